@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs every test suite and closes with one line "N passed, N failed" over all of them.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${1:-build}"
+LOGS="$(mktemp -d)"
+passed=0
+failed=0
+status=0
+
+count() { # suite log pass-regex fail-regex
+  local p f
+  p=$(grep -aoE "$3" "$2" | tail -1 | grep -oE '[0-9]+' | head -1)
+  f=$(grep -aoE "$4" "$2" | tail -1 | grep -oE '[0-9]+' | head -1)
+  passed=$((passed + ${p:-0}))
+  failed=$((failed + ${f:-0}))
+  echo "== $1: ${p:-0} passed, ${f:-0} failed"
+}
+
+echo "== C++ (CTest)"
+if (cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)") 2>&1 | tee "$LOGS/ctest.log"; then :; else status=1; fi
+# "100% tests passed, 0 tests failed out of 12"
+total=$(grep -aoE 'out of [0-9]+' "$LOGS/ctest.log" | tail -1 | grep -oE '[0-9]+')
+cfail=$(grep -aoE '[0-9]+ tests failed' "$LOGS/ctest.log" | tail -1 | grep -oE '[0-9]+')
+if [ -z "$total" ]; then status=1; echo "CTest ran no test"; fi
+passed=$((passed + ${total:-0} - ${cfail:-0})); failed=$((failed + ${cfail:-0}))
+echo "== C++: $(( ${total:-0} - ${cfail:-0} )) passed, ${cfail:-0} failed"
+
+echo "== TypeScript (Vitest)"
+if npx vitest run 2>&1 | tee "$LOGS/vitest.log"; then :; else status=1; fi
+sed -i 's/\x1b\[[0-9;]*m//g' "$LOGS/vitest.log"
+vp=$(grep -aE '^ +Tests ' "$LOGS/vitest.log" | grep -oE '[0-9]+ passed' | grep -oE '[0-9]+')
+vf=$(grep -aE '^ +Tests ' "$LOGS/vitest.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
+if [ -z "$vp$vf" ]; then status=1; echo "Vitest ran no test"; fi
+passed=$((passed + ${vp:-0})); failed=$((failed + ${vf:-0}))
+echo "== TypeScript: ${vp:-0} passed, ${vf:-0} failed"
+
+if [ -f e2e/playwright.config.ts ]; then
+  echo "== Browser (Playwright)"
+  if npx playwright test -c e2e/playwright.config.ts --reporter=line 2>&1 | tee "$LOGS/playwright.log"; then :; else status=1; fi
+  sed -i 's/\x1b\[[0-9;]*m//g' "$LOGS/playwright.log"
+  pp=$(grep -aoE '[0-9]+ passed' "$LOGS/playwright.log" | tail -1 | grep -oE '[0-9]+')
+  pf=$(grep -aoE '[0-9]+ failed' "$LOGS/playwright.log" | tail -1 | grep -oE '[0-9]+')
+  if [ -z "$pp$pf" ]; then status=1; echo "Playwright ran no test"; fi
+  passed=$((passed + ${pp:-0})); failed=$((failed + ${pf:-0}))
+  echo "== Browser: ${pp:-0} passed, ${pf:-0} failed"
+fi
+
+[ "$failed" -eq 0 ] || status=1
+rm -rf "$LOGS"
+echo "${passed} passed, ${failed} failed"
+exit $status
