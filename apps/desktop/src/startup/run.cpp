@@ -1,0 +1,70 @@
+#include "startup/run.h"
+
+#include "dispatch/dispatcher.h"
+#include "shell/gtk/gtk_shell.h"
+#include "shell/message_channel.h"
+#include "shell/service_router.h"
+#include "startup/app_context.h"
+#include "startup/logger.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <random>
+
+namespace kirv {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& message) {
+    std::cerr << message << std::endl;
+    std::fflush(stdout);
+    _exit(kStartupFailureStatus);
+}
+
+// A random token that only the app's own pages receive; calls without it are refused.
+std::string channel_token() {
+    std::random_device random;
+    std::string token;
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int i = 0; i < 32; ++i)
+        token.push_back(kHex[random() & 15]);
+    return token;
+}
+
+}  // namespace
+
+void run() {
+    if (auto logger = install_logger(); !logger.ok())
+        fail(logger.error().message);
+
+    auto built = build_app_context_on_thread();
+    if (!built.ok())
+        fail(built.error().message);
+    std::unique_ptr<AppContext> context = built.release_value();
+
+    if (!gtk_init_check(nullptr, nullptr))
+        fail("running the application failed: the display could not be opened");
+
+    // Lives until the process leaves: nothing is torn down after the loop.
+    auto* shell = new GtkShell(context->assets);
+    auto* dispatcher = new Dispatcher(std::move(context->commands), *shell);
+    auto* services = new ServiceRouter(*shell, *shell, dispatcher->workers());
+    const std::string token = channel_token();
+    auto* channel = new MessageChannel(*dispatcher, *services, token);
+    shell->attach(*channel, token);
+    context.release();
+
+    if (auto window = shell->create_main_window(); !window.ok())
+        fail("Failed to setup app: " + window.error().message);
+
+    // Page messages wait in the loop's queue until here.
+    shell->run_loop();
+
+    // Workers may still be running a long command; leave without teardown.
+    std::fflush(stdout);
+    _exit(0);
+}
+
+}  // namespace kirv
