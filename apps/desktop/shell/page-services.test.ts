@@ -7,14 +7,12 @@ const source = readFileSync(join(import.meta.dirname, "page-services.js"), "utf8
 
 let calls: Array<[string, Record<string, unknown>]>;
 let answer: unknown;
+let lastPrevented = false;
 
 beforeEach(() => {
   calls = [];
   answer = null;
   document.body.innerHTML = "";
-  // A fresh window object per test is not available in one jsdom, so reinstall
-  // the bridge and re-run the script; listeners from earlier runs see the new calls array
-  // through the same bridge object.
   (window as unknown as { __KIRV__: unknown }).__KIRV__ = {
     invoke: (cmd: string, args: Record<string, unknown>) => {
       calls.push([cmd, args]);
@@ -24,10 +22,17 @@ beforeEach(() => {
   };
 });
 
-// The script installs a window listener each time it runs; run it once.
+// The script installs a window listener each time it runs; run it once. The
+// listener added after it sees whether the script cancelled the click, then
+// stops jsdom from navigating.
 let installed = false;
 function install() {
-  if (!installed) new Function(source)();
+  if (installed) return;
+  new Function(source)();
+  window.addEventListener("click", (e) => {
+    lastPrevented = e.defaultPrevented;
+    e.preventDefault();
+  });
   installed = true;
 }
 
@@ -53,7 +58,7 @@ function click(c: Click): boolean {
     metaKey: !!c.meta,
   });
   inner.dispatchEvent(event);
-  return event.defaultPrevented;
+  return lastPrevented;
 }
 
 describe("link opening", () => {

@@ -176,7 +176,8 @@ void GtkShell::on_download_started(WebKitWebContext*, WebKitDownload* download, 
     g_signal_connect(download, "decide-destination",
                      G_CALLBACK(+[](WebKitDownload* d, gchar* suggested, gpointer) -> gboolean {
                          const char* dir = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-                         std::filesystem::path folder = dir ? dir : g_get_home_dir();
+                         std::filesystem::path folder =
+                             dir ? std::filesystem::path(dir) : std::filesystem::path(g_get_home_dir()) / "Downloads";
                          std::error_code ec;
                          std::filesystem::create_directories(folder, ec);
                          auto target = free_path_in(folder, plain_file_name(suggested ? suggested : ""));
