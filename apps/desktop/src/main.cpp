@@ -1,3 +1,5 @@
 #include "startup/run.h"
 
-int main() { kirv::run(); }
+int main() {
+    kirv::run();
+}

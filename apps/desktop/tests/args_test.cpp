@@ -18,10 +18,14 @@ template<typename T>
 std::string show(const Result<T>& r) {
     if (!r.ok())
         return "error: " + r.error().message;
-    if constexpr (std::is_same_v<T, std::string>) return r.value();
-    else if constexpr (std::is_same_v<T, bool>) return r.value() ? "true" : "false";
-    else if constexpr (std::is_same_v<T, float>) return std::to_string(r.value());
-    else return std::to_string(r.value());
+    if constexpr (std::is_same_v<T, std::string>)
+        return r.value();
+    else if constexpr (std::is_same_v<T, bool>)
+        return r.value() ? "true" : "false";
+    else if constexpr (std::is_same_v<T, float>)
+        return std::to_string(r.value());
+    else
+        return std::to_string(r.value());
 }
 
 template<typename T>

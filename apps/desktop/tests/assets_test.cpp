@@ -72,9 +72,15 @@ TEST_F(AssetLookup, ReportsADamagedEntryAndAMissingHomePage) {
 
 TEST(ContentType, FollowsTheExtension) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"/a.html", "text/html"},  {"/static/x.js", "text/javascript"}, {"/s.css", "text/css"},
-        {"/f.woff2", "font/woff2"}, {"/brand/mark.png", "image/png"},   {"/index.txt", "text/plain"},
-        {"/x.json", "application/json"}, {"/noext", "application/octet-stream"}, {"/dir.v2/noext", "application/octet-stream"},
+        {"/a.html", "text/html"},
+        {"/static/x.js", "text/javascript"},
+        {"/s.css", "text/css"},
+        {"/f.woff2", "font/woff2"},
+        {"/brand/mark.png", "image/png"},
+        {"/index.txt", "text/plain"},
+        {"/x.json", "application/json"},
+        {"/noext", "application/octet-stream"},
+        {"/dir.v2/noext", "application/octet-stream"},
     };
     for (const auto& [path, type] : cases)
         EXPECT_EQ(content_type_for(path), type) << path;

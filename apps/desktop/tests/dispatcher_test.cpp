@@ -43,9 +43,8 @@ std::string show(const Answer& a) {
 // Commands shaped like the real ones, answering what they decoded.
 CommandTable shaped_table() {
     CommandTable table = build_command_table();
-    table.add({"memory_get", RunsOn::MainThread, [](const Args& a, CommandContext&) -> Result<Json> {
-                   return Json(KIRV_TRY(a.text("key")));
-               }});
+    table.add({"memory_get", RunsOn::MainThread,
+               [](const Args& a, CommandContext&) -> Result<Json> { return Json(KIRV_TRY(a.text("key"))); }});
     table.add({"ai_complete", RunsOn::Worker, [](const Args& a, CommandContext&) -> Result<Json> {
                    auto system = KIRV_TRY(a.text("system"));
                    auto prompt = KIRV_TRY(a.text("prompt"));
@@ -56,12 +55,10 @@ CommandTable shaped_table() {
                                {"model", model ? Json(*model) : Json(nullptr)},
                                {"maxTokens", max_tokens ? Json(*max_tokens) : Json(nullptr)}};
                }});
-    table.add({"explodes", RunsOn::Worker, [](const Args&, CommandContext&) -> Result<Json> {
-                   throw std::runtime_error("internal fault");
-               }});
-    table.add({"explodes_sync", RunsOn::MainThread, [](const Args&, CommandContext&) -> Result<Json> {
-                   return Json::parse("{");
-               }});
+    table.add({"explodes", RunsOn::Worker,
+               [](const Args&, CommandContext&) -> Result<Json> { throw std::runtime_error("internal fault"); }});
+    table.add({"explodes_sync", RunsOn::MainThread,
+               [](const Args&, CommandContext&) -> Result<Json> { return Json::parse("{"); }});
     return table;
 }
 

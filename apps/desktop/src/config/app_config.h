@@ -41,5 +41,4 @@ const std::array<std::uint8_t, kIconSize * kIconSize * 4>& window_icon_rgba();
 // (e.g. "shell:dialog.open"). Everything not granted is refused.
 bool service_granted(std::string_view name);
 
-
 }  // namespace kirv::config

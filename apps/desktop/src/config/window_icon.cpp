@@ -27,8 +27,18 @@ constexpr std::array<std::uint8_t, kIconSize * kIconSize * 4> make_icon() {
     std::array<std::uint8_t, kIconSize * kIconSize * 4> rgba{};
     for (int i = 0; i < kIconSize * kIconSize; ++i) {
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
-        if (kArt[i] == 't') { r = 0x0f; g = 0x76; b = 0x6e; a = 0xff; }
-        if (kArt[i] == 'w') { r = 0xf8; g = 0xfa; b = 0xfc; a = 0xff; }
+        if (kArt[i] == 't') {
+            r = 0x0f;
+            g = 0x76;
+            b = 0x6e;
+            a = 0xff;
+        }
+        if (kArt[i] == 'w') {
+            r = 0xf8;
+            g = 0xfa;
+            b = 0xfc;
+            a = 0xff;
+        }
         rgba[i * 4 + 0] = r;
         rgba[i * 4 + 1] = g;
         rgba[i * 4 + 2] = b;
@@ -42,6 +52,8 @@ static_assert(sizeof(kArt) == kIconSize * kIconSize + 1);
 
 }  // namespace
 
-const std::array<std::uint8_t, kIconSize * kIconSize * 4>& window_icon_rgba() { return kIcon; }
+const std::array<std::uint8_t, kIconSize * kIconSize * 4>& window_icon_rgba() {
+    return kIcon;
+}
 
 }  // namespace kirv::config

@@ -46,15 +46,23 @@ Args::Args(std::string command, Json args) : m_command(std::move(command)), m_ar
 
 std::string Args::describe(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
-    case Json::value_t::string: return "string " + to_json_text(value);
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "integer `" + value.dump() + "`";
-    case Json::value_t::number_float: return "floating point `" + value.dump() + "`";
-    case Json::value_t::array: return "sequence";
-    case Json::value_t::object: return "map";
-    default: return "value";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
+        case Json::value_t::string:
+            return "string " + to_json_text(value);
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+            return "integer `" + value.dump() + "`";
+        case Json::value_t::number_float:
+            return "floating point `" + value.dump() + "`";
+        case Json::value_t::array:
+            return "sequence";
+        case Json::value_t::object:
+            return "map";
+        default:
+            return "value";
     }
 }
 
@@ -95,13 +103,29 @@ Result<std::optional<T>> Args::read_optional(const char* key, Result<T> (*read)(
     return std::optional<T>{r.release_value()};
 }
 
-Result<std::string> Args::text(const char* key) const { return read_required(key, read_text); }
-Result<std::optional<std::string>> Args::optional_text(const char* key) const { return read_optional(key, read_text); }
-Result<bool> Args::boolean(const char* key) const { return read_required(key, read_boolean); }
-Result<std::optional<bool>> Args::optional_boolean(const char* key) const { return read_optional(key, read_boolean); }
-Result<std::uint32_t> Args::u32(const char* key) const { return read_required(key, read_u32); }
-Result<std::optional<std::uint32_t>> Args::optional_u32(const char* key) const { return read_optional(key, read_u32); }
-Result<float> Args::f32(const char* key) const { return read_required(key, read_f32); }
-Result<std::optional<float>> Args::optional_f32(const char* key) const { return read_optional(key, read_f32); }
+Result<std::string> Args::text(const char* key) const {
+    return read_required(key, read_text);
+}
+Result<std::optional<std::string>> Args::optional_text(const char* key) const {
+    return read_optional(key, read_text);
+}
+Result<bool> Args::boolean(const char* key) const {
+    return read_required(key, read_boolean);
+}
+Result<std::optional<bool>> Args::optional_boolean(const char* key) const {
+    return read_optional(key, read_boolean);
+}
+Result<std::uint32_t> Args::u32(const char* key) const {
+    return read_required(key, read_u32);
+}
+Result<std::optional<std::uint32_t>> Args::optional_u32(const char* key) const {
+    return read_optional(key, read_u32);
+}
+Result<float> Args::f32(const char* key) const {
+    return read_required(key, read_f32);
+}
+Result<std::optional<float>> Args::optional_f32(const char* key) const {
+    return read_optional(key, read_f32);
+}
 
 }  // namespace kirv

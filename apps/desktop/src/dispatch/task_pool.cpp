@@ -5,7 +5,9 @@
 
 namespace kirv {
 
-TaskPool::TaskPool(std::size_t base) : m_state(std::make_shared<State>()) { m_state->base = base == 0 ? 1 : base; }
+TaskPool::TaskPool(std::size_t base) : m_state(std::make_shared<State>()) {
+    m_state->base = base == 0 ? 1 : base;
+}
 
 TaskPool::~TaskPool() {
     {

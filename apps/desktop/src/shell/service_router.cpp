@@ -50,11 +50,16 @@ void ServiceRouter::invoke(const std::string& name, const Json& args, Responder 
     }
     const std::string service = name.substr(6);  // after "shell:"
 
-    if (service == "app.name") return respond(Json(config::kProductName));
-    if (service == "app.version") return respond(Json(config::kVersion));
-    if (service == "app.identifier") return respond(Json(config::kIdentifier));
-    if (service == "app.bundle_type") return respond(Json(nullptr));
-    if (service.rfind("window.", 0) == 0) return respond(m_window.query(service.substr(7)));
+    if (service == "app.name")
+        return respond(Json(config::kProductName));
+    if (service == "app.version")
+        return respond(Json(config::kVersion));
+    if (service == "app.identifier")
+        return respond(Json(config::kIdentifier));
+    if (service == "app.bundle_type")
+        return respond(Json(nullptr));
+    if (service.rfind("window.", 0) == 0)
+        return respond(m_window.query(service.substr(7)));
     if (service == "dialog.message") {
         m_shell.message(text_arg(args, "message"));
         return respond(Json(nullptr));

@@ -34,8 +34,10 @@ bool valid_target(std::string_view target) {
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -85,10 +87,9 @@ bool LogFilter::enabled(std::string_view target, spdlog::level::level_enum level
     // prefix of the record's target (at a segment boundary), else the default.
     const Directive* best = nullptr;
     for (const auto& d : m_directives) {
-        bool matches = d.target.empty() ||
-                       (target.substr(0, d.target.size()) == d.target &&
-                        (target.size() == d.target.size() || target[d.target.size()] == ':' ||
-                         target[d.target.size()] == '.' || target[d.target.size()] == '-'));
+        bool matches = d.target.empty() || (target.substr(0, d.target.size()) == d.target &&
+                                            (target.size() == d.target.size() || target[d.target.size()] == ':' ||
+                                             target[d.target.size()] == '.' || target[d.target.size()] == '-'));
         if (matches && (!best || d.target.size() >= best->target.size()))
             best = &d;
     }
@@ -106,6 +107,8 @@ spdlog::level::level_enum LogFilter::most_verbose() const {
     return lowest;
 }
 
-bool log_colour_wanted(const char* no_color) { return no_color == nullptr || *no_color == '\0'; }
+bool log_colour_wanted(const char* no_color) {
+    return no_color == nullptr || *no_color == '\0';
+}
 
 }  // namespace kirv

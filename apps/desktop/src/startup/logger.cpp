@@ -18,9 +18,12 @@ LogFilter* g_filter = nullptr;
 std::shared_ptr<spdlog::logger> g_logger;
 
 spdlog::level::level_enum level_of(GLogLevelFlags flags) {
-    if (flags & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL)) return spdlog::level::err;
-    if (flags & G_LOG_LEVEL_WARNING) return spdlog::level::warn;
-    if (flags & (G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO)) return spdlog::level::info;
+    if (flags & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL))
+        return spdlog::level::err;
+    if (flags & G_LOG_LEVEL_WARNING)
+        return spdlog::level::warn;
+    if (flags & (G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO))
+        return spdlog::level::info;
     return spdlog::level::debug;
 }
 
@@ -52,8 +55,7 @@ Result<void> install_logger() {
     g_filter = &filter;
 
     auto mode = log_colour_wanted(std::getenv("NO_COLOR")) ? spdlog::color_mode::always : spdlog::color_mode::never;
-    g_logger = std::make_shared<spdlog::logger>(
-        "kirv", std::make_shared<spdlog::sinks::stdout_color_sink_mt>(mode));
+    g_logger = std::make_shared<spdlog::logger>("kirv", std::make_shared<spdlog::sinks::stdout_color_sink_mt>(mode));
     g_logger->set_level(filter.most_verbose());
     spdlog::set_default_logger(g_logger);
     g_log_set_writer_func(write_glib_record, nullptr, nullptr);

@@ -12,7 +12,9 @@ struct Error {
     std::string message;
 };
 
-inline Error make_error(std::string message) { return Error{std::move(message)}; }
+inline Error make_error(std::string message) {
+    return Error{std::move(message)};
+}
 
 template<typename T>
 class [[nodiscard]] Result {
@@ -56,10 +58,10 @@ private:
 
 // Evaluates `expr` (a Result); returns its error from the enclosing function,
 // otherwise yields its value. Uses a statement expression (GCC and Clang).
-#define KIRV_TRY(expr)                              \
-    ({                                              \
-        auto _kirv_result = (expr);                 \
-        if (!_kirv_result.ok())                     \
-            return _kirv_result.release_error();    \
-        _kirv_result.release_value();               \
+#define KIRV_TRY(expr)                           \
+    ({                                           \
+        auto _kirv_result = (expr);              \
+        if (!_kirv_result.ok())                  \
+            return _kirv_result.release_error(); \
+        _kirv_result.release_value();            \
     })

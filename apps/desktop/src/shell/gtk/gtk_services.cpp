@@ -84,12 +84,11 @@ bool GtkShell::confirm(const std::string& text) {
     auto answer = std::make_shared<std::promise<bool>>();
     auto result = answer->get_future();
     post_to_main([this, text, answer] {
-        GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(m_window), GTK_DIALOG_MODAL,
-                                                   GTK_MESSAGE_QUESTION, GTK_BUTTONS_OK_CANCEL, "%s", text.c_str());
+        GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(m_window), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                                   GTK_BUTTONS_OK_CANCEL, "%s", text.c_str());
         auto* holder = new std::shared_ptr<std::promise<bool>>(answer);
         g_signal_connect_data(
-            dialog, "response",
-            G_CALLBACK(+[](GtkDialog* d, gint response, gpointer data) {
+            dialog, "response", G_CALLBACK(+[](GtkDialog* d, gint response, gpointer data) {
                 auto* promise = static_cast<std::shared_ptr<std::promise<bool>>*>(data);
                 (*promise)->set_value(response == GTK_RESPONSE_OK);
                 gtk_widget_destroy(GTK_WIDGET(d));
@@ -138,8 +137,7 @@ std::optional<std::filesystem::path> GtkShell::run_file_chooser(GtkFileChooserAc
         }
         auto* holder = new std::shared_ptr<Answer>(answer);
         g_signal_connect_data(
-            chooser, "response",
-            G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
+            chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
                 auto* promise = static_cast<std::shared_ptr<Answer>*>(data);
                 std::optional<std::filesystem::path> picked;
                 if (response == GTK_RESPONSE_ACCEPT) {

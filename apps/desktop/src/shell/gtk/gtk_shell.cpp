@@ -3,7 +3,6 @@
 #include "config/app_config.h"
 #include "page_scripts.h"
 
-
 namespace kirv {
 
 namespace {
@@ -83,8 +82,8 @@ void GtkShell::run_script(const std::string& script) {
 void GtkShell::answer(std::int64_t id, Result<Json> result) {
     const bool ok = result.ok();
     const std::string value = ok ? to_json_text(result.value()) : to_json_text(Json(result.error().message));
-    run_script("window.__KIRV__&&window.__KIRV__.settle(" + std::to_string(id) + "," + (ok ? "true" : "false") +
-               "," + value + ")");
+    run_script("window.__KIRV__&&window.__KIRV__.settle(" + std::to_string(id) + "," + (ok ? "true" : "false") + "," +
+               value + ")");
 }
 
 void GtkShell::emit(const std::string& event, Json payload) {
@@ -128,9 +127,9 @@ void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer data)
 
 Result<void> GtkShell::create_main_window() {
     const auto state_dir = std::filesystem::path(g_get_user_state_dir()) / config::kIdentifier;
-    WebKitWebsiteDataManager* data_manager = webkit_website_data_manager_new(
-        "base-data-directory", (state_dir / "data").c_str(), "base-cache-directory", (state_dir / "cache").c_str(),
-        nullptr);
+    WebKitWebsiteDataManager* data_manager =
+        webkit_website_data_manager_new("base-data-directory", (state_dir / "data").c_str(), "base-cache-directory",
+                                        (state_dir / "cache").c_str(), nullptr);
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data_manager);
     g_object_unref(data_manager);
 
@@ -144,8 +143,8 @@ Result<void> GtkShell::create_main_window() {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     const std::string allowed = page_origin() + "/*";
     const gchar* allow_list[] = {allowed.c_str(), nullptr};
-    const std::string scripts = replace_all(std::string(page_scripts::kBridge), "__KIRV_CHANNEL_TOKEN__", m_token) + "\n" +
-                                std::string(page_scripts::kPageServices);
+    const std::string scripts = replace_all(std::string(page_scripts::kBridge), "__KIRV_CHANNEL_TOKEN__", m_token) +
+                                "\n" + std::string(page_scripts::kPageServices);
     WebKitUserScript* script = webkit_user_script_new(scripts.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
     webkit_user_content_manager_add_script(content, script);
@@ -154,8 +153,8 @@ Result<void> GtkShell::create_main_window() {
     if (!webkit_user_content_manager_register_script_message_handler(content, "kirv"))
         return make_error("the page's message channel could not be registered");
 
-    m_view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
-                                          content, nullptr));
+    m_view = WEBKIT_WEB_VIEW(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
     g_object_unref(content);
     g_object_unref(context);
     WebKitSettings* settings = webkit_web_view_get_settings(m_view);
@@ -191,7 +190,9 @@ Result<void> GtkShell::create_main_window() {
     return {};
 }
 
-void GtkShell::run_loop() { gtk_main(); }
+void GtkShell::run_loop() {
+    gtk_main();
+}
 
 Result<Json> GtkShell::query(const std::string& what) {
     return call_on_main<Result<Json>>([this, what]() -> Result<Json> {
@@ -215,11 +216,14 @@ Result<Json> GtkShell::query(const std::string& what) {
             gtk_window_get_position(window, &x, &y);
             return Json{{"x", x * scale}, {"y", y * scale}};
         }
-        if (what == "title") return Json(gtk_window_get_title(window));
-        if (what == "is_maximized") return Json(static_cast<bool>(gtk_window_is_maximized(window)));
+        if (what == "title")
+            return Json(gtk_window_get_title(window));
+        if (what == "is_maximized")
+            return Json(static_cast<bool>(gtk_window_is_maximized(window)));
         if (what == "is_fullscreen")
             return Json(gdk && (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_FULLSCREEN) != 0);
-        if (what == "scale_factor") return Json(scale);
+        if (what == "scale_factor")
+            return Json(scale);
         return make_error("Command shell:window." + what + " not allowed by ACL");
     });
 }

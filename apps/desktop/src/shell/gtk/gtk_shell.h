@@ -63,7 +63,8 @@ private:
     bool page_is_trusted() const;
     void run_script(const std::string& script);
     void answer(std::int64_t id, Result<Json> result);
-    std::optional<std::filesystem::path> run_file_chooser(GtkFileChooserAction action, const FileDialogOptions& options);
+    std::optional<std::filesystem::path> run_file_chooser(GtkFileChooserAction action,
+                                                          const FileDialogOptions& options);
 
     const AssetTable& m_assets;
     MessageChannel* m_channel = nullptr;
