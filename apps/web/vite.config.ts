@@ -8,5 +8,4 @@ export default defineConfig({
   base: "/",
   server: { host: "127.0.0.1", port: 1420, strictPort: true },
   build: { outDir: "dist", emptyOutDir: true, assetsInlineLimit: 0 },
-  test: { environment: "node" },
 });

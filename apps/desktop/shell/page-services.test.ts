@@ -36,7 +36,16 @@ function install() {
   installed = true;
 }
 
-type Click = { href?: string; target?: string; button?: number; ctrl?: boolean; shift?: boolean; alt?: boolean; meta?: boolean; cancelled?: boolean };
+type Click = {
+  href?: string;
+  target?: string;
+  button?: number;
+  ctrl?: boolean;
+  shift?: boolean;
+  alt?: boolean;
+  meta?: boolean;
+  cancelled?: boolean;
+};
 
 function click(c: Click): boolean {
   install();
@@ -73,7 +82,11 @@ describe("link opening", () => {
     ["ftp scheme stays inside", { href: "ftp://example.com/f", target: "_blank" }, null],
     ["javascript scheme stays inside", { href: "javascript:void(0)", target: "_blank" }, null],
     ["non-primary button is ignored", { href: "https://example.com/", target: "_blank", button: 1 }, null],
-    ["an already cancelled click is ignored", { href: "https://example.com/", target: "_blank", cancelled: true }, null],
+    [
+      "an already cancelled click is ignored",
+      { href: "https://example.com/", target: "_blank", cancelled: true },
+      null,
+    ],
     ["an anchor without href is ignored", { target: "_blank" }, null],
     ["an empty href is ignored", { href: "", target: "_blank" }, null],
   ];

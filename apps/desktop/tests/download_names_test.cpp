@@ -30,6 +30,8 @@ TEST(DownloadNames, NumbersATakenName) {
     EXPECT_EQ(free_path_in(dir, "pump.hmi.json"), dir / "pump (2).hmi.json");
     std::ofstream(dir / "pump (2).hmi.json") << "x";
     EXPECT_EQ(free_path_in(dir, "pump.hmi.json"), dir / "pump (3).hmi.json");
+    std::ofstream(dir / "v1.2 report.pdf") << "x";
+    EXPECT_EQ(free_path_in(dir, "v1.2 report.pdf"), dir / "v1.2 report (2).pdf");
     std::ofstream(dir / "README") << "x";
     EXPECT_EQ(free_path_in(dir, "README"), dir / "README (2)");
     std::filesystem::remove_all(dir);

@@ -35,7 +35,8 @@ inline constexpr std::string_view kDevServerOrigin = "http://127.0.0.1:1420";
 
 // The window icon: 16 x 16 RGBA, rows from the top.
 inline constexpr int kIconSize = 16;
-const std::array<std::uint8_t, kIconSize * kIconSize * 4>& window_icon_rgba();
+inline constexpr std::size_t kIconBytes = std::size_t{kIconSize} * kIconSize * 4;
+const std::array<std::uint8_t, kIconBytes>& window_icon_rgba();
 
 // Whether the page of window "main" may call the shell service `name`
 // (e.g. "shell:dialog.open"). Everything not granted is refused.

@@ -64,7 +64,7 @@ Result<ServedAsset> AssetTable::serve(std::string_view request_path) const {
     auto* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
     const uint8_t* next_in = compressed.data();
     size_t available_in = compressed.size();
-    std::array<uint8_t, 64 * 1024> buffer{};
+    std::array<uint8_t, std::size_t{64} * 1024> buffer{};
     BrotliDecoderResult rc;
     do {
         uint8_t* next_out = buffer.data();

@@ -23,9 +23,9 @@ constexpr char kArt[] =
     "tttttttttttttttt"
     ".tttttttttttttt.";
 
-constexpr std::array<std::uint8_t, kIconSize * kIconSize * 4> make_icon() {
-    std::array<std::uint8_t, kIconSize * kIconSize * 4> rgba{};
-    for (int i = 0; i < kIconSize * kIconSize; ++i) {
+constexpr std::array<std::uint8_t, kIconBytes> make_icon() {
+    std::array<std::uint8_t, kIconBytes> rgba{};
+    for (std::size_t i = 0; i < kIconBytes / 4; ++i) {
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
         if (kArt[i] == 't') {
             r = 0x0f;
@@ -48,11 +48,11 @@ constexpr std::array<std::uint8_t, kIconSize * kIconSize * 4> make_icon() {
 }
 
 constexpr auto kIcon = make_icon();
-static_assert(sizeof(kArt) == kIconSize * kIconSize + 1);
+static_assert(sizeof(kArt) == kIconBytes / 4 + 1);
 
 }  // namespace
 
-const std::array<std::uint8_t, kIconSize * kIconSize * 4>& window_icon_rgba() {
+const std::array<std::uint8_t, kIconBytes>& window_icon_rgba() {
     return kIcon;
 }
 

@@ -19,12 +19,18 @@ std::filesystem::path free_path_in(const std::filesystem::path& folder, const st
     std::filesystem::path candidate = folder / name;
     if (!std::filesystem::exists(candidate))
         return candidate;
-    // "panel.hmi.json" numbers as "panel (2).hmi.json": the extension is everything after the first dot.
-    auto dot = name.find('.');
-    std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
-    std::string ext = dot == std::string::npos ? "" : name.substr(dot);
+    // The studio's own double extensions stay whole: "pump.hmi.json" numbers as "pump (2).hmi.json".
+    std::size_t dot = name.rfind('.');
+    for (std::string_view compound : {".kirv.json", ".hmi.json"})
+        if (name.size() > compound.size() && name.ends_with(compound))
+            dot = name.size() - compound.size();
+    const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::string ext = dot == std::string::npos || dot == 0 ? "" : name.substr(dot);
     for (int n = 2;; ++n) {
-        candidate = folder / (stem + " (" + std::to_string(n) + ")" + ext);
+        std::string numbered = stem;
+        numbered += " (" + std::to_string(n) + ")";
+        numbered += ext;
+        candidate = folder / numbered;
         if (!std::filesystem::exists(candidate))
             return candidate;
     }

@@ -18,7 +18,7 @@ public:
     using Answer = std::function<void(std::int64_t id, Result<Json> result)>;
 
     // Larger messages are refused unread.
-    static constexpr std::size_t kMaxMessageBytes = 256u * 1024 * 1024;
+    static constexpr std::size_t kMaxMessageBytes = std::size_t{256} * 1024 * 1024;
 
     MessageChannel(Dispatcher& dispatcher, ServiceRouter& services, std::string token);
 

@@ -8,7 +8,7 @@ namespace kirv {
 
 namespace {
 
-constexpr std::size_t kContextStackBytes = 8u * 1024 * 1024;
+constexpr std::size_t kContextStackBytes = std::size_t{8} * 1024 * 1024;
 
 struct ContextJob {
     Result<std::unique_ptr<AppContext>> result = make_error("not built");

@@ -42,25 +42,24 @@ void run() {
     auto built = build_app_context_on_thread();
     if (!built.ok())
         fail(built.error().message);
+    // run() never returns, so everything below lives until the process leaves.
     std::unique_ptr<AppContext> context = built.release_value();
 
     if (!gtk_init_check(nullptr, nullptr))
         fail("running the application failed: the display could not be opened");
 
-    // Lives until the process leaves: nothing is torn down after the loop.
-    auto* shell = new GtkShell(context->assets);
-    auto* dispatcher = new Dispatcher(std::move(context->commands), *shell);
-    auto* services = new ServiceRouter(*shell, *shell, dispatcher->workers());
+    GtkShell shell(context->assets);
+    Dispatcher dispatcher(std::move(context->commands), shell);
+    ServiceRouter services(shell, shell, dispatcher.workers());
     const std::string token = channel_token();
-    auto* channel = new MessageChannel(*dispatcher, *services, token);
-    shell->attach(*channel, token);
-    context.release();
+    MessageChannel channel(dispatcher, services, token);
+    shell.attach(channel, token);
 
-    if (auto window = shell->create_main_window(); !window.ok())
+    if (auto window = shell.create_main_window(); !window.ok())
         fail("Failed to setup app: " + window.error().message);
 
     // Page messages wait in the loop's queue until here.
-    shell->run_loop();
+    shell.run_loop();
 
     // Workers may still be running a long command; leave without teardown.
     std::fflush(stdout);
