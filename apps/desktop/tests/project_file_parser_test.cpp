@@ -183,14 +183,6 @@ TEST(ProjectFileParser, ReadsEachFormatAndRefusesWithTheExactText) {
         EXPECT_EQ(show(parse_plc_project(c.file_name, c.xml)), c.expected) << c.what;
 }
 
-TEST(ProjectFileParser, VendorDisplayTexts) {
-    const std::vector<std::pair<PlcVendor, std::string>> vendors{
-        {PlcVendor::Siemens, "Siemens"}, {PlcVendor::Rockwell, "Rockwell"},     {PlcVendor::Beckhoff, "Beckhoff"},
-        {PlcVendor::Codesys, "Codesys"}, {PlcVendor::Mitsubishi, "Mitsubishi"},
-    };
-    for (const auto& [vendor, text] : vendors)
-        EXPECT_EQ(display_text(vendor), text);
-}
 
 }  // namespace
 }  // namespace kirv

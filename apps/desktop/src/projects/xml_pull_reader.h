@@ -12,6 +12,7 @@
 // of open element names.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -49,6 +50,10 @@ struct XmlError {
 class XmlPullReader {
 public:
     explicit XmlPullReader(std::string_view document);
+    // The reader keeps views into the document: it cannot read a temporary.
+    template<typename Text>
+        requires std::same_as<Text, std::string>
+    explicit XmlPullReader(Text&&) = delete;
 
     // Moves to the next tag. After EndOfInput or Error every call answers the same.
     XmlEvent next();
