@@ -39,7 +39,9 @@ double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / 1e6; }
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / 1e6;
+}
 
 // Writes the export's root start tag, its body `copies` times and the root end
 // tag, so that the result stays one well-formed document.
@@ -91,10 +93,14 @@ int main(int argc, char** argv) {
     fs::path fixture_path = fs::path(KIRV_FIXTURES_DIR) / "l5x" / "Test.L5X";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--mb" && i + 1 < argc) target_mb = std::strtoul(argv[++i], nullptr, 10);
-        else if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--fixture" && i + 1 < argc) fixture_path = argv[++i];
-        else if (arg == "--keep") keep = true;
+        if (arg == "--mb" && i + 1 < argc)
+            target_mb = std::strtoul(argv[++i], nullptr, 10);
+        else if (arg == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--fixture" && i + 1 < argc)
+            fixture_path = argv[++i];
+        else if (arg == "--keep")
+            keep = true;
         else {
             std::fprintf(stderr, "usage: kirv_parser_bench [--mb N] [--runs N] [--fixture FILE.L5X] [--keep]\n");
             return 2;
@@ -151,13 +157,12 @@ int main(int argc, char** argv) {
     std::printf("kirv parser: read %.3f s, parse %.3f s: %.0f MB/s parsing, %.0f MB/s read + parse\n", best_read,
                 best_parse, mb / best_parse, mb / (best_read + best_parse));
     std::printf("             %zu tags, %zu routines, %zu udts, %zu aois; name %s\n", last.manifest.tags.size(),
-                last.manifest.routines.size(), last.manifest.udts.size(), last.manifest.aois.size(),
-                last.name.c_str());
+                last.manifest.routines.size(), last.manifest.udts.size(), last.manifest.aois.size(), last.name.c_str());
     std::printf("xmllint --stream --noout: %.3f s: %.0f MB/s (whole process)\n", best_xmllint, mb / best_xmllint);
     std::printf("ratio: kirv read + parse is %.1fx the speed of xmllint --stream\n",
                 best_xmllint / (best_read + best_parse));
-    std::printf("peak memory: kirv %.0f MB (file %.0f MB read whole), xmllint %.0f MB\n", own_peak / 1024.0, mb,
-                xmllint_peak / 1024.0);
+    std::printf("peak memory: kirv %.0f MB (file %.0f MB read whole), xmllint %.0f MB\n",
+                static_cast<double>(own_peak) / 1024.0, mb, static_cast<double>(xmllint_peak) / 1024.0);
     std::printf("best of %d runs each\n", runs);
     return 0;
 }

@@ -15,12 +15,20 @@ std::string show(const Result<ParsedProject>& parsed) {
            to_json_text(project_manifest_to_json(project.manifest));
 }
 
-std::string l5x(const std::string& body) { return "<RSLogix5000Content>" + body + "</RSLogix5000Content>"; }
-std::string tc6(const std::string& body) { return "<project>" + body + "</project>"; }
+std::string l5x(const std::string& body) {
+    return "<RSLogix5000Content>" + body + "</RSLogix5000Content>";
+}
+std::string tc6(const std::string& body) {
+    return "<project>" + body + "</project>";
+}
 
 const std::string nothing = R"({"routines":[],"tags":[],"udts":[],"aois":[]})";
-std::string tags(const std::string& list) { return R"({"routines":[],"tags":[)" + list + R"(],"udts":[],"aois":[]})"; }
-std::string routines(const std::string& list) { return R"({"routines":[)" + list + R"(],"tags":[],"udts":[],"aois":[]})"; }
+std::string tags(const std::string& list) {
+    return R"({"routines":[],"tags":[)" + list + R"(],"udts":[],"aois":[]})";
+}
+std::string routines(const std::string& list) {
+    return R"({"routines":[)" + list + R"(],"tags":[],"udts":[],"aois":[]})";
+}
 
 struct Case {
     const char* what;
@@ -80,8 +88,7 @@ TEST(ProjectFileParser, ReadsEachFormatAndRefusesWithTheExactText) {
          l5x(R"(<Tag DataType="BOOL"/><Tag Name="" DataType="INT"/>)"), "x | Rockwell | " + nothing},
         {"the same name twice is listed twice", "x.L5X",
          l5x(R"(<Tag Name="Run" DataType="BOOL"/><Program><Tags><Tag Name="Run" DataType="BOOL"/></Tags></Program>)"),
-         "x | Rockwell | " +
-             tags(R"({"name":"Run","data_type":"BOOL"},{"name":"Run","data_type":"BOOL"})")},
+         "x | Rockwell | " + tags(R"({"name":"Run","data_type":"BOOL"},{"name":"Run","data_type":"BOOL"})")},
         {"values stay raw", "x.L5X", l5x(R"(<Tag Name="A&amp;B" DataType="&#66;OOL"/>)"),
          "x | Rockwell | " + tags(R"({"name":"A&amp;B","data_type":"&#66;OOL"})")},
         {"quotes and brackets inside values", "x.L5X", l5x(R"(<Tag Name="a>b" DataType='say "hi"'/>)"),
@@ -91,11 +98,14 @@ TEST(ProjectFileParser, ReadsEachFormatAndRefusesWithTheExactText) {
         {"other spellings are ignored", "x.L5X",
          l5x(R"(<tag Name="a"/><TAG Name="b"/><ns:Tag Name="c"/><Tag name="d"/><Tag NAME="e"/>)"),
          "x | Rockwell | " + nothing},
-        {"multi-byte names", "x.L5X", l5x("<Tag Name=\"Pr\xC3\xBC" "fung\"/>"),
+        {"multi-byte names", "x.L5X",
+         l5x("<Tag Name=\"Pr\xC3\xBC"
+             "fung\"/>"),
          "x | Rockwell | " + tags(R"({"name":"Prüfung","data_type":null})")},
 
         // L5X routines, data types and add-on instructions, in document order.
-        {"routine languages", "x.L5X", l5x(R"(<Routine Name="Main" Type="RLL"/><Routine Name="Calc"/><Routine Type="ST"/>)"),
+        {"routine languages", "x.L5X",
+         l5x(R"(<Routine Name="Main" Type="RLL"/><Routine Name="Calc"/><Routine Type="ST"/>)"),
          "x | Rockwell | " + routines(R"({"name":"Main","language":"RLL"},{"name":"Calc","language":"Unknown"})")},
         {"data types and add-on instructions keep empty names", "x.L5X",
          l5x(R"(<DataType Name="Motor"/><DataType Name=""/><DataType/><AddOnInstructionDefinition Name="Valve"/>)"
@@ -107,7 +117,8 @@ TEST(ProjectFileParser, ReadsEachFormatAndRefusesWithTheExactText) {
          "x | Rockwell | " + nothing},
 
         // TC6.
-        {"pous", "x.xml", tc6(R"(<pou name="Main" pouType="program"/><POU name="Fb"/><Pou name="no"/><pou pouType="function"/>)"),
+        {"pous", "x.xml",
+         tc6(R"(<pou name="Main" pouType="program"/><POU name="Fb"/><Pou name="no"/><pou pouType="function"/>)"),
          "x | Codesys | " + routines(R"({"name":"Main","language":"program"},{"name":"Fb","language":"Unknown"})")},
         {"variables and their types", "x.xml",
          tc6(R"(<variable name="a" type="BOOL"/><Variable name="b" dataType="INT"/>)"
@@ -116,7 +127,8 @@ TEST(ProjectFileParser, ReadsEachFormatAndRefusesWithTheExactText) {
          "x | Codesys | " + tags(R"({"name":"a","data_type":"BOOL"},{"name":"b","data_type":"INT"},)"
                                  R"({"name":"c","data_type":"Y"},{"name":"d","data_type":"X"},)"
                                  R"({"name":"e","data_type":null})")},
-        {"TC6 data types", "x.xml", tc6(R"(<dataType name="Recipe"/><DataType name=""/><DataType Name="L5Xish"/><datatype name="no"/>)"),
+        {"TC6 data types", "x.xml",
+         tc6(R"(<dataType name="Recipe"/><DataType name=""/><DataType Name="L5Xish"/><datatype name="no"/>)"),
          R"(x | Codesys | {"routines":[],"tags":[],"udts":["Recipe",""],"aois":[]})"},
         {"L5X elements mean nothing in TC6", "x.xml",
          tc6(R"(<Tag Name="T"/><Routine Name="R"/><AddOnInstructionDefinition Name="A"/><Controller Name="C"/>)"),
@@ -182,7 +194,6 @@ TEST(ProjectFileParser, ReadsEachFormatAndRefusesWithTheExactText) {
     for (const Case& c : cases)
         EXPECT_EQ(show(parse_plc_project(c.file_name, c.xml)), c.expected) << c.what;
 }
-
 
 }  // namespace
 }  // namespace kirv

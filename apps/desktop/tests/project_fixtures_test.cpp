@@ -78,15 +78,15 @@ std::optional<Expected> count_with_xmllint(const fs::path& file, bool l5x) {
     const std::string typed = l5x ? "@DataType" : "(@type or @dataType)";
     const std::string language = l5x ? "Type" : "pouType";
     const std::string name_attr = l5x ? "@Name" : "@name";
-    const std::string namer = l5x ? "//" + any_of({"Controller"}) + "[@Name]"
-                                  : "//" + marker + "[@name or @projectName]";
+    const std::string namer =
+        l5x ? "//" + any_of({"Controller"}) + "[@Name]" : "//" + marker + "[@name or @projectName]";
     const std::string namer_value = l5x ? "/@Name" : "/@*[name()='name' or name()='projectName'][last()]";
-    const std::string xpath = "concat(count(//" + marker + "), ' ', count(//" + tag + "[" + named + "]), ' ', count(//" +
-                              tag + "[" + named + " and " + typed + "]), ' ', count(//" + routine + "[" + named +
-                              "]), ' ', count(//" + routine + "[" + named + " and (not(@" + language + ") or @" +
-                              language + "='Unknown')]), ' ', count(//" + udt + "[" + name_attr + "]), ' ', count(//" +
-                              aoi + "[" + name_attr + "]), ' ', count(" + namer + "), '|', string((" + namer +
-                              ")[last()]" + namer_value + "))";
+    const std::string xpath = "concat(count(//" + marker + "), ' ', count(//" + tag + "[" + named +
+                              "]), ' ', count(//" + tag + "[" + named + " and " + typed + "]), ' ', count(//" +
+                              routine + "[" + named + "]), ' ', count(//" + routine + "[" + named + " and (not(@" +
+                              language + ") or @" + language + "='Unknown')]), ' ', count(//" + udt + "[" + name_attr +
+                              "]), ' ', count(//" + aoi + "[" + name_attr + "]), ' ', count(" + namer +
+                              "), '|', string((" + namer + ")[last()]" + namer_value + "))";
     auto output = run({"xmllint", "--nonet", "--xpath", xpath, file.string()});
     if (!output)
         return std::nullopt;
@@ -175,7 +175,8 @@ TEST(ProjectFixtures, RefusedVariantsOfRealFiles) {
             ASSERT_FALSE(renamed.ok()) << file;
             EXPECT_EQ(renamed.error().message, l5x ? tc6_mismatch : l5x_mismatch) << file;
 
-            auto cut = parse_plc_project(stem + (l5x ? ".L5X" : ".xml"), std::string_view(bytes).substr(0, bytes.size() / 2));
+            auto cut =
+                parse_plc_project(stem + (l5x ? ".L5X" : ".xml"), std::string_view(bytes).substr(0, bytes.size() / 2));
             ASSERT_FALSE(cut.ok()) << file;
             EXPECT_TRUE(cut.error().message.starts_with("XML error: ")) << file << ": " << cut.error().message;
             ++checked;

@@ -1,6 +1,6 @@
 // The manifest's JSON form: exact text when written, strict when read back.
-#include "projects/plc_vendor.h"
 #include "projects/project_manifest.h"
+#include "projects/plc_vendor.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,10 @@ TEST(ProjectManifest, ReadsOnlyTheWrittenForm) {
          "error: invalid type: number, expected a string at tags[1].name"},
         {R"({"routines":[],"tags":[{"name":"A","data_type":1}],"udts":[],"aois":[]})",
          "error: invalid type: number, expected a string at tags[0].data_type"},
-        {R"({"routines":{},"tags":[],"udts":[],"aois":[]})", "error: invalid type: object, expected an array at routines"},
-        {R"({"routines":[],"tags":[],"udts":[null],"aois":[]})", "error: invalid type: null, expected a string at udts[0]"},
+        {R"({"routines":{},"tags":[],"udts":[],"aois":[]})",
+         "error: invalid type: object, expected an array at routines"},
+        {R"({"routines":[],"tags":[],"udts":[null],"aois":[]})",
+         "error: invalid type: null, expected a string at udts[0]"},
         {R"({"routines":["Main"],"tags":[],"udts":[],"aois":[]})",
          "error: invalid type: string, expected an object at routines[0]"},
         {R"([])", "error: invalid type: array, expected an object"},

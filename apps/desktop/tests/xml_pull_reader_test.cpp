@@ -15,18 +15,21 @@ std::string trace(std::string_view document) {
         if (!out.empty())
             out += ' ';
         switch (event) {
-        case XmlEvent::StartTag:
-        case XmlEvent::SelfClosingTag:
-            out += "<" + std::string(reader.name());
-            for (const XmlAttribute& attribute : reader.attributes())
-                out += " " + std::string(attribute.name) + "='" + std::string(attribute.value) + "'";
-            out += event == XmlEvent::SelfClosingTag ? "/>" : ">";
-            break;
-        case XmlEvent::EndTag: out += "</" + std::string(reader.name()) + ">"; break;
-        case XmlEvent::EndOfInput: return out + "end";
-        case XmlEvent::Error:
-            return out + (reader.error().kind == XmlErrorKind::Attribute ? "attribute error: " : "markup error: ") +
-                   reader.error().message;
+            case XmlEvent::StartTag:
+            case XmlEvent::SelfClosingTag:
+                out += "<" + std::string(reader.name());
+                for (const XmlAttribute& attribute : reader.attributes())
+                    out += " " + std::string(attribute.name) + "='" + std::string(attribute.value) + "'";
+                out += event == XmlEvent::SelfClosingTag ? "/>" : ">";
+                break;
+            case XmlEvent::EndTag:
+                out += "</" + std::string(reader.name()) + ">";
+                break;
+            case XmlEvent::EndOfInput:
+                return out + "end";
+            case XmlEvent::Error:
+                return out + (reader.error().kind == XmlErrorKind::Attribute ? "attribute error: " : "markup error: ") +
+                       reader.error().message;
         }
     }
 }
@@ -45,7 +48,8 @@ TEST(XmlPullReader, ReportsTagsWithRawAttributesAndSkipsTheRest) {
         {"<p:a p:x='1'></p:a>", "<p:a p:x='1'> </p:a> end"},
         // Errors end the trace; later calls keep answering the error.
         {"<a><b></a>", "<a> <b> markup error: end tag </a> does not match the start tag <b> (line 1, column 7)"},
-        {"<a>\n<b>\n", "<a> <b> markup error: unexpected end of input: the element <b> is not closed (line 3, column 1)"},
+        {"<a>\n<b>\n",
+         "<a> <b> markup error: unexpected end of input: the element <b> is not closed (line 3, column 1)"},
         {"<a></b", "<a> markup error: unexpected end of input inside an end tag (line 1, column 7)"},
         {"<a></ >", "<a> markup error: expected an element name after '</' (line 1, column 6)"},
         {"<a></a x>", "<a> markup error: expected '>' to close the end tag </a> (line 1, column 8)"},

@@ -15,30 +15,40 @@ enum class ProjectFormat { L5x, Tc6 };
 // What a start tag means to the scan.
 enum class Role {
     Ignored,
-    Marker,         // L5X: RSLogix5000Content
-    Controller,     // L5X: names the project
-    TcProject,      // TC6: the marker, and names the project
-    Tag,            // L5X Tag, TC6 variable/Variable
-    Routine,        // L5X Routine, TC6 pou/POU
-    DataType,       // L5X DataType, TC6 dataType/DataType
+    Marker,      // L5X: RSLogix5000Content
+    Controller,  // L5X: names the project
+    TcProject,   // TC6: the marker, and names the project
+    Tag,         // L5X Tag, TC6 variable/Variable
+    Routine,     // L5X Routine, TC6 pou/POU
+    DataType,    // L5X DataType, TC6 dataType/DataType
     AddOnInstruction,
 };
 
 Role l5x_role(std::string_view element) {
-    if (element == "Tag") return Role::Tag;
-    if (element == "Routine") return Role::Routine;
-    if (element == "DataType") return Role::DataType;
-    if (element == "Controller") return Role::Controller;
-    if (element == "RSLogix5000Content") return Role::Marker;
-    if (element == "AddOnInstructionDefinition") return Role::AddOnInstruction;
+    if (element == "Tag")
+        return Role::Tag;
+    if (element == "Routine")
+        return Role::Routine;
+    if (element == "DataType")
+        return Role::DataType;
+    if (element == "Controller")
+        return Role::Controller;
+    if (element == "RSLogix5000Content")
+        return Role::Marker;
+    if (element == "AddOnInstructionDefinition")
+        return Role::AddOnInstruction;
     return Role::Ignored;
 }
 
 Role tc6_role(std::string_view element) {
-    if (element == "variable" || element == "Variable") return Role::Tag;
-    if (element == "pou" || element == "POU") return Role::Routine;
-    if (element == "dataType" || element == "DataType") return Role::DataType;
-    if (element == "project" || element == "Project") return Role::TcProject;
+    if (element == "variable" || element == "Variable")
+        return Role::Tag;
+    if (element == "pou" || element == "POU")
+        return Role::Routine;
+    if (element == "dataType" || element == "DataType")
+        return Role::DataType;
+    if (element == "project" || element == "Project")
+        return Role::TcProject;
     return Role::Ignored;
 }
 
@@ -54,9 +64,10 @@ struct Vocabulary {
     std::string_view schema_mismatch;
 };
 
-constexpr Vocabulary l5x_words{"Name", "DataType", "", "Type", "Name", "", "no <RSLogix5000Content> root, not an L5X file"};
-constexpr Vocabulary tc6_words{"name", "type", "dataType", "pouType", "projectName", "name",
-                               "no <project> root element, not a PLCopen TC6 file"};
+constexpr Vocabulary l5x_words{
+    "Name", "DataType", "", "Type", "Name", "", "no <RSLogix5000Content> root, not an L5X file"};
+constexpr Vocabulary tc6_words{
+    "name", "type", "dataType", "pouType", "projectName", "name", "no <project> root element, not a PLCopen TC6 file"};
 
 bool is_one_of(std::string_view attribute, std::string_view first, std::string_view second) {
     return attribute == first || (!second.empty() && attribute == second);
@@ -81,14 +92,24 @@ public:
         if (auto fault = find_utf8_fault(element))
             return make_import_error(ImportError::Utf8, fault->text() + " in an element name (" + where() + ")");
         switch (m_format == ProjectFormat::L5x ? l5x_role(element) : tc6_role(element)) {
-        case Role::Ignored: return {};
-        case Role::Marker: m_marker_seen = true; return {};
-        case Role::TcProject: m_marker_seen = true; return take_project_name();
-        case Role::Controller: return take_project_name();
-        case Role::Tag: return take_tag_ref();
-        case Role::Routine: return take_routine_ref();
-        case Role::DataType: return take_names(m_manifest.udts);
-        case Role::AddOnInstruction: return take_names(m_manifest.aois);
+            case Role::Ignored:
+                return {};
+            case Role::Marker:
+                m_marker_seen = true;
+                return {};
+            case Role::TcProject:
+                m_marker_seen = true;
+                return take_project_name();
+            case Role::Controller:
+                return take_project_name();
+            case Role::Tag:
+                return take_tag_ref();
+            case Role::Routine:
+                return take_routine_ref();
+            case Role::DataType:
+                return take_names(m_manifest.udts);
+            case Role::AddOnInstruction:
+                return take_names(m_manifest.aois);
         }
         return {};
     }
@@ -99,8 +120,7 @@ public:
         std::string name = m_project_name ? std::move(*m_project_name) : std::string(file_stem(file_name));
         if (!m_project_name && name.empty())
             name = "Untitled";
-        return ParsedProject{std::move(name),
-                             m_format == ProjectFormat::L5x ? PlcVendor::Rockwell : PlcVendor::Codesys,
+        return ParsedProject{std::move(name), m_format == ProjectFormat::L5x ? PlcVendor::Rockwell : PlcVendor::Codesys,
                              std::move(m_manifest)};
     }
 
@@ -134,8 +154,8 @@ private:
                 data_type = value;
         }
         if (!name.empty())
-            m_manifest.tags.push_back({std::string(name), data_type ? std::optional<std::string>(*data_type)
-                                                                    : std::nullopt});
+            m_manifest.tags.push_back(
+                {std::string(name), data_type ? std::optional<std::string>(*data_type) : std::nullopt});
         return {};
     }
 
@@ -175,11 +195,21 @@ private:
 Error make_import_error(ImportError kind, std::string_view detail) {
     const char* prefix = "";
     switch (kind) {
-    case ImportError::Xml: prefix = "XML error: "; break;
-    case ImportError::XmlAttr: prefix = "XML attribute error: "; break;
-    case ImportError::UnsupportedFormat: prefix = "Unsupported file format: "; break;
-    case ImportError::SchemaMismatch: prefix = "Schema mismatch: "; break;
-    case ImportError::Utf8: prefix = "UTF-8 error: "; break;
+        case ImportError::Xml:
+            prefix = "XML error: ";
+            break;
+        case ImportError::XmlAttr:
+            prefix = "XML attribute error: ";
+            break;
+        case ImportError::UnsupportedFormat:
+            prefix = "Unsupported file format: ";
+            break;
+        case ImportError::SchemaMismatch:
+            prefix = "Schema mismatch: ";
+            break;
+        case ImportError::Utf8:
+            prefix = "UTF-8 error: ";
+            break;
     }
     return make_error(prefix + std::string(detail));
 }
@@ -199,14 +229,18 @@ Result<ParsedProject> parse_plc_project(std::string_view file_name, std::string_
     ProjectScan scan(format, reader);
     for (;;) {
         switch (reader.next()) {
-        case XmlEvent::StartTag:
-        case XmlEvent::SelfClosingTag: KIRV_TRY(scan.take_tag()); break;
-        case XmlEvent::EndTag: break;
-        case XmlEvent::EndOfInput: return scan.finish(file_name);
-        case XmlEvent::Error:
-            return make_import_error(
-                reader.error().kind == XmlErrorKind::Attribute ? ImportError::XmlAttr : ImportError::Xml,
-                reader.error().message);
+            case XmlEvent::StartTag:
+            case XmlEvent::SelfClosingTag:
+                KIRV_TRY(scan.take_tag());
+                break;
+            case XmlEvent::EndTag:
+                break;
+            case XmlEvent::EndOfInput:
+                return scan.finish(file_name);
+            case XmlEvent::Error:
+                return make_import_error(
+                    reader.error().kind == XmlErrorKind::Attribute ? ImportError::XmlAttr : ImportError::Xml,
+                    reader.error().message);
         }
     }
 }

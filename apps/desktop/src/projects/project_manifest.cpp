@@ -16,13 +16,18 @@ Result<Json> parse_without_repeated_keys(std::string_view text) {
     std::vector<std::set<std::string>> open_objects;
     auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
         switch (event) {
-        case Json::parse_event_t::object_start: open_objects.emplace_back(); break;
-        case Json::parse_event_t::object_end: open_objects.pop_back(); break;
-        case Json::parse_event_t::key:
-            if (!open_objects.back().insert(parsed.get<std::string>()).second)
-                throw RepeatedKey{parsed.get<std::string>()};
-            break;
-        default: break;
+            case Json::parse_event_t::object_start:
+                open_objects.emplace_back();
+                break;
+            case Json::parse_event_t::object_end:
+                open_objects.pop_back();
+                break;
+            case Json::parse_event_t::key:
+                if (!open_objects.back().insert(parsed.get<std::string>()).second)
+                    throw RepeatedKey{parsed.get<std::string>()};
+                break;
+            default:
+                break;
         }
         return true;
     };
@@ -106,7 +111,8 @@ private:
         std::vector<std::string> names;
         names.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
-            KIRV_TRY(expect(list[i], Json::value_t::string, "a string", std::string(key) + "[" + std::to_string(i) + "]"));
+            KIRV_TRY(
+                expect(list[i], Json::value_t::string, "a string", std::string(key) + "[" + std::to_string(i) + "]"));
             names.push_back(list[i].get<std::string>());
         }
         return names;

@@ -4,7 +4,9 @@ namespace kirv {
 
 namespace {
 
-bool in(unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; }
+bool in(unsigned char c, unsigned char low, unsigned char high) {
+    return c >= low && c <= high;
+}
 
 }  // namespace
 
@@ -22,12 +24,16 @@ Utf8Sequence utf8_sequence_at(std::string_view text, std::size_t index) {
         length = 2;
     } else if (in(lead, 0xE0, 0xEF)) {
         length = 3;
-        if (lead == 0xE0) second_low = 0xA0;
-        if (lead == 0xED) second_high = 0x9F;
+        if (lead == 0xE0)
+            second_low = 0xA0;
+        if (lead == 0xED)
+            second_high = 0x9F;
     } else if (in(lead, 0xF0, 0xF4)) {
         length = 4;
-        if (lead == 0xF0) second_low = 0x90;
-        if (lead == 0xF4) second_high = 0x8F;
+        if (lead == 0xF0)
+            second_low = 0x90;
+        if (lead == 0xF4)
+            second_high = 0x8F;
     } else {
         return {1, false, false};
     }

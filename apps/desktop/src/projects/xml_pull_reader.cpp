@@ -14,7 +14,9 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 // hash set rather than by comparing with every earlier one.
 constexpr std::size_t few_attributes = 16;
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Bytes that end an element or attribute name.
 constexpr std::array<bool, 256> name_ends = [] {
@@ -40,13 +42,18 @@ bool starts_with(const char* p, const char* end, std::string_view prefix) {
     return static_cast<std::size_t>(end - p) >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0;
 }
 
-std::string quoted(std::string_view name) { return "`" + std::string(name) + "`"; }
+std::string quoted(std::string_view name) {
+    return "`" + std::string(name) + "`";
+}
 
 }  // namespace
 
 XmlPullReader::XmlPullReader(std::string_view document)
-    : m_document(document), m_begin(document.data()), m_pos(document.data()),
-      m_end(document.data() + document.size()), m_tag(document.data()) {
+    : m_document(document)
+    , m_begin(document.data())
+    , m_pos(document.data())
+    , m_end(document.data() + document.size())
+    , m_tag(document.data()) {
     if (document.starts_with(byte_order_mark))
         m_begin += byte_order_mark.size();
     m_pos = m_begin;
@@ -82,16 +89,18 @@ XmlEvent XmlPullReader::next() {
         if (m_pos == m_end)
             return fail(XmlErrorKind::Markup, "unexpected end of input after '<'", m_end);
         switch (*m_pos) {
-        case '/': return read_end_tag();
-        case '?':
-            if (!skip_past("?>", "a processing instruction"))
-                return *m_final;
-            break;
-        case '!':
-            if (!skip_declaration())
-                return *m_final;
-            break;
-        default: return read_start_tag();
+            case '/':
+                return read_end_tag();
+            case '?':
+                if (!skip_past("?>", "a processing instruction"))
+                    return *m_final;
+                break;
+            case '!':
+                if (!skip_declaration())
+                    return *m_final;
+                break;
+            default:
+                return read_start_tag();
         }
     }
 }
@@ -280,8 +289,7 @@ XmlEvent XmlPullReader::finish() {
 
 XmlEvent XmlPullReader::fail(XmlErrorKind kind, std::string what, const char* where) {
     m_error.kind = kind;
-    m_error.message =
-        std::move(what) + " (" + position_text(static_cast<std::size_t>(where - m_document.data())) + ")";
+    m_error.message = std::move(what) + " (" + position_text(static_cast<std::size_t>(where - m_document.data())) + ")";
     m_attributes.clear();
     m_final = XmlEvent::Error;
     return XmlEvent::Error;

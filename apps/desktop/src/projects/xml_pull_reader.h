@@ -12,7 +12,6 @@
 // of open element names.
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -50,10 +49,9 @@ struct XmlError {
 class XmlPullReader {
 public:
     explicit XmlPullReader(std::string_view document);
+    explicit XmlPullReader(const char* document) : XmlPullReader(std::string_view(document)) {}
     // The reader keeps views into the document: it cannot read a temporary.
-    template<typename Text>
-        requires std::same_as<Text, std::string>
-    explicit XmlPullReader(Text&&) = delete;
+    explicit XmlPullReader(std::string&&) = delete;
 
     // Moves to the next tag. After EndOfInput or Error every call answers the same.
     XmlEvent next();
