@@ -6,6 +6,7 @@
 #include "shell/service_router.h"
 #include "startup/app_context.h"
 #include "startup/logger.h"
+#include "startup/setup_app.h"
 
 #include <unistd.h>
 
@@ -57,6 +58,12 @@ void run() {
 
     if (auto window = shell.create_main_window(); !window.ok())
         fail("Failed to setup app: " + window.error().message);
+
+    // The setup hook; the state is registered before any page message is delivered.
+    auto state = setup_app(*shell);
+    if (!state.ok())
+        fail("Failed to setup app: error encountered during setup hook: " + state.error().message);
+    dispatcher->set_state(state.release_value().release());
 
     // Page messages wait in the loop's queue until here.
     shell.run_loop();

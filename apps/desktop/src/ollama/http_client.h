@@ -1,0 +1,61 @@
+// A small HTTP client over libcurl for requests that are read whole. Its
+// settings are fixed when it is built; every request uses an easy handle of its
+// own, so concurrent requests on one client never share a handle. Requests go
+// through the system proxy settings (the usual proxy environment variables).
+//
+// Error texts: "error sending request for url ({url}): {detail}" when no reply
+// arrived, "error reading response body for url ({url}): {detail}" when the reply
+// broke off, and through `HttpResponse::error_for_status`
+// "HTTP status client error ({code} {reason}) for url ({url})" (400-499) or
+// "HTTP status server error (…) for url (…)" (500-599).
+#pragma once
+
+#include <kirv/result.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace kirv {
+
+struct HttpSettings {
+    // From the start of connecting to the end of the reply body; none when absent.
+    std::optional<std::chrono::milliseconds> total_timeout;
+    long max_redirects = 10;
+    // Idle connections older than this are not reused.
+    std::chrono::seconds idle_connection_max_age{90};
+    // TCP keep-alive: first probe after this much idleness, then every interval, at most `probes`.
+    std::chrono::seconds keepalive_idle{15};
+    std::chrono::seconds keepalive_interval{15};
+    int keepalive_probes = 3;
+};
+
+struct HttpResponse {
+    long status = 0;
+    std::string reason;  // the reason phrase of the final status line; may be empty
+    std::string url;     // the URL that was requested
+    std::string body;
+
+    // The status error for 400-599; success for every other status.
+    Result<void> error_for_status() const;
+};
+
+class HttpClient {
+public:
+    // Fails only when libcurl's network or TLS layer cannot be initialised.
+    static Result<HttpClient> create(HttpSettings settings);
+
+    const HttpSettings& settings() const { return m_settings; }
+
+    // GET `url` with no body and no header of our own; follows redirects and
+    // reads the whole reply. Any final status is a response, 2xx or not.
+    Result<HttpResponse> get(const std::string& url) const;
+
+private:
+    explicit HttpClient(HttpSettings settings)
+        : m_settings(settings) {}
+
+    HttpSettings m_settings;
+};
+
+}  // namespace kirv
