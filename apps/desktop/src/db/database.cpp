@@ -64,4 +64,6 @@ Result<Statement> Database::prepare(std::string_view sql) {
 
 std::int64_t Database::changes() const { return sqlite3_changes64(m_connection); }
 
+std::int64_t Database::total_changes() const { return sqlite3_total_changes64(m_connection); }
+
 }  // namespace kirv

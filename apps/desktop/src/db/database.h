@@ -36,17 +36,20 @@ public:
     Result<Statement> prepare(std::string_view sql);
 
     // Prepares, binds `values` by position and runs one statement to its end;
-    // answers the number of rows it changed.
+    // answers the number of rows it inserted, updated or deleted (0 for others).
     template<typename... Values>
     Result<std::int64_t> execute(std::string_view sql, const Values&... values) {
         Statement statement = KIRV_TRY(prepare(sql));
         KIRV_TRY(statement.bind(values...));
+        const std::int64_t before = total_changes();
         KIRV_TRY(statement.run());
-        return changes();
+        return total_changes() == before ? 0 : changes();
     }
 
-    // Rows changed by the last INSERT, UPDATE or DELETE.
+    // Rows changed by the last INSERT, UPDATE or DELETE that completed.
     std::int64_t changes() const;
+    // Rows changed by every INSERT, UPDATE or DELETE since the connection opened.
+    std::int64_t total_changes() const;
 
 private:
     explicit Database(sqlite3* connection);

@@ -21,12 +21,22 @@ using EasyHandle = std::unique_ptr<CURL, EasyHandleDeleter>;
 struct Transfer {
     std::string body;
     std::string reason;
-    bool got_status_line = false;
+    CURL* handle = nullptr;
+    long head_status = 0;  // the status of the last head read to its end
+    bool body_started = false;
     int keepalive_probes = 0;
+
+    // Whether the reply that the caller gets had begun to arrive: its head was
+    // complete and is not a redirect that libcurl goes on to follow.
+    bool reply_started() const {
+        return body_started || (head_status >= 200 && (head_status < 300 || head_status >= 400));
+    }
 };
 
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
+    auto* transfer = static_cast<Transfer*>(user);
+    transfer->body_started = true;
+    transfer->body.append(data, size * count);
     return size * count;
 }
 
@@ -34,17 +44,19 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     std::string_view line(data, size * count);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.remove_suffix(1);
     if (line.starts_with("HTTP/")) {
-        transfer->got_status_line = true;
+        transfer->head_status = 0;
         transfer->reason.clear();
         auto code = line.find(' ');
         auto reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
-        if (reason != std::string_view::npos) {
-            std::string_view text = line.substr(reason + 1);
-            while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
-                text.remove_suffix(1);
-            transfer->reason = text;
-        }
+        if (reason != std::string_view::npos)
+            transfer->reason = line.substr(reason + 1);
+    } else if (line.empty()) {
+        long status = 0;
+        curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &status);
+        transfer->head_status = status;
     }
     return size * count;
 }
@@ -96,6 +108,7 @@ Result<HttpResponse> HttpClient::get(const std::string& url) const {
     if (!handle)
         return make_error("error sending request for url (" + url + "): the HTTP client could not be initialised");
     CURL* curl = handle.get();
+    transfer.handle = curl;
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
@@ -122,9 +135,7 @@ Result<HttpResponse> HttpClient::get(const std::string& url) const {
     const CURLcode rc = curl_easy_perform(curl);
     if (rc != CURLE_OK) {
         const std::string why = detail[0] ? detail : curl_easy_strerror(rc);
-        long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        if (transfer.got_status_line && status > 0)
+        if (transfer.reply_started())
             return make_error("error reading response body for url (" + url + "): " + why);
         return make_error("error sending request for url (" + url + "): " + why);
     }
