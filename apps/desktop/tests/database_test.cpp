@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 namespace kirv {
 namespace {
@@ -160,6 +161,23 @@ TEST(Database, OpensWithForeignKeysOnAndWithoutReadingTheFile) {
     auto folder = Database::open(dir / "folder.db");
     ASSERT_FALSE(folder.ok());
     EXPECT_EQ(folder.error().message, "unable to open database file");
+}
+
+TEST(Database, WaitsForAnotherConnectionsWriteLockInsteadOfFailingAtOnce) {
+    TempDir dir;
+    auto db = open_ok(dir / "t.db");
+    ASSERT_TRUE(db->execute_batch("PRAGMA journal_mode = WAL; CREATE TABLE t (x);").ok());
+
+    // Another connection holds the write lock for a moment; without the busy
+    // time-out the insert would fail at once with "database is locked".
+    SqliteProbe other(dir / "t.db");
+    other.rows("BEGIN IMMEDIATE");
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.rows("COMMIT");
+    });
+    EXPECT_EQ(show(db->execute("INSERT INTO t VALUES (1)")), "1");
+    releaser.join();
 }
 
 TEST(Database, StopsABatchAtTheFirstFailureAndKeepsWhatRanBefore) {

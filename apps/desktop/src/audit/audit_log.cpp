@@ -8,7 +8,12 @@ namespace kirv {
 Result<void> write_audit_entry(GuardedDatabase& audit_db, std::string_view actor, std::string_view event,
                                std::optional<std::string_view> subject) {
     // Made before the lock, so the lock covers only the statement.
-    const std::string id = new_uuid_v4();
+    std::string id;
+    try {
+        id = new_uuid_v4();
+    } catch (const std::exception& e) {
+        return make_error(e.what());
+    }
     const std::string ts = now_rfc3339();
 
     auto db = audit_db.lock();

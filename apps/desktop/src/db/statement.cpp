@@ -57,10 +57,13 @@ Result<void> Statement::check_bind(int rc) {
 }
 
 Result<void> Statement::bind_value(int index, std::string_view value) {
-    return check_bind(sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return check_bind(
+        sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
-Result<void> Statement::bind_value(int index, std::nullopt_t) { return check_bind(sqlite3_bind_null(m_statement, index)); }
+Result<void> Statement::bind_value(int index, std::nullopt_t) {
+    return check_bind(sqlite3_bind_null(m_statement, index));
+}
 
 Result<void> Statement::bind_value(int index, std::int64_t value) {
     return check_bind(sqlite3_bind_int64(m_statement, index, value));

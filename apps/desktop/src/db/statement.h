@@ -73,7 +73,8 @@ private:
     Result<void> bind_value(int index, T value) {
         if constexpr (std::unsigned_integral<T> && sizeof(T) >= sizeof(std::int64_t)) {
             if (value > static_cast<T>(INT64_MAX))
-                return make_error("Integer " + std::to_string(value) + " out of range at index: " + std::to_string(index));
+                return make_error("Integer " + std::to_string(value) +
+                                  " out of range at index: " + std::to_string(index));
         }
         return bind_value(index, static_cast<std::int64_t>(value));
     }

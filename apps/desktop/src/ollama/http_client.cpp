@@ -116,7 +116,6 @@ Result<HttpResponse> HttpClient::get(const std::string& url) const {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, m_settings.max_redirects);
-    curl_easy_setopt(curl, CURLOPT_MAXAGE_CONN, static_cast<long>(m_settings.idle_connection_max_age.count()));
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPIDLE, static_cast<long>(m_settings.keepalive_idle.count()));
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, static_cast<long>(m_settings.keepalive_interval.count()));

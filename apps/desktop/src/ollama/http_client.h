@@ -1,7 +1,8 @@
 // A small HTTP client over libcurl for requests that are read whole. Its
 // settings are fixed when it is built; every request uses an easy handle of its
-// own, so concurrent requests on one client never share a handle. Requests go
-// through the system proxy settings (the usual proxy environment variables).
+// own, so concurrent requests on one client never share a handle (and no
+// connection is kept between requests). Requests go through the system proxy
+// settings (the usual proxy environment variables).
 //
 // Error texts: "error sending request for url ({url}): {detail}" when no reply
 // arrived, "error reading response body for url ({url}): {detail}" when the reply
@@ -22,8 +23,6 @@ struct HttpSettings {
     // From the start of connecting to the end of the reply body; none when absent.
     std::optional<std::chrono::milliseconds> total_timeout;
     long max_redirects = 10;
-    // Idle connections older than this are not reused.
-    std::chrono::seconds idle_connection_max_age{90};
     // TCP keep-alive: first probe after this much idleness, then every interval, at most `probes`.
     std::chrono::seconds keepalive_idle{15};
     std::chrono::seconds keepalive_interval{15};

@@ -38,9 +38,7 @@ Result<std::unique_ptr<Database>> open_projects_db(const AppPaths& paths) {
     return projects_db;
 }
 
-}  // namespace
-
-Result<std::unique_ptr<AppState>> setup_app(Shell& shell) {
+Result<std::unique_ptr<AppState>> build_app_state(Shell& shell) {
     auto dir = shell.app_data_dir();
     if (!dir.ok())
         return make_error("app_data_dir: " + dir.error().message);
@@ -64,6 +62,17 @@ Result<std::unique_ptr<AppState>> setup_app(Shell& shell) {
     // A failed start-up entry does not stop start-up.
     (void)write_audit_entry(state->audit_db, kActorSystem, "studio_boot", std::nullopt);
     return state;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<AppState>> setup_app(Shell& shell) {
+    // An unexpected fault (out of memory, no random source) ends start-up like a failed step.
+    try {
+        return build_app_state(shell);
+    } catch (const std::exception& e) {
+        return make_error(e.what());
+    }
 }
 
 }  // namespace kirv
