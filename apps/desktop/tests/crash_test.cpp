@@ -4,7 +4,7 @@
 
 #include "sqlite_probe.h"
 #include "temp_dir.h"
-#include "test_shell.h"
+#include "data_dir_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,9 @@ namespace kirv {
 namespace {
 
 using testing::SqliteProbe;
+using testing::DataDirShell;
 using testing::TempDir;
 
-class DataDirShell : public testing::TestShell {
-public:
-    explicit DataDirShell(std::filesystem::path dir)
-        : m_dir(std::move(dir)) {}
-    Result<std::filesystem::path> app_data_dir() override { return m_dir; }
-
-private:
-    std::filesystem::path m_dir;
-};
 
 // Starts the writer with its standard output on a pipe; answers its pid and the read end.
 std::pair<pid_t, int> start_writer(const std::filesystem::path& app) {

@@ -6,7 +6,7 @@
 #include "dispatch/dispatcher.h"
 #include "startup/setup_app.h"
 #include "temp_dir.h"
-#include "test_shell.h"
+#include "data_dir_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,9 @@
 namespace kirv {
 namespace {
 
+using testing::DataDirShell;
 using testing::TempDir;
-using testing::TestShell;
 
-class DataDirShell : public TestShell {
-public:
-    explicit DataDirShell(std::filesystem::path dir)
-        : m_dir(std::move(dir)) {}
-    Result<std::filesystem::path> app_data_dir() override { return m_dir; }
-
-private:
-    std::filesystem::path m_dir;
-};
 
 TEST(GuardedDatabase, RefusesASecondLockOnTheSameThread) {
     TempDir dir;

@@ -4,7 +4,7 @@
 
 #include "sqlite_probe.h"
 #include "temp_dir.h"
-#include "test_shell.h"
+#include "data_dir_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +14,9 @@ namespace kirv {
 namespace {
 
 using testing::SqliteProbe;
+using testing::DataDirShell;
 using testing::TempDir;
-using testing::TestShell;
 
-class DataDirShell : public TestShell {
-public:
-    explicit DataDirShell(Result<std::filesystem::path> dir)
-        : m_dir(std::move(dir)) {}
-    Result<std::filesystem::path> app_data_dir() override { return m_dir; }
-
-private:
-    Result<std::filesystem::path> m_dir;
-};
 
 std::vector<std::string> boots(const std::filesystem::path& audit_db) {
     return SqliteProbe(audit_db).rows(

@@ -6,10 +6,10 @@
 //
 // Error texts: "error sending request for url ({url}): {detail}" when no reply
 // arrived, "error reading response body for url ({url}): {detail}" when the reply
-// broke off, and through `HttpResponse::error_for_status`
-// "HTTP status client error ({code} {reason}) for url ({url})" (400-499) or
-// "HTTP status server error (…) for url (…)" (500-599).
+// broke off; status errors come from `HttpResponse::error_for_status`.
 #pragma once
+
+#include "ollama/http_response.h"
 
 #include <kirv/result.h>
 
@@ -27,16 +27,6 @@ struct HttpSettings {
     std::chrono::seconds keepalive_idle{15};
     std::chrono::seconds keepalive_interval{15};
     int keepalive_probes = 3;
-};
-
-struct HttpResponse {
-    long status = 0;
-    std::string reason;  // the reason phrase of the final status line; may be empty
-    std::string url;     // the URL that was requested
-    std::string body;
-
-    // The status error for 400-599; success for every other status.
-    Result<void> error_for_status() const;
 };
 
 class HttpClient {

@@ -4,31 +4,17 @@
 // its own line, so the parent knows which writes had returned.
 #include "audit/audit_log.h"
 #include "startup/setup_app.h"
-#include "test_shell.h"
+#include "data_dir_shell.h"
 
 #include <cstdio>
 #include <string>
-
-namespace {
-
-class DataDirShell : public kirv::testing::TestShell {
-public:
-    explicit DataDirShell(std::filesystem::path dir)
-        : m_dir(std::move(dir)) {}
-    kirv::Result<std::filesystem::path> app_data_dir() override { return m_dir; }
-
-private:
-    std::filesystem::path m_dir;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: db_writer APP_DATA_DIR\n");
         return 2;
     }
-    DataDirShell shell(argv[1]);
+    kirv::testing::DataDirShell shell{std::filesystem::path(argv[1])};
     auto setup = kirv::setup_app(shell);
     if (!setup.ok()) {
         std::fprintf(stderr, "%s\n", setup.error().message.c_str());
