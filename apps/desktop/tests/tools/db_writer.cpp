@@ -1,13 +1,16 @@
 // A child process for the crash test: starts the storage as the studio does
-// (setup hook on the given app data directory), then writes forever. After each
-// key-value row and its audit entry have been written it prints the number on
-// its own line, so the parent knows which writes had returned.
+// (setup hook on the given app data directory), then writes until it is killed.
+// After each key-value row and its audit entry have been written it prints the
+// number on its own line, so the parent knows which writes had returned. It
+// stops by itself after kMaxRows, or when the parent has gone (SIGPIPE).
 #include "audit/audit_log.h"
-#include "startup/setup_app.h"
 #include "data_dir_shell.h"
+#include "startup/setup_app.h"
 
 #include <cstdio>
 #include <string>
+
+constexpr long kMaxRows = 20000;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -22,7 +25,7 @@ int main(int argc, char** argv) {
     }
     kirv::AppState& state = *setup.value();
     const std::string payload(2000, 'p');
-    for (long i = 0;; ++i) {
+    for (long i = 0; i < kMaxRows; ++i) {
         const std::string key = "row-" + std::to_string(i);
         {
             auto db = state.projects_db.lock();
@@ -40,4 +43,5 @@ int main(int argc, char** argv) {
         std::printf("%ld\n", i);
         std::fflush(stdout);
     }
+    return 0;
 }
