@@ -111,8 +111,9 @@ TEST(SetupApp, EndsWithTheMessageOfTheFailingStep) {
         auto state = setup_app(shell);
         ASSERT_FALSE(state.ok()) << c.name;
         EXPECT_EQ(state.error().message, c.message(app)) << c.name;
-        if (c.boots_written)
+        if (c.boots_written) {
             EXPECT_EQ(boots(app / "audit.db").size(), static_cast<std::size_t>(*c.boots_written)) << c.name;
+        }
     }
 
     DataDirShell no_dir(make_error("no data directory for this user"));
