@@ -2,9 +2,9 @@
 // whose write had returned is there, and both databases open and check cleanly.
 #include "startup/setup_app.h"
 
+#include "data_dir_shell.h"
 #include "sqlite_probe.h"
 #include "temp_dir.h"
-#include "data_dir_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,9 @@ extern char** environ;
 namespace kirv {
 namespace {
 
-using testing::SqliteProbe;
 using testing::DataDirShell;
+using testing::SqliteProbe;
 using testing::TempDir;
-
 
 // Starts the writer with its standard output on a pipe; answers its pid and the read end.
 std::pair<pid_t, int> start_writer(const std::filesystem::path& app) {

@@ -7,8 +7,7 @@ namespace kirv::testing {
 
 class DataDirShell : public TestShell {
 public:
-    explicit DataDirShell(Result<std::filesystem::path> dir)
-        : m_dir(std::move(dir)) {}
+    explicit DataDirShell(Result<std::filesystem::path> dir) : m_dir(std::move(dir)) {}
     Result<std::filesystem::path> app_data_dir() override { return m_dir; }
 
 private:

@@ -43,8 +43,9 @@ std::string show(const Result<T>& result) {
 TEST(Database, ReadsColumnsOnlyAsTheirOwnStorageType) {
     TempDir dir;
     auto db = open_ok(dir / "t.db");
-    auto statement = db->prepare("SELECT 7 AS n, 'text' AS t, NULL AS z, 1.5 AS r, x'00ff' AS b, "
-                                 "CAST(x'61ff' AS TEXT) AS bad, 'caf\xc3\xa9' AS good");
+    auto statement = db->prepare(
+        "SELECT 7 AS n, 'text' AS t, NULL AS z, 1.5 AS r, x'00ff' AS b, "
+        "CAST(x'61ff' AS TEXT) AS bad, 'caf\xc3\xa9' AS good");
     ASSERT_TRUE(statement.ok()) << statement.error().message;
     Statement& row = statement.value();
     ASSERT_TRUE(row.require_row().ok());

@@ -3,10 +3,10 @@
 #include "db/guarded_database.h"
 
 #include "audit/audit_log.h"
+#include "data_dir_shell.h"
 #include "dispatch/dispatcher.h"
 #include "startup/setup_app.h"
 #include "temp_dir.h"
-#include "data_dir_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ namespace {
 
 using testing::DataDirShell;
 using testing::TempDir;
-
 
 TEST(GuardedDatabase, RefusesASecondLockOnTheSameThread) {
     TempDir dir;

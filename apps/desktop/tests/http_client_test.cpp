@@ -26,9 +26,8 @@ public:
             res.set_content("the server's own explanation", "text/plain");
         });
         m_server.Get("/old", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/api/tags"); });
-        m_server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/passwd");
-        });
+        m_server.Get("/to-file",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
         m_server.Get("/slow-head", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             res.set_content("late", "text/plain");
@@ -91,8 +90,8 @@ TEST(HttpClient, ReadsWholeRepliesAndNamesStatusErrors) {
         {"/api/tags", R"(200 {"models":[]})"},
         {"/old", R"(200 {"models":[]})"},
         {"/status/204", "204 "},
-        {"/status/404", "status error: HTTP status client error (404 Not Found) for url (" + server.url("/status/404") +
-                            ")"},
+        {"/status/404",
+         "status error: HTTP status client error (404 Not Found) for url (" + server.url("/status/404") + ")"},
         {"/status/500", "status error: HTTP status server error (500 Internal Server Error) for url (" +
                             server.url("/status/500") + ")"},
         {"/status/600", "600 the server's own explanation"},

@@ -39,8 +39,9 @@ TEST(JsonReader, RefusesInvalidUtf8AndWritesItWithoutThrowing) {
     const std::string bad = "\"caf\xc3\"";
     auto read = read_json(bad, DuplicateKeys::Refuse);
     ASSERT_FALSE(read.ok());
-    EXPECT_TRUE(read.error().message.starts_with("parse error at line 1, column 6: syntax error while parsing value "
-                                                 "- invalid string: ill-formed UTF-8 byte"))
+    EXPECT_TRUE(
+        read.error().message.starts_with("parse error at line 1, column 6: syntax error while parsing value "
+                                         "- invalid string: ill-formed UTF-8 byte"))
         << read.error().message;
 
     // A reply that carries invalid UTF-8 (e.g. from a file) is written with U+FFFD.

@@ -165,8 +165,9 @@ TEST(Schema, EnforcesCascadeOneLadderProgramPerProjectAndAnAppendOnlyAudit) {
               std::vector<std::string>{"Untitled program"});
 
     // The audit log refuses changes; the row stays as written.
-    ASSERT_TRUE(audit->execute("INSERT INTO audit_entries (id, ts, actor, event, subject_id, payload) "
-                               "VALUES ('a1', 't', 'user', 'settings_saved', NULL, NULL)")
+    ASSERT_TRUE(audit
+                    ->execute("INSERT INTO audit_entries (id, ts, actor, event, subject_id, payload) "
+                              "VALUES ('a1', 't', 'user', 'settings_saved', NULL, NULL)")
                     .ok());
     EXPECT_EQ(error_of(audit->execute("UPDATE audit_entries SET actor = 'system'")),
               "audit_entries is append-only, no UPDATE");

@@ -2,9 +2,9 @@
 // each failing step with its exact message.
 #include "startup/setup_app.h"
 
+#include "data_dir_shell.h"
 #include "sqlite_probe.h"
 #include "temp_dir.h"
-#include "data_dir_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,9 @@
 namespace kirv {
 namespace {
 
-using testing::SqliteProbe;
 using testing::DataDirShell;
+using testing::SqliteProbe;
 using testing::TempDir;
-
 
 std::vector<std::string> boots(const std::filesystem::path& audit_db) {
     return SqliteProbe(audit_db).rows(
@@ -44,8 +43,9 @@ TEST(SetupApp, FirstStartCreatesEverythingAndLaterStartsKeepIt) {
     EXPECT_FALSE(std::filesystem::exists(app / "settings.json"));
     EXPECT_EQ(SqliteProbe(app / "projects.db").one("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), "7");
     EXPECT_EQ(boots(app / "audit.db"), std::vector<std::string>{"system|studio_boot|NULL|NULL"});
-    ASSERT_TRUE(first.value()->projects_db.lock()->execute(
-                    "INSERT INTO kv (key, value, updated_at) VALUES ('kirv.ai.model', 'x', 't')")
+    ASSERT_TRUE(first.value()
+                    ->projects_db.lock()
+                    ->execute("INSERT INTO kv (key, value, updated_at) VALUES ('kirv.ai.model', 'x', 't')")
                     .ok());
     first.value().reset();
 
@@ -81,11 +81,9 @@ TEST(SetupApp, EndsWithTheMessageOfTheFailingStep) {
         std::optional<int> boots_written;  // checked where audit.db is a usable database
     };
     const std::vector<Case> cases{
-        {"app data path is a file",
-         [](auto& app) { std::ofstream(app) << "x"; },
+        {"app data path is a file", [](auto& app) { std::ofstream(app) << "x"; },
          [](auto& app) { return "creating audit dir: " + app.string(); }, std::nullopt},
-        {"audit.db is a folder",
-         [](auto& app) { std::filesystem::create_directories(app / "audit.db"); },
+        {"audit.db is a folder", [](auto& app) { std::filesystem::create_directories(app / "audit.db"); },
          [](auto& app) { return "opening audit db: " + (app / "audit.db").string(); }, std::nullopt},
         {"audit.db is a text file",
          [](auto& app) {
@@ -93,8 +91,7 @@ TEST(SetupApp, EndsWithTheMessageOfTheFailingStep) {
              std::ofstream(app / "audit.db") << std::string(200, 'a');
          },
          [](auto&) { return std::string("file is not a database"); }, std::nullopt},
-        {"projects.db is a folder",
-         [](auto& app) { std::filesystem::create_directories(app / "projects.db"); },
+        {"projects.db is a folder", [](auto& app) { std::filesystem::create_directories(app / "projects.db"); },
          [](auto& app) { return "opening projects db: " + (app / "projects.db").string(); }, 0},
         {"projects.db is a text file",
          [](auto& app) {

@@ -14,7 +14,9 @@ namespace {
 
 using namespace std::chrono;
 
-UtcTime at(sys_days day, hours h, minutes m, seconds s, nanoseconds fraction) { return day + h + m + s + fraction; }
+UtcTime at(sys_days day, hours h, minutes m, seconds s, nanoseconds fraction) {
+    return day + h + m + s + fraction;
+}
 
 TEST(Rfc3339, WritesUtcWithNumericOffsetAndTheShortestExactFraction) {
     constexpr auto day = sys_days{2024y / May / 1};
@@ -44,9 +46,9 @@ TEST(Rfc3339, TextOrderIsTimeOrder) {
     constexpr auto day = sys_days{2024y / May / 1};
     // Whole seconds, fractions of each length and neighbours that differ in the last digit.
     std::vector<UtcTime> times{
-        at(day, 9h, 30min, 0s, 0ns),  at(day, 9h, 30min, 0s, 1ns),     at(day, 9h, 30min, 0s, 1us),
-        at(day, 9h, 30min, 0s, 1ms),  at(day, 9h, 30min, 0s, 500ms),   at(day, 9h, 30min, 0s, 500ms + 1us),
-        at(day, 9h, 30min, 1s, 0ns),  at(day, 9h, 30min, 1s, 999ms),   at(day, 10h, 0min, 0s, 0ns),
+        at(day, 9h, 30min, 0s, 0ns), at(day, 9h, 30min, 0s, 1ns),   at(day, 9h, 30min, 0s, 1us),
+        at(day, 9h, 30min, 0s, 1ms), at(day, 9h, 30min, 0s, 500ms), at(day, 9h, 30min, 0s, 500ms + 1us),
+        at(day, 9h, 30min, 1s, 0ns), at(day, 9h, 30min, 1s, 999ms), at(day, 10h, 0min, 0s, 0ns),
     };
     std::vector<std::string> texts;
     for (auto t : times)

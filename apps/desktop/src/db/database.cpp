@@ -31,10 +31,11 @@ Result<std::unique_ptr<Database>> Database::open(const std::filesystem::path& pa
     return database;
 }
 
-Database::Database(sqlite3* connection)
-    : m_connection(connection) {}
+Database::Database(sqlite3* connection) : m_connection(connection) {}
 
-Database::~Database() { sqlite3_close_v2(m_connection); }
+Database::~Database() {
+    sqlite3_close_v2(m_connection);
+}
 
 Result<void> Database::execute_batch(std::string_view sql) {
     const std::string script(sql);
@@ -62,8 +63,12 @@ Result<Statement> Database::prepare(std::string_view sql) {
     return prepared;
 }
 
-std::int64_t Database::changes() const { return sqlite3_changes64(m_connection); }
+std::int64_t Database::changes() const {
+    return sqlite3_changes64(m_connection);
+}
 
-std::int64_t Database::total_changes() const { return sqlite3_total_changes64(m_connection); }
+std::int64_t Database::total_changes() const {
+    return sqlite3_total_changes64(m_connection);
+}
 
 }  // namespace kirv

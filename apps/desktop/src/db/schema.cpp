@@ -127,7 +127,9 @@ CREATE TABLE IF NOT EXISTS kv (
 )sql",
 };
 
-Result<void> run_audit_schema(Database& audit_db) { return audit_db.execute_batch(kAuditSchema); }
+Result<void> run_audit_schema(Database& audit_db) {
+    return audit_db.execute_batch(kAuditSchema);
+}
 
 Result<void> run_projects_schema(Database& projects_db) {
     for (std::string_view script : kProjectsSchemas)

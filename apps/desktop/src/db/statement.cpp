@@ -12,35 +12,34 @@ namespace {
 
 const char* storage_type_name(int type) {
     switch (type) {
-    case SQLITE_INTEGER:
-        return "Integer";
-    case SQLITE_FLOAT:
-        return "Real";
-    case SQLITE_TEXT:
-        return "Text";
-    case SQLITE_BLOB:
-        return "Blob";
-    default:
-        return "Null";
+        case SQLITE_INTEGER:
+            return "Integer";
+        case SQLITE_FLOAT:
+            return "Real";
+        case SQLITE_TEXT:
+            return "Text";
+        case SQLITE_BLOB:
+            return "Blob";
+        default:
+            return "Null";
     }
 }
 
 }  // namespace
 
-Statement::Statement(sqlite3_stmt* statement, sqlite3* connection)
-    : m_statement(statement)
-    , m_connection(connection) {}
+Statement::Statement(sqlite3_stmt* statement, sqlite3* connection) : m_statement(statement), m_connection(connection) {}
 
 Statement::Statement(Statement&& other) noexcept
-    : m_statement(std::exchange(other.m_statement, nullptr))
-    , m_connection(other.m_connection) {}
+    : m_statement(std::exchange(other.m_statement, nullptr)), m_connection(other.m_connection) {}
 
 Statement::~Statement() {
     if (m_statement)
         sqlite3_finalize(m_statement);
 }
 
-Error Statement::connection_error() const { return make_error(sqlite3_errmsg(m_connection)); }
+Error Statement::connection_error() const {
+    return make_error(sqlite3_errmsg(m_connection));
+}
 
 Result<void> Statement::check_parameter_count(int given) const {
     const int needed = sqlite3_bind_parameter_count(m_statement);
@@ -71,12 +70,12 @@ Result<void> Statement::bind_value(int index, std::int64_t value) {
 
 Result<bool> Statement::step() {
     switch (sqlite3_step(m_statement)) {
-    case SQLITE_ROW:
-        return true;
-    case SQLITE_DONE:
-        return false;
-    default:
-        return connection_error();
+        case SQLITE_ROW:
+            return true;
+        case SQLITE_DONE:
+            return false;
+        default:
+            return connection_error();
     }
 }
 
@@ -146,13 +145,17 @@ Result<std::int64_t> Statement::integer(int index) const {
     return sqlite3_column_int64(m_statement, index);
 }
 
-Result<std::string> Statement::text(std::string_view name) const { return text(KIRV_TRY(column_index(name))); }
+Result<std::string> Statement::text(std::string_view name) const {
+    return text(KIRV_TRY(column_index(name)));
+}
 
 Result<std::optional<std::string>> Statement::optional_text(std::string_view name) const {
     return optional_text(KIRV_TRY(column_index(name)));
 }
 
-Result<std::int64_t> Statement::integer(std::string_view name) const { return integer(KIRV_TRY(column_index(name))); }
+Result<std::int64_t> Statement::integer(std::string_view name) const {
+    return integer(KIRV_TRY(column_index(name)));
+}
 
 Result<std::optional<std::int64_t>> Statement::optional_integer(std::string_view name) const {
     return optional_integer(KIRV_TRY(column_index(name)));

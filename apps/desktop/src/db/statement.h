@@ -69,8 +69,7 @@ private:
     Result<void> bind_value(int index, std::nullopt_t);
     Result<void> bind_value(int index, std::int64_t value);
     template<std::integral T>
-        requires(!std::same_as<T, std::int64_t> && !std::same_as<T, bool>)
-    Result<void> bind_value(int index, T value) {
+    requires(!std::same_as<T, std::int64_t> && !std::same_as<T, bool>) Result<void> bind_value(int index, T value) {
         if constexpr (std::unsigned_integral<T> && sizeof(T) >= sizeof(std::int64_t)) {
             if (value > static_cast<T>(INT64_MAX))
                 return make_error("Integer " + std::to_string(value) +

@@ -41,8 +41,7 @@ public:
     Result<HttpResponse> get(const std::string& url) const;
 
 private:
-    explicit HttpClient(HttpSettings settings)
-        : m_settings(settings) {}
+    explicit HttpClient(HttpSettings settings) : m_settings(settings) {}
 
     HttpSettings m_settings;
 };

@@ -60,10 +60,11 @@ void run() {
         fail("Failed to setup app: " + window.error().message);
 
     // The setup hook; the state is registered before any page message is delivered.
-    auto state = setup_app(*shell);
-    if (!state.ok())
-        fail("Failed to setup app: error encountered during setup hook: " + state.error().message);
-    dispatcher->set_state(state.release_value().release());
+    auto setup = setup_app(shell);
+    if (!setup.ok())
+        fail("Failed to setup app: error encountered during setup hook: " + setup.error().message);
+    std::unique_ptr<AppState> state = setup.release_value();
+    dispatcher.set_state(state.get());
 
     // Page messages wait in the loop's queue until here.
     shell.run_loop();

@@ -53,12 +53,8 @@ Result<std::unique_ptr<AppState>> build_app_state(Shell& shell) {
     std::unique_ptr<Database> projects_db = KIRV_TRY(open_projects_db(paths));
     OllamaClient ollama = KIRV_TRY(OllamaClient::create());
 
-    auto state = std::unique_ptr<AppState>(new AppState{
-        std::move(ollama),
-        std::move(paths),
-        GuardedDatabase(std::move(audit_db)),
-        GuardedDatabase(std::move(projects_db)),
-    });
+    auto state =
+        std::make_unique<AppState>(std::move(ollama), std::move(paths), std::move(audit_db), std::move(projects_db));
     // A failed start-up entry does not stop start-up.
     (void)write_audit_entry(state->audit_db, kActorSystem, "studio_boot", std::nullopt);
     return state;

@@ -11,9 +11,18 @@
 #include "ollama/ollama_client.h"
 #include "state/app_paths.h"
 
+#include <memory>
+
 namespace kirv {
 
 struct AppState {
+    AppState(OllamaClient ollama_client, AppPaths app_paths, std::unique_ptr<Database> audit,
+             std::unique_ptr<Database> projects)
+        : ollama(std::move(ollama_client))
+        , paths(std::move(app_paths))
+        , audit_db(std::move(audit))
+        , projects_db(std::move(projects)) {}
+
     OllamaClient ollama;
     AppPaths paths;
     GuardedDatabase audit_db;

@@ -47,20 +47,20 @@ inline Result<Json> read_json(std::string_view text, DuplicateKeys duplicates) {
         std::vector<std::set<std::string>> open_objects;
         auto check = [&open_objects](int, Json::parse_event_t event, Json& parsed) {
             switch (event) {
-            case Json::parse_event_t::object_start:
-                open_objects.emplace_back();
-                break;
-            case Json::parse_event_t::object_end:
-                open_objects.pop_back();
-                break;
-            case Json::parse_event_t::key: {
-                const auto& key = parsed.get_ref<const std::string&>();
-                if (!open_objects.back().insert(key).second)
-                    throw detail::DuplicateKeyFound{key};
-                break;
-            }
-            default:
-                break;
+                case Json::parse_event_t::object_start:
+                    open_objects.emplace_back();
+                    break;
+                case Json::parse_event_t::object_end:
+                    open_objects.pop_back();
+                    break;
+                case Json::parse_event_t::key: {
+                    const auto& key = parsed.get_ref<const std::string&>();
+                    if (!open_objects.back().insert(key).second)
+                        throw detail::DuplicateKeyFound{key};
+                    break;
+                }
+                default:
+                    break;
             }
             return true;
         };
