@@ -6,6 +6,7 @@
 #include "shell/service_router.h"
 #include "startup/app_context.h"
 #include "startup/logger.h"
+#include "startup/setup_app.h"
 
 #include <unistd.h>
 
@@ -57,6 +58,13 @@ void run() {
 
     if (auto window = shell.create_main_window(); !window.ok())
         fail("Failed to setup app: " + window.error().message);
+
+    // The setup hook; the state is registered before any page message is delivered.
+    auto setup = setup_app(shell);
+    if (!setup.ok())
+        fail("Failed to setup app: error encountered during setup hook: " + setup.error().message);
+    std::unique_ptr<AppState> state = setup.release_value();
+    dispatcher.set_state(state.get());
 
     // Page messages wait in the loop's queue until here.
     shell.run_loop();
