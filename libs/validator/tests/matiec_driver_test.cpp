@@ -170,9 +170,13 @@ TEST_F(MatiecDriver, ReportsASourceFileThatCannotBeWritten) {
 
 TEST_F(MatiecDriver, FindsARelativeBinaryFromTheStudiosWorkingFolder) {
     FakeCompiler compiler(bin, "exit 0");
-    const auto relative = std::filesystem::relative(compiler.path(), std::filesystem::current_path());
-    ASSERT_TRUE(relative.is_relative());
-    EXPECT_EQ(report_of(validate_matiec(relative.string(), "x")), (ValidatorReport{true, "ST", "matiec", {}}));
+    // "bin/fake-matiec" names the compiler from the scratch folder only, not
+    // from the private folder the compiler runs in.
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path());
+    const auto outcome = validate_matiec("bin/fake-matiec", "x");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(report_of(outcome), (ValidatorReport{true, "ST", "matiec", {}}));
     EXPECT_EQ(compiler.runs().size(), 1u);
 }
 
