@@ -1,7 +1,8 @@
 // The compiler's temporary source file "kirv-{pid}-{nanoseconds}.st". It is
 // created exclusively (never through an existing file or link), readable and
 // writable by the user only, and removed when the owner drops it. When the name
-// is taken, the next nanosecond is tried, so two calls never share a file.
+// is taken, a later nanosecond is tried (the clock's next reading, or one more
+// when it has not moved on), so two calls never share a file.
 #pragma once
 
 #include <kirv/result.h>
