@@ -18,12 +18,13 @@ TEST(ReportArgument, IsReadStrictlyAndRefusedWithTheArgumentText) {
     auto read = read_initial_report(
         R"({"initialReport":{"ok":false,"language":"ST","backend":"light","diagnostics":[["warning",3,0,"m","s"]]}})");
     ASSERT_TRUE(read.ok()) << read.error().message;
-    EXPECT_EQ(read.value(), (validator::ValidatorReport{false, "ST", "light",
-                                                        {{validator::Severity::Warning, 3, 0, "m", "s"}}}));
+    EXPECT_EQ(read.value(),
+              (validator::ValidatorReport{false, "ST", "light", {{validator::Severity::Warning, 3, 0, "m", "s"}}}));
 
     const std::vector<std::pair<const char*, std::string>> refusals{
-        {R"({})", "invalid args `initialReport` for command `auto_fix_st`: command auto_fix_st missing required key "
-                  "initialReport"},
+        {R"({})",
+         "invalid args `initialReport` for command `auto_fix_st`: command auto_fix_st missing required key "
+         "initialReport"},
         {R"({"initialReport":{"language":"ST","backend":"light","diagnostics":[]}})",
          "invalid args `initialReport` for command `auto_fix_st`: missing field `ok`"},
         {R"({"initialReport":[true,"ST","light",[[{"error":1},1,2,"m","s"]]]})",

@@ -39,8 +39,9 @@ protected:
 };
 
 TEST_F(ValidateSt, AnswersTheCompilersReportFromTheBlockingPool) {
-    FakeCompiler compiler(bin, "printf '%s:7-5..7-17: error: Incompatible data types for '\"'\"':='\"'\"' operation.\\n"
-                               "1 error(s) found. Bailing out!\\n' \"$1\" >&2\nexit 1");
+    FakeCompiler compiler(bin,
+                          "printf '%s:7-5..7-17: error: Incompatible data types for '\"'\"':='\"'\"' operation.\\n"
+                          "1 error(s) found. Bailing out!\\n' \"$1\" >&2\nexit 1");
     ScopedEnv variable("KIRV_MATIEC_BIN", compiler.path().string());
     ASSERT_EQ(dispatcher.blocking().thread_count(), 0u);
 
@@ -72,8 +73,9 @@ TEST_F(ValidateSt, FallsBackToTheBuiltInCheckerOnlyWhenTheCompilerIsMissing) {
 TEST_F(ValidateSt, RejectsBadArgumentsAndCompilersThatCannotStart) {
     FakeCompiler compiler(bin, "exit 0");
     ScopedEnv variable("KIRV_MATIEC_BIN", compiler.path().string());
-    EXPECT_EQ(call(Json::object()),
-              "error: invalid args `source` for command `validate_st`: command validate_st missing required key source");
+    EXPECT_EQ(
+        call(Json::object()),
+        "error: invalid args `source` for command `validate_st`: command validate_st missing required key source");
     EXPECT_EQ(call({{"source", 5}}),
               "error: invalid args `source` for command `validate_st`: invalid type: integer `5`, expected a string");
     EXPECT_TRUE(compiler.runs().empty());
@@ -93,9 +95,8 @@ TEST_F(ValidateSt, AnswersConcurrentCallsEachWithItsOwnReport) {
         ASSERT_TRUE(dispatcher.invoke("validate_st", {{"source", "text " + std::to_string(i)}},
                                       [&answers, i](Result<Json> r) { answers[i] = std::move(r); }));
     }
-    ASSERT_TRUE(shell.drain_until([&] {
-        return std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a.has_value(); });
-    }));
+    ASSERT_TRUE(shell.drain_until(
+        [&] { return std::all_of(answers.begin(), answers.end(), [](const auto& a) { return a.has_value(); }); }));
     for (int i = 0; i < kCalls; ++i) {
         ASSERT_TRUE(answers[i]->ok()) << answers[i]->error().message;
         EXPECT_EQ(answers[i]->value()["diagnostics"][0]["message"], "text " + std::to_string(i));

@@ -31,7 +31,9 @@ std::optional<std::uint32_t> read_unsigned(std::string_view text) {
     return static_cast<std::uint32_t>(value);
 }
 
-std::string_view before_dot(std::string_view text) { return text.substr(0, text.find('.')); }
+std::string_view before_dot(std::string_view text) {
+    return text.substr(0, text.find('.'));
+}
 
 // Line and column from the first segment between two colons that holds a "-";
 // 0 and 0 when there is none or it does not read as two numbers.

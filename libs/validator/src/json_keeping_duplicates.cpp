@@ -10,6 +10,8 @@ namespace {
 // underlying item list, which (unlike `operator[]`) keeps repeated keys.
 class DuplicateKeepingBuilder : public nlohmann::json_sax<Json> {
 public:
+    explicit DuplicateKeepingBuilder(Json& root) : m_root(root) {}
+
     bool null() override { return add(Json(nullptr)); }
     bool boolean(bool value) override { return add(Json(value)); }
     bool number_integer(number_integer_t value) override { return add(Json(value)); }
@@ -33,7 +35,6 @@ public:
         return false;
     }
 
-    Json& root() { return m_root; }
     const std::string& error() const { return m_error; }
 
 private:
@@ -67,7 +68,7 @@ private:
         return true;
     }
 
-    Json m_root;
+    Json& m_root;
     // Pointers stay valid: a container only grows while it is the innermost one.
     std::vector<Json*> m_open;
     std::string m_key;
@@ -77,10 +78,11 @@ private:
 }  // namespace
 
 Result<Json> parse_json_keeping_duplicates(std::string_view text) {
-    DuplicateKeepingBuilder builder;
+    Json root;
+    DuplicateKeepingBuilder builder(root);
     if (!Json::sax_parse(text, &builder))
         return make_error(builder.error());
-    return std::move(builder.root());
+    return root;
 }
 
 }  // namespace kirv::validator

@@ -7,9 +7,8 @@ namespace kirv::validator {
 namespace {
 
 std::vector<std::string_view> longest_first(std::vector<std::string_view> words) {
-    std::stable_sort(words.begin(), words.end(), [](std::string_view a, std::string_view b) {
-        return a.size() > b.size();
-    });
+    std::stable_sort(words.begin(), words.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
     return words;
 }
 
@@ -18,6 +17,7 @@ std::vector<std::string_view> longest_first(std::vector<std::string_view> words)
 const std::vector<std::string_view>& opener_search_order() {
     static const std::vector<std::string_view> order = [] {
         std::vector<std::string_view> openers;
+        openers.reserve(kKeywordPairs.size());
         for (const auto& pair : kKeywordPairs)
             openers.push_back(pair.opener);
         return longest_first(std::move(openers));
@@ -28,6 +28,7 @@ const std::vector<std::string_view>& opener_search_order() {
 const std::vector<std::string_view>& closer_search_order() {
     static const std::vector<std::string_view> order = [] {
         std::vector<std::string_view> closers;
+        closers.reserve(kKeywordPairs.size());
         for (const auto& pair : kKeywordPairs)
             closers.push_back(pair.closer);
         closers = longest_first(std::move(closers));

@@ -11,7 +11,9 @@ namespace kirv::validator {
 
 namespace {
 
-ValidatorError io_error(std::string detail) { return {ValidatorError::Kind::Io, std::move(detail)}; }
+ValidatorError io_error(std::string detail) {
+    return {ValidatorError::Kind::Io, std::move(detail)};
+}
 
 // Runs the compiler on the written file. The file and the working folder are
 // removed when this returns, before the output is read.

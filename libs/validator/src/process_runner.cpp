@@ -19,9 +19,13 @@ namespace kirv::validator {
 
 namespace {
 
-std::string error_text(int error) { return std::system_category().message(error); }
+std::string error_text(int error) {
+    return std::system_category().message(error);
+}
 
-ProcessError failure(int error) { return {ProcessError::Kind::Other, error_text(error)}; }
+ProcessError failure(int error) {
+    return {ProcessError::Kind::Other, error_text(error)};
+}
 
 struct Pipe {
     UniqueFd read;

@@ -16,7 +16,9 @@ namespace {
 // Far more than a clash by chance needs; bounds a folder filled on purpose.
 constexpr int kMaxAttempts = 1000;
 
-std::string error_text(int error) { return std::system_category().message(error); }
+std::string error_text(int error) {
+    return std::system_category().message(error);
+}
 
 Result<void> write_all(int fd, std::string_view content) {
     while (!content.empty()) {

@@ -2,7 +2,6 @@
 
 #include "scratch.h"
 
-
 namespace kirv::validator::testing {
 
 namespace {
@@ -35,7 +34,9 @@ FakeCompiler::FakeCompiler(const std::filesystem::path& folder, const std::strin
         "#!/bin/sh\n"
         // The tests change PATH to control the compiler search; the tools used here stay found.
         "PATH=/usr/bin:/bin; export PATH\n"
-        "rec='" + m_records.string() + "'/$(basename -- \"${1:-no-argument}\")\n"
+        "rec='" +
+        m_records.string() +
+        "'/$(basename -- \"${1:-no-argument}\")\n"
         "mkdir -p \"$rec\"\n"
         "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$rec/arguments\"\n"
         "cat -- \"$1\" > \"$rec/source\" 2>/dev/null\n"

@@ -16,12 +16,12 @@ class FakeCompiler {
 public:
     struct Run {
         std::vector<std::string> arguments;
-        std::string source;          // the source file's content while it ran
-        std::string mode;            // its permission bits, e.g. "600"
+        std::string source;  // the source file's content while it ran
+        std::string mode;    // its permission bits, e.g. "600"
         std::string working_dir;
-        std::string standard_input;  // what descriptor 0 refers to
-        std::string descriptors;     // the descriptors a child of it inherits, one per line
-        std::string ignored_signals; // the SigIgn mask in hex
+        std::string standard_input;   // what descriptor 0 refers to
+        std::string descriptors;      // the descriptors a child of it inherits, one per line
+        std::string ignored_signals;  // the SigIgn mask in hex
     };
 
     // Writes the script `file_name` into `folder`; `body` is shell text run after

@@ -91,7 +91,9 @@ TEST(LightChecker, FindsExactlyTheUnbalancedParenthesesAndBlocks) {
           {3, kKeyword, "'WHILE' on line 3 has no matching close"}}},
         {"accented letters in a string literal", "IF a THEN msg := 'Überdruck – Ventil öffnen, café'; END_IF;", {}},
         {"empty lines are counted", "\n\nIF a", {{3, kKeyword, "'IF' on line 3 has no matching close"}}},
-        {"no empty line after a final line feed", "IF a THEN\n", {{1, kKeyword, "'IF' on line 1 has no matching close"}}},
+        {"no empty line after a final line feed",
+         "IF a THEN\n",
+         {{1, kKeyword, "'IF' on line 1 has no matching close"}}},
         {"CRLF numbers lines like LF",
          "IF a THEN\r\n\r\nEND_FOR;\r\n",
          {{3, kKeyword, "'END_FOR' closes the wrong block, 'IF' on line 1 expects 'END_IF'"}}},
@@ -122,9 +124,9 @@ TEST(LightChecker, SearchesLongestKeywordsFirstInTableOrder) {
     const std::vector<std::string_view> openers{"FUNCTION_BLOCK", "VAR_OUTPUT", "VAR_IN_OUT", "VAR_INPUT", "FUNCTION",
                                                 "PROGRAM",        "REPEAT",     "STRUCT",     "WHILE",     "CASE",
                                                 "TYPE",           "FOR",        "VAR",        "IF"};
-    const std::vector<std::string_view> closers{"END_FUNCTION_BLOCK", "END_FUNCTION", "END_PROGRAM", "END_REPEAT",
-                                                "END_STRUCT",         "END_WHILE",    "END_CASE",    "END_TYPE",
-                                                "END_FOR",            "END_VAR",      "END_IF"};
+    const std::vector<std::string_view> closers{
+        "END_FUNCTION_BLOCK", "END_FUNCTION", "END_PROGRAM", "END_REPEAT", "END_STRUCT", "END_WHILE",
+        "END_CASE",           "END_TYPE",     "END_FOR",     "END_VAR",    "END_IF"};
     EXPECT_EQ(opener_search_order(), openers);
     EXPECT_EQ(closer_search_order(), closers);
 }

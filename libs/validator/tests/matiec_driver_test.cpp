@@ -6,9 +6,9 @@
 #include "fake_compiler.h"
 #include "scratch.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -69,18 +69,20 @@ TEST_F(MatiecDriver, RunsTheCompilerOnAPrivateCopyOfTheSource) {
     ::close(inheritable[0]);
     ::close(inheritable[1]);
 
-    EXPECT_EQ(report, (ValidatorReport{false, "ST", "matiec",
-                                       {{Severity::Error, 5, 6,
-                                         "Ambiguous enumerate value or Variable not declared in this scope.",
-                                         "matiec"}}}));
+    EXPECT_EQ(report,
+              (ValidatorReport{false,
+                               "ST",
+                               "matiec",
+                               {{Severity::Error, 5, 6,
+                                 "Ambiguous enumerate value or Variable not declared in this scope.", "matiec"}}}));
     const auto runs = compiler.runs();
     ASSERT_EQ(runs.size(), 1u);
     const auto& run = runs[0];
     ASSERT_EQ(run.arguments.size(), 1u);
     const std::filesystem::path file = run.arguments[0];
     EXPECT_EQ(file.parent_path(), temp);
-    EXPECT_TRUE(std::regex_match(file.filename().string(),
-                                 std::regex("kirv-" + std::to_string(::getpid()) + "-[0-9]+\\.st")))
+    EXPECT_TRUE(
+        std::regex_match(file.filename().string(), std::regex("kirv-" + std::to_string(::getpid()) + "-[0-9]+\\.st")))
         << file;
     EXPECT_EQ(run.source, source);
     EXPECT_EQ(run.mode, "600");
@@ -126,7 +128,8 @@ TEST_F(MatiecDriver, TellsAMissingCompilerFromOneThatCannotStart) {
     const auto missing = (scratch.path() / "no-such-matiec").string();
     const auto not_executable = bin / "not-executable";
     write_file(not_executable, "#!/bin/sh\nexit 0\n");
-    std::filesystem::permissions(not_executable, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(not_executable,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ScopedEnv path("PATH", bin.string());
 
     struct Case {
@@ -151,8 +154,7 @@ TEST_F(MatiecDriver, TellsAMissingCompilerFromOneThatCannotStart) {
         // The source file is removed after a failed start too.
         EXPECT_EQ(entries_of(temp), std::vector<std::string>{}) << c.binary;
     }
-    EXPECT_EQ((ValidatorError{ValidatorError::Kind::BackendUnavailable, "m"}).display_text(),
-              "backend unavailable: m");
+    EXPECT_EQ((ValidatorError{ValidatorError::Kind::BackendUnavailable, "m"}).display_text(), "backend unavailable: m");
     EXPECT_EQ((ValidatorError{ValidatorError::Kind::Subprocess, "m"}).display_text(), "subprocess error: m");
     EXPECT_EQ((ValidatorError{ValidatorError::Kind::Io, "m"}).display_text(), "I/O error: m");
 }
@@ -190,7 +192,9 @@ TEST_F(MatiecDriver, DrainsBothStreamsWhileTheCompilerRuns) {
                           "printf '\\nx.st:1-1: error: end of standard output\\n'\n"
                           "exit 0");
     EXPECT_EQ(report_of(validate_matiec(compiler.path().string(), "x")),
-              (ValidatorReport{false, "ST", "matiec",
+              (ValidatorReport{false,
+                               "ST",
+                               "matiec",
                                {{Severity::Error, 1, 1, "end of standard output", "matiec"},
                                 {Severity::Error, 2, 2, "end of standard error", "matiec"}}}));
 }
@@ -211,8 +215,8 @@ TEST_F(MatiecDriver, KeepsConcurrentRunsApart) {
     }
     for (int i = 0; i < kCalls; ++i) {
         EXPECT_EQ(report_of(outcomes[i]),
-                  (ValidatorReport{false, "ST", "matiec",
-                                   {{Severity::Error, 1, 1, "source " + std::to_string(i), "matiec"}}}));
+                  (ValidatorReport{
+                      false, "ST", "matiec", {{Severity::Error, 1, 1, "source " + std::to_string(i), "matiec"}}}));
     }
     const auto runs = compiler.runs();
     ASSERT_EQ(runs.size(), static_cast<std::size_t>(kCalls));

@@ -43,12 +43,10 @@ std::string show(const Result<ValidatorReport>& r) {
 }
 
 TEST(ReportJson, ReadsStrictlyWithTheReadersTexts) {
-    const std::string one_warning =
-        R"({"ok":false,"language":"ST","backend":"light","diagnostics":[)"
-        R"({"severity":"warning","line":3,"column":0,"message":"m","source":"s"}]})";
-    const std::string one_error =
-        R"({"ok":false,"language":"ST","backend":"light","diagnostics":[)"
-        R"({"severity":"error","line":1,"column":2,"message":"m","source":"s"}]})";
+    const std::string one_warning = R"({"ok":false,"language":"ST","backend":"light","diagnostics":[)"
+                                    R"({"severity":"warning","line":3,"column":0,"message":"m","source":"s"}]})";
+    const std::string one_error = R"({"ok":false,"language":"ST","backend":"light","diagnostics":[)"
+                                  R"({"severity":"error","line":1,"column":2,"message":"m","source":"s"}]})";
     const std::vector<std::pair<std::string, std::string>> cases{
         // Accepted forms.
         {R"({"diagnostics":[],"backend":"light","language":"ST","ok":true})",
@@ -62,10 +60,8 @@ TEST(ReportJson, ReadsStrictlyWithTheReadersTexts) {
         // Missing and repeated fields.
         {R"({"language":"ST","backend":"light","diagnostics":[]})", "error: missing field `ok`"},
         {R"({"ok":true,"language":"ST","backend":"light"})", "error: missing field `diagnostics`"},
-        {with_diagnostic(R"({"severity":"error","line":1,"column":2,"message":"m"})"),
-         "error: missing field `source`"},
-        {R"({"ok":true,"ok":false,"language":"ST","backend":"light","diagnostics":[]})",
-         "error: duplicate field `ok`"},
+        {with_diagnostic(R"({"severity":"error","line":1,"column":2,"message":"m"})"), "error: missing field `source`"},
+        {R"({"ok":true,"ok":false,"language":"ST","backend":"light","diagnostics":[]})", "error: duplicate field `ok`"},
         {with_diagnostic(R"({"severity":"error","line":1,"line":2,"column":2,"message":"m","source":"s"})"),
          "error: duplicate field `line`"},
         // Severity forms.

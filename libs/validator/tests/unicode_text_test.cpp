@@ -15,9 +15,9 @@ TEST(UnicodeText, DecodesInvalidUtf8Lossily) {
         {"plain ASCII", "plain ASCII"},
         {"\xE2\x82\xAC and \xC3\xA9", "\xE2\x82\xAC and \xC3\xA9"},
         {std::string("a\0b", 3), std::string("a\0b", 3)},
-        {"\xF0\x9F\x98", kReplacement},                              // a truncated sequence is one maximal subpart
+        {"\xF0\x9F\x98", kReplacement},  // a truncated sequence is one maximal subpart
         {"a\xE2\x82z", "a" + kReplacement + "z"},
-        {"\xC0\xAF", kReplacement + kReplacement},                   // an overlong form: each byte
+        {"\xC0\xAF", kReplacement + kReplacement},                     // an overlong form: each byte
         {"\xED\xA0\x80", kReplacement + kReplacement + kReplacement},  // a surrogate: each byte
         {"\xFF\xFE", kReplacement + kReplacement},
     };

@@ -13,8 +13,8 @@ namespace kirv {
 void register_validator(CommandTable& table) {
     table.add({"validate_st", RunsOn::Worker, [](const Args& args, CommandContext& context) -> Result<Json> {
                    const std::string source = KIRV_TRY(args.text("source"));
-                   auto report = KIRV_TRY(
-                       context.blocking.run_and_wait([&source] { return validator::run_validator(source); }));
+                   auto report =
+                       KIRV_TRY(context.blocking.run_and_wait([&source] { return validator::run_validator(source); }));
                    return validator::report_to_json(report);
                }});
 }
