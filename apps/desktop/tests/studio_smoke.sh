@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real studio under a virtual display with fresh XDG folders: the
-# window "KIRV Studio" must appear, and closing it must end the process with 0.
+# window "KIRV Studio" must appear with SIGPIPE ignored, and closing it must end
+# the process with 0.
 # Without a display, start-up must fail with 101 and say why.
 set -uo pipefail
 studio="$1"
@@ -28,6 +29,8 @@ win=$(timeout 60 xdotool search --sync --onlyvisible --name '^KIRV Studio$' | he
 geometry=$(xdotool getwindowgeometry "$win" | grep Geometry)
 echo "window $win $geometry"
 echo "$geometry" | grep -q "1280x800" || { echo "FAIL: window size $geometry"; kill $pid; exit 1; }
+ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$pid/status)
+[ $(( 0x$ignored & 0x1000 )) -ne 0 ] || { echo "FAIL: SIGPIPE is not ignored ($ignored)"; kill $pid; exit 1; }
 sleep 2
 "$3" "$win"
 for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done

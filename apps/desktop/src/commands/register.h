@@ -6,5 +6,6 @@
 namespace kirv {
 
 void register_ping(CommandTable& table);
+void register_validator(CommandTable& table);
 
 }  // namespace kirv

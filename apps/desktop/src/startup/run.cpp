@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <random>
@@ -37,6 +38,9 @@ std::string channel_token() {
 }  // namespace
 
 void run() {
+    // A write to a closed pipe or socket fails with EPIPE instead of ending the process.
+    std::signal(SIGPIPE, SIG_IGN);
+
     if (auto logger = install_logger(); !logger.ok())
         fail(logger.error().message);
 
