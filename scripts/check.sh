@@ -32,9 +32,10 @@ types_check() {
 }
 clang_tidy_check() {
   [ -f "$BUILD_DIR/compile_commands.json" ] || { echo "no $BUILD_DIR/compile_commands.json: build first"; return 1; }
-  git ls-files -co --exclude-standard 'apps/*.cpp' 'libs/*.cpp' | grep -v '/tests/' |
-    xargs -P "$(nproc)" -n 4 clang-tidy -p "$BUILD_DIR" --quiet 2>/dev/null | grep -E "(warning|error):" && return 1
-  return 0
+  local findings
+  findings=$(git ls-files -co --exclude-standard 'apps/*.cpp' 'libs/*.cpp' | grep -v '/tests/' |
+    xargs -P "$(nproc)" -n 4 clang-tidy -p "$BUILD_DIR" --quiet 2>/dev/null | grep -E "(warning|error):")
+  [ -z "$findings" ] || { echo "$findings"; return 1; }
 }
 
 check "C++ formatting (clang-format)" clang_format_check
