@@ -79,7 +79,14 @@ const CASES: Array<[string, () => Promise<unknown>, string, Record<string, unkno
   ["revealProject", () => commands.revealProject("/w/p"), "reveal_project", { project: "/w/p" }],
   [
     "saveIntoProject",
-    () => commands.saveIntoProject({ project: "/p", kind: "pdf-drawing", filename: "a.pdf", contents: "QQ==", base64: true }),
+    () =>
+      commands.saveIntoProject({
+        project: "/p",
+        kind: "pdf-drawing",
+        filename: "a.pdf",
+        contents: "QQ==",
+        base64: true,
+      }),
     "save_into_project",
     { project: "/p", kind: "pdf-drawing", filename: "a.pdf", contents: "QQ==", base64: true },
   ],

@@ -32,8 +32,7 @@ export const settingsLoad = async (): Promise<StudioSettings> => invoke<StudioSe
 export const settingsSave = async (settings: StudioSettings): Promise<void> => nothing("settings_save", { settings });
 export const getWorkspaceDir = async (): Promise<string | null> => invoke<string | null>("get_workspace_dir");
 export const setWorkspaceDir = async (dir: string): Promise<void> => nothing("set_workspace_dir", { dir });
-export const setLastProject = async (project: string | null): Promise<void> =>
-  nothing("set_last_project", { project });
+export const setLastProject = async (project: string | null): Promise<void> => nothing("set_last_project", { project });
 export const setSidebarCollapsed = async (collapsed: boolean): Promise<void> =>
   nothing("set_sidebar_collapsed", { collapsed });
 export const setCheckForUpdates = async (enabled: boolean): Promise<void> =>
@@ -89,7 +88,8 @@ export const cadCreate = async (projectId: string | null, name: string, doc: str
   invoke<DocRecord>("cad_create", { projectId, name, doc });
 export const cadSave = async (id: string, name: string, doc: string): Promise<boolean> =>
   invoke<boolean>("cad_save", { id, name, doc });
-export const cadRename = async (id: string, name: string): Promise<boolean> => invoke<boolean>("cad_rename", { id, name });
+export const cadRename = async (id: string, name: string): Promise<boolean> =>
+  invoke<boolean>("cad_rename", { id, name });
 export const cadDelete = async (id: string): Promise<void> => nothing("cad_delete", { id });
 export const cadSetProject = async (id: string, projectId: string | null): Promise<boolean> =>
   invoke<boolean>("cad_set_project", { id, projectId });

@@ -38,7 +38,13 @@ describe("ProjectFolderProvider first load", () => {
   it("starts loading with nothing open", () => {
     installFakeBridge({ settings_load: () => new Promise(() => {}) });
     const { result } = renderHook(() => useProjectFolder(), { wrapper });
-    expect(result.current).toMatchObject({ project: null, projects: [], workspace: null, loading: true, collapsed: false });
+    expect(result.current).toMatchObject({
+      project: null,
+      projects: [],
+      workspace: null,
+      loading: true,
+      collapsed: false,
+    });
   });
 
   it("without a workspace lists nothing", async () => {

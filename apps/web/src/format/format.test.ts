@@ -45,7 +45,9 @@ describe("timestamps", () => {
 
   it("shows a dash for an empty time", () => {
     expect(localeDate("")).toBe("-");
-    expect(localeDate("2026-03-01T09:30:00.123456789+00:00")).toBe(new Date(Date.UTC(2026, 2, 1, 9, 30)).toLocaleDateString());
+    expect(localeDate("2026-03-01T09:30:00.123456789+00:00")).toBe(
+      new Date(Date.UTC(2026, 2, 1, 9, 30)).toLocaleDateString(),
+    );
   });
 });
 

@@ -31,7 +31,11 @@ const dock = () => createDock(PANELS, KEY);
 describe("dock layout load", () => {
   it("gives a copy of the defaults when nothing or no JSON is stored", () => {
     const d = dock();
-    const expected = { tags: { open: true, size: 240 }, props: { open: true, size: 280 }, log: { open: false, size: 160 } };
+    const expected = {
+      tags: { open: true, size: 240 },
+      props: { open: true, size: 280 },
+      log: { open: false, size: 160 },
+    };
     expect(d.load()).toEqual(expected);
     localStorage.setItem(KEY, "{not json");
     const loaded = d.load();

@@ -47,7 +47,10 @@ export function isTypingTarget(target: EventTarget | null): boolean {
   if (tag === "input" || tag === "textarea" || tag === "select") return true;
   if (element.isContentEditable === true) return true;
   // Engines without isContentEditable (and test DOMs) still carry the attribute.
-  return typeof element.closest === "function" && element.closest('[contenteditable]:not([contenteditable="false"])') !== null;
+  return (
+    typeof element.closest === "function" &&
+    element.closest('[contenteditable]:not([contenteditable="false"])') !== null
+  );
 }
 
 /** What a key press does to the view mode: step back, move on, or nothing. */
