@@ -13,7 +13,8 @@ describe("application frame", () => {
     });
     await screen.findByText("Recent projects");
     const side = within(sidebar());
-    for (const n of ["A", "B", "C", "D", "E"]) expect(side.getByText(n).closest("a")?.getAttribute("href")).toBe("/workspace");
+    for (const n of ["A", "B", "C", "D", "E"])
+      expect(side.getByText(n).closest("a")?.getAttribute("href")).toBe("/workspace");
     expect(side.queryByText("F")).toBeNull();
     expect(side.getByText("All 7 projects").closest("a")?.getAttribute("href")).toBe("/workspace");
     expect(side.getByText("Workspace").closest("a")?.textContent).toBe("Workspace7");

@@ -4,7 +4,13 @@ import { deferred } from "../test/fakeBridge";
 import { renderApp, summary } from "../test/renderApp";
 import type { ProjectSummary } from "../api/types";
 
-const status = (over: object) => ({ running: true, baseUrl: "http://localhost:11434", modelCount: 3, error: null, ...over });
+const status = (over: object) => ({
+  running: true,
+  baseUrl: "http://localhost:11434",
+  modelCount: 3,
+  error: null,
+  ...over,
+});
 const statusText = () => screen.getByTestId("model-server-status").textContent;
 
 describe("home page: model server", () => {
@@ -18,7 +24,10 @@ describe("home page: model server", () => {
     [status({}), "Running at http://localhost:11434 · 3 models installed"],
     [status({ modelCount: 1 }), "Running at http://localhost:11434 · 1 model installed"],
     [status({ modelCount: 0 }), "Running at http://localhost:11434 · 0 models installed"],
-    [status({ running: false, modelCount: 0, error: "error sending request for url" }), "error sending request for url"],
+    [
+      status({ running: false, modelCount: 0, error: "error sending request for url" }),
+      "error sending request for url",
+    ],
     [
       status({ running: false, modelCount: 0, error: null }),
       "Not detected on localhost:11434. Install Ollama and run `ollama serve`.",

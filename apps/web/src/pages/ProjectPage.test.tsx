@@ -36,12 +36,13 @@ describe("imported program page", () => {
       `rockwell · Packaging_Line.L5X · 51.3 KB · parsed ${parsed}`,
     );
     expect(screen.getByRole("navigation", { name: "Trail" }).textContent).toBe("Projects / Packaging Line");
-    for (const [label, value] of [
+    const counters: Array<[string, string]> = [
       ["Routines", "1"],
       ["Tags", "53"],
       ["UDTs", "1"],
       ["AOIs", "0"],
-    ]) {
+    ];
+    for (const [label, value] of counters) {
       expect(screen.getByText(label).nextElementSibling?.textContent).toBe(value);
     }
     expect(screen.getByRole("link", { name: "Open chat" }).getAttribute("href")).toBe("/chat?project=p-1");
