@@ -9,3 +9,5 @@ export { DockPanel } from "./DockPanel";
 export { ClosedPanelsStrip } from "./ClosedPanelsStrip";
 export { MenuBar } from "./MenuBar";
 export type { Menu, MenuItem } from "./MenuBar";
+export { WorkbenchRoot, ViewModeButton } from "./WorkbenchRoot";
+export type { ViewModeState } from "./useViewMode";
