@@ -6,7 +6,7 @@ import { ViewModeButton, WorkbenchRoot } from "./WorkbenchRoot";
 function Tool() {
   const view = useViewMode();
   return (
-    <WorkbenchRoot view={view}>
+    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive}>
       <ViewModeButton view={view} />
       <input aria-label="Search" />
     </WorkbenchRoot>
@@ -26,9 +26,9 @@ describe("workbench root", () => {
     expect(button.textContent).toBe("Leave focus mode");
 
     fireEvent.keyDown(screen.getByLabelText("Search"), { key: "Escape" });
-    expect(root.dataset.viewMode).toBe("focus");
+    expect(button.textContent).toBe("Leave focus mode");
     fireEvent.keyDown(document.body, { key: "Escape" });
-    expect(root.dataset.viewMode).toBe("docked");
+    expect(button.textContent).toBe("Focus mode");
     expect(root.className).not.toContain("fixed");
   });
 });

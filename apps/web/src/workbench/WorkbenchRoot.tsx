@@ -6,24 +6,19 @@ import { viewModeLabel, viewModeTitle } from "./core/viewMode";
 import type { ViewModeState } from "./useViewMode";
 import { joinClasses } from "../ui/joinClasses";
 
-export function WorkbenchRoot({
-  view,
-  className,
-  children,
-}: {
-  view: ViewModeState;
+export interface WorkbenchRootProps {
+  /** The view mode's `ref`: fullscreen is asked for this element. */
+  rootRef: ViewModeState["ref"];
+  immersive: boolean;
   className?: string;
   children: ReactNode;
-}) {
+}
+
+export function WorkbenchRoot({ rootRef, immersive, className, children }: WorkbenchRootProps) {
   return (
     <div
-      ref={view.ref as RefObject<HTMLDivElement | null>}
-      data-view-mode={view.mode}
-      className={joinClasses(
-        "flex h-full min-h-0 flex-col bg-white",
-        view.immersive && "fixed inset-0 z-50",
-        className,
-      )}
+      ref={rootRef as RefObject<HTMLDivElement | null>}
+      className={joinClasses("flex h-full min-h-0 flex-col bg-white", immersive && "fixed inset-0 z-50", className)}
     >
       {children}
     </div>
