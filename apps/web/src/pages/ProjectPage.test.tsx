@@ -45,6 +45,9 @@ describe("imported program page", () => {
     for (const [label, value] of counters) {
       expect(screen.getByText(label).nextElementSibling?.textContent).toBe(value);
     }
+    expect(screen.getByRole("heading", { name: "Chat about this project" }).nextElementSibling?.textContent).toBe(
+      "Local chat against your Ollama, grounded in this project's routines and tags. Air- gapped, nothing leaves the machine.",
+    );
     expect(screen.getByRole("link", { name: "Open chat" }).getAttribute("href")).toBe("/chat?project=p-1");
     expect(screen.getByText("Routines:").parentElement?.textContent).toBe("Routines: MainRoutine (RLL)");
     expect(screen.getByText("Tags:").parentElement?.textContent).toMatch(/^Tags: T1, T2, .*, T50 … \(\+3 more\)$/);

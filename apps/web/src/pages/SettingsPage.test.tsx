@@ -27,6 +27,9 @@ describe("settings page: default model", () => {
       "qwen2.5-coder:14b · 6.9 GB",
     ]);
     expect(screen.getByText("Suggested default: qwen2.5-coder:14b")).toBeTruthy();
+    expect(screen.getByRole("heading", { name: "Ollama model" }).nextElementSibling?.textContent).toBe(
+      "Model used for chat + ladder generation. Larger models are slower but produce better PLC code. Recommended: Qwen2.5-Coder 14B or 32B.",
+    );
   });
 
   it.each([
