@@ -58,6 +58,12 @@ std::string sse_frame(std::uint64_t seq, const std::string& data) {
 
 HttpHost::HttpHost(Parts parts) : m_parts(std::move(parts)) {
     m_server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    // The library's default also sets SO_REUSEPORT, which would let a second
+    // process listen on the same port and take part of the requests.
+    m_server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     m_server.set_payload_max_length(MessageChannel::kMaxMessageBytes);
     // No other site may embed the host's pages or load its files.
     m_server.set_default_headers({{"Cross-Origin-Resource-Policy", "same-origin"},
