@@ -12,7 +12,7 @@ DEBIAN_PACKAGES=(
   libgtest-dev libgmock-dev libcpp-httplib-dev
   clang-format clang-tidy
   nodejs npm
-  xvfb xauth xdotool dbus-x11 chromium
+  xvfb xauth xdotool dbus-x11 chromium curl
 )
 
 missing=()

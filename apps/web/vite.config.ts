@@ -5,7 +5,6 @@ import tailwindcss from "@tailwindcss/vite";
 // `npm run dev` works against a running development host (kirv-devhost): its
 // endpoints are proxied, and the page loads the host's bridge before its own
 // scripts, as the studio's pages do.
-declare const process: { env: Record<string, string | undefined> };
 const devHost = process.env.KIRV_DEVHOST ?? "http://127.0.0.1:1421";
 
 function devHostBridge(): Plugin {

@@ -1,7 +1,7 @@
+/// <reference path="../support/page-bridge.d.ts" />
 // The page reaches the real back end through the development host exactly as it
 // does in the desktop shell: answers, refusals and events.
 import { expect, test } from "../support/fixtures";
-import "../support/page-bridge.d";
 
 test("the home page loads without console errors and gets pong from the back end", async ({ page, devhost }) => {
   const problems: string[] = [];

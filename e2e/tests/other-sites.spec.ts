@@ -1,7 +1,7 @@
+/// <reference path="../support/page-bridge.d.ts" />
 // Another site open in the same browser can neither take the run's token nor
 // call the back end.
 import { expect, test } from "../support/fixtures";
-import "../support/page-bridge.d";
 
 test("a page of another site cannot obtain the token or reach the commands", async ({ page, devhost, modelServer }) => {
   // The other site: a page on http://localhost:PORT (a different site from 127.0.0.1).

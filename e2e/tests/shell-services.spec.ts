@@ -1,7 +1,7 @@
+/// <reference path="../support/page-bridge.d.ts" />
 // The shell services a browser cannot offer: native dialogs answer from the
 // test's queue; links to the system's handler and message boxes are recorded.
 import { expect, test } from "../support/fixtures";
-import "../support/page-bridge.d";
 
 test("dialogs answer from the queue, and outside links and alerts are recorded", async ({ page, devhost }) => {
   await devhost.queueDialogs([

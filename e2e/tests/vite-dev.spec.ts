@@ -1,9 +1,9 @@
+/// <reference path="../support/page-bridge.d.ts" />
 // `npm run dev` in apps/web: Vite serves the front end with hot reload and
 // proxies the development host, so the page talks to the real back end.
 import { createServer } from "node:net";
 import { join } from "node:path";
 import { expect, test } from "../support/fixtures";
-import "../support/page-bridge.d";
 import { repoRoot, start, type Running } from "../support/process";
 
 function freePort(): Promise<number> {
