@@ -15,22 +15,12 @@ void MainLoop::run() {
         std::function<void()> task;
         {
             std::unique_lock lock(m_mutex);
-            m_posted.wait(lock, [this] { return m_quit || !m_queue.empty(); });
-            if (m_quit)
-                return;
+            m_posted.wait(lock, [this] { return !m_queue.empty(); });
             task = std::move(m_queue.front());
             m_queue.pop_front();
         }
         task();
     }
-}
-
-void MainLoop::quit() {
-    {
-        std::lock_guard lock(m_mutex);
-        m_quit = true;
-    }
-    m_posted.notify_all();
 }
 
 }  // namespace kirv::devhost

@@ -15,15 +15,13 @@ class MainLoop {
 public:
     void post(std::function<void()> task);
 
-    // Runs posted tasks until `quit` is called.
-    void run();
-    void quit();
+    // Runs posted tasks for as long as the process lives.
+    [[noreturn]] void run();
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_posted;
     std::deque<std::function<void()>> m_queue;
-    bool m_quit = false;
 };
 
 }  // namespace kirv::devhost

@@ -88,8 +88,6 @@ void run_devhost(std::span<const std::string> args) {
 
     // Calls that arrived meanwhile wait in the loop's queue until here.
     loop->run();
-    std::fflush(stdout);
-    _exit(0);
 }
 
 }  // namespace kirv::devhost

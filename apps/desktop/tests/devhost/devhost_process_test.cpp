@@ -38,7 +38,8 @@ TEST(DevHostProcess, DeliversACallsEventsBeforeItsAnswerAndAnswersOnlyTheCaller)
               202);
     EXPECT_EQ(host->call("page-a", 2, "ping"), 202);
     EXPECT_EQ(host->call("page-a", 3, "nope", Json::array()), 202);
-    // Page b's own call comes last: whatever page a was answered lies before it.
+    // Page b calls once page a has its answers, so that everything before lies before it.
+    ASSERT_EQ(page_a.wait_for(7).size(), 7u);
     EXPECT_EQ(host->call("page-b", 1, "test_emit_events", {{"event", "tock"}, {"payloads", {4}}}), 202);
 
     auto a = page_a.wait_for(8);
@@ -185,14 +186,16 @@ TEST(DevHostProcess, AnswersDialogsFromTheTestQueueAndRecordsTheShellServices) {
         {"shell:opener.reveal_item", {{"path", "/work/projects/01 Plant"}}},
         {"shell:dialog.message", {{"message", "Saved."}}},
     };
-    for (std::size_t i = 0; i < calls.size(); ++i)
+    // One after the other, as a page awaits each dialog before the next.
+    std::vector<std::string> answers;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
         ASSERT_EQ(host->call("p", static_cast<std::int64_t>(i + 1), calls[i].first, calls[i].second), 202);
-
-    std::vector<std::string> answers(calls.size());
-    for (const auto& frame : page.wait_for(calls.size() + 1))
-        if (frame.data["type"] == "answer")
-            answers.at(frame.data["id"].get<std::size_t>() - 1) =
-                (frame.data["ok"] == true ? "" : "error: ") + to_json_text(frame.data["value"]);
+        auto frames = page.wait_for(i + 2);
+        ASSERT_EQ(frames.size(), i + 2);
+        const Json& answer = frames.back().data;
+        ASSERT_EQ(answer["id"], i + 1);
+        answers.push_back((answer["ok"] == true ? "" : "error: ") + to_json_text(answer["value"]));
+    }
     EXPECT_EQ(answers, (std::vector<std::string>{"false", R"("/tmp/plant.L5X")", "true", "null", "null", "null",
                                                  R"(error: "only http, https, mailto and tel links are opened outside: file:///etc/passwd")",
                                                  "null", "null"}));
@@ -255,6 +258,7 @@ TEST(DevHostProcess, ServesTheEmbeddedAssetsWithTheStudiosLookup) {
         ASSERT_TRUE(res) << target;
         EXPECT_EQ(res->status, 200) << target;
         EXPECT_EQ(res->get_header_value("Content-Type"), expected.value().content_type) << target;
+        EXPECT_EQ(res->get_header_value("X-Frame-Options"), "DENY") << target;
         EXPECT_TRUE(res->body == body) << target << " differs from the embedded " << expected.value().path;
     }
 }
