@@ -3,6 +3,7 @@
 #include "devhost/dev_shell.h"
 #include "devhost/page_injection.h"
 
+#include <cctype>
 #include <charconv>
 #include <thread>
 
