@@ -1,0 +1,5 @@
+// The ladder core: program model, addresses, scan engine, converter, readers and program files.
+
+export * from "./model/index";
+export * from "./address/index";
+export * from "./scan/index";
