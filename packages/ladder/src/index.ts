@@ -3,3 +3,4 @@
 export * from "./model/index";
 export * from "./address/index";
 export * from "./scan/index";
+export * from "./convert/index";
