@@ -4,3 +4,5 @@ export * from "./model/index";
 export * from "./address/index";
 export * from "./scan/index";
 export * from "./convert/index";
+export * from "./readers/index";
+export * from "./files/index";
