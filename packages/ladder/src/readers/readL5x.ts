@@ -5,7 +5,7 @@ import { withUniqueIds } from "../model/uniqueIds";
 import { type ConversionNote, note } from "../convert/conversionNote";
 import { readRungText } from "./readRungText";
 import { type ReaderResult, declareUsedNames, plural, listedNames } from "./readerResult";
-import { type XmlParser, doctypeRefusal, listOf, parseXml, trimmedText } from "./xmlDocument";
+import { type XmlElementLike, type XmlParser, doctypeRefusal, elementsNamed, parseXml, trimmedText } from "./xmlDocument";
 
 const l5xTypes: Readonly<Record<string, TagType>> = {
   BOOL: "BOOL",
@@ -22,8 +22,7 @@ export function readL5x(text: string, parser: XmlParser): ReaderResult {
   if (!parsed.ok) {
     return { error: parsed.reason === "doctype" ? doctypeRefusal : "That file is not valid XML. Export it again from Studio 5000." };
   }
-  const doc = parsed.doc;
-  const root = listOf(doc.getElementsByTagName("RSLogix5000Content"))[0];
+  const root = elementsNamed(parsed.doc.documentElement as XmlElementLike, "RSLogix5000Content", true)[0];
   if (root === undefined) {
     return {
       error:
@@ -46,7 +45,7 @@ export function readL5x(text: string, parser: XmlParser): ReaderResult {
 
   const tags: LadderTag[] = [];
   const taken = new Set<string>();
-  for (const el of listOf(doc.getElementsByTagName("Tag"))) {
+  for (const el of elementsNamed(root, "Tag")) {
     const name = el.getAttribute("Name");
     if (!name || taken.has(name)) continue;
     const dataType = el.getAttribute("DataType");
@@ -62,11 +61,11 @@ export function readL5x(text: string, parser: XmlParser): ReaderResult {
       continue;
     }
     taken.add(name);
-    const comment = trimmedText(listOf(el.getElementsByTagName("Description"))[0]);
+    const comment = trimmedText(elementsNamed(el, "Description")[0]);
     tags.push(comment ? { name, type, value: 0, comment } : { name, type, value: 0 });
   }
 
-  const routines = listOf(doc.getElementsByTagName("Routine"));
+  const routines = elementsNamed(root, "Routine");
   if (routines.length > 1) {
     notes.push(
       note(
@@ -84,16 +83,16 @@ export function readL5x(text: string, parser: XmlParser): ReaderResult {
       notes.push(note("manual", routineName, `${routineName} is ${type}, not ladder, and was skipped. KIRV reads ladder routines only.`));
       continue;
     }
-    listOf(routine.getElementsByTagName("Rung")).forEach((rungEl, i) => {
+    elementsNamed(routine, "Rung").forEach((rungEl, i) => {
       const where = `${routineName}, rung ${i + 1}`;
-      const raw = trimmedText(listOf(rungEl.getElementsByTagName("Text"))[0]);
+      const raw = trimmedText(elementsNamed(rungEl, "Text")[0]);
       if (raw === "") return;
       const body = raw.replace(/;\s*$/, "");
       const read = readRungText(body, where, notes, nextElementId);
       if (read.outputs.length === 0 && read.branches.every((leg) => leg.length === 0)) {
         notes.push(note("manual", where, "Nothing in this rung could be read, so it came across empty."));
       }
-      const comment = trimmedText(listOf(rungEl.getElementsByTagName("Comment"))[0]);
+      const comment = trimmedText(elementsNamed(rungEl, "Comment")[0]);
       rungs.push({
         id: `r${++counter}`,
         comment: comment ? `${routineName}: ${comment}` : routineName,

@@ -5,7 +5,7 @@
 import type { LadderElement, Rung } from "../model/program";
 import { type ConversionNote, note } from "../convert/conversionNote";
 import { childrenNamed, isNamed } from "./plcopenElements";
-import { type XmlElementLike, listOf, trimmedText } from "./xmlDocument";
+import { type XmlElementLike, descendants, trimmedText } from "./xmlDocument";
 
 type LdKind = "contact" | "coil" | "block" | "leftPowerRail" | "rightPowerRail";
 
@@ -112,7 +112,7 @@ function toElement(
 
 /** The contacts, coils, blocks and rails of an LD body, in document order. */
 function ldElements(ld: XmlElementLike): { readonly kind: LdKind; readonly el: XmlElementLike }[] {
-  return listOf(ld.getElementsByTagName("*")).flatMap((el) => {
+  return descendants(ld).flatMap((el) => {
     const kind = ldKinds.find((k) => isNamed(el, k));
     return kind === undefined ? [] : [{ kind, el }];
   });

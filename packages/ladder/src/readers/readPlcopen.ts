@@ -4,10 +4,10 @@
 import type { LadderProgram, LadderTag, Rung, TagType } from "../model/program";
 import { withUniqueIds } from "../model/uniqueIds";
 import { type ConversionNote, note } from "../convert/conversionNote";
-import { childrenNamed, descendantsNamed } from "./plcopenElements";
+import { childrenNamed, descendantsNamed, isNamed } from "./plcopenElements";
 import { type ReaderResult, declareUsedNames, listedNames, plural } from "./readerResult";
 import { readLdNetwork } from "./readLdNetwork";
-import { type XmlElementLike, type XmlParser, childElements, doctypeRefusal, parseXml, trimmedText } from "./xmlDocument";
+import { type XmlElementLike, type XmlParser, childElements, descendants, doctypeRefusal, parseXml, trimmedText } from "./xmlDocument";
 
 const plcopenTypes: Readonly<Record<string, TagType>> = {
   BOOL: "BOOL",
@@ -44,9 +44,10 @@ export function readPlcopen(text: string, parser: XmlParser): ReaderResult {
       error: parsed.reason === "doctype" ? doctypeRefusal : "That file is not valid XML. Export it again from your engineering tool.",
     };
   }
-  const doc = parsed.doc;
-  const root = doc.documentElement as XmlElementLike;
-  const pous = descendantsNamed(doc, "pou");
+  const root = parsed.doc.documentElement as XmlElementLike;
+  const all = descendants(root, true);
+  const named = (name: string): XmlElementLike[] => all.filter((el) => isNamed(el, name));
+  const pous = named("pou");
   if ((root.localName ?? root.nodeName) !== "project" || pous.length === 0) {
     return {
       error: "That is not a PLCopen XML file. In CODESYS, TwinCAT or Automation Studio, export the POU as PLCopen XML.",
@@ -55,8 +56,8 @@ export function readPlcopen(text: string, parser: XmlParser): ReaderResult {
   let elementCount = 0;
   let rungCount = 0;
   const counters = { nextElementId: () => `el${++elementCount}`, nextRungId: () => `r${++rungCount}` };
-  const name = descendantsNamed(doc, "contentHeader")[0]?.getAttribute("name") || "Imported program";
-  const product = descendantsNamed(doc, "fileHeader")[0]?.getAttribute("productName");
+  const name = named("contentHeader")[0]?.getAttribute("name") || "Imported program";
+  const product = named("fileHeader")[0]?.getAttribute("productName");
   const notes: ConversionNote[] = [
     note(
       "info",
@@ -64,7 +65,7 @@ export function readPlcopen(text: string, parser: XmlParser): ReaderResult {
       `Read from PLCopen TC6 XML${product ? `, written by ${product}` : ""}. Declared variables and ladder bodies came across; hardware mapping, task configuration and anything vendor specific did not, because they are not part of the interchange.`,
     ),
   ];
-  if (descendantsNamed(doc, "addData").length > 0) {
+  if (named("addData").length > 0) {
     notes.push(
       note(
         "warning",

@@ -12,12 +12,10 @@ export interface XmlElementLike extends XmlNodeLike {
   readonly namespaceURI: string | null;
   readonly childNodes: ArrayLike<XmlNodeLike>;
   getAttribute(name: string): string | null;
-  getElementsByTagName(name: string): ArrayLike<XmlElementLike>;
 }
 
 export interface XmlDocumentLike {
   readonly documentElement: XmlElementLike | null;
-  getElementsByTagName(name: string): ArrayLike<XmlElementLike>;
 }
 
 /** A DOMParser, or anything that parses XML text the same way. */
@@ -48,9 +46,7 @@ export function parseXml(text: string, parser: XmlParser): ParsedXml {
     return { ok: false, reason: "malformed" };
   }
   if (!doc || !doc.documentElement) return { ok: false, reason: "malformed" };
-  if (isParserError(doc.documentElement) || doc.getElementsByTagName("parsererror").length > 0) {
-    return { ok: false, reason: "malformed" };
-  }
+  if (descendants(doc.documentElement, true).some(isParserError)) return { ok: false, reason: "malformed" };
   return { ok: true, doc };
 }
 
@@ -73,9 +69,26 @@ export function childElements(el: XmlElementLike): XmlElementLike[] {
   return out;
 }
 
-/** Elements of a collection as an array. */
-export function listOf(collection: ArrayLike<XmlElementLike>): XmlElementLike[] {
-  return Array.from(collection);
+/**
+ * The elements below an element in document order (the element itself first when
+ * asked). Walks child nodes directly: some DOM implementations make a live
+ * collection of every element cost time quadratic in the document's size.
+ */
+export function descendants(root: XmlElementLike, includeRoot = false): XmlElementLike[] {
+  const out: XmlElementLike[] = [];
+  const stack: XmlElementLike[] = [root];
+  while (stack.length > 0) {
+    const el = stack.pop() as XmlElementLike;
+    if (el !== root || includeRoot) out.push(el);
+    const children = childElements(el);
+    for (let i = children.length - 1; i >= 0; i--) stack.push(children[i] as XmlElementLike);
+  }
+  return out;
+}
+
+/** Descendants with a plain element name (no namespace involved), in document order. */
+export function elementsNamed(root: XmlElementLike, name: string, includeRoot = false): XmlElementLike[] {
+  return descendants(root, includeRoot).filter((el) => el.nodeName === name);
 }
 
 /** The trimmed text of an element, or the empty text without one. */
