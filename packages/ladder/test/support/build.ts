@@ -23,7 +23,11 @@ export const tag = (name: string, type: TagType = "BOOL", extra: Partial<LadderT
   ...extra,
 });
 
-export const program = (tags: LadderTag[], rungs: Rung[], extra: Partial<LadderProgram> = {}): LadderProgram => ({
+export const program = (
+  tags: readonly LadderTag[],
+  rungs: readonly Rung[],
+  extra: Partial<LadderProgram> = {},
+): LadderProgram => ({
   name: "Test",
   scanMs: 100,
   tags,
