@@ -26,15 +26,3 @@ export function destinationProblem(dest: string, tags: TagSource): string | unde
   return undefined;
 }
 
-/**
- * Writes a value to a destination that passed destinationProblem: PRE and ACC get
- * it rounded (halves upward) and at least 0, a plain tag gets it cut toward zero.
- */
-export function writeDestination(dest: string, value: number, table: ReadonlyMap<string, WorkingTag>): void {
-  const ref = parseMember(dest);
-  const tag = table.get(ref.tag);
-  if (tag === undefined) return;
-  if (ref.member === "PRE") tag.preset = Math.max(0, Math.round(value));
-  else if (ref.member === "ACC") tag.acc = Math.max(0, Math.round(value));
-  else if (ref.member === undefined) tag.value = Math.trunc(value);
-}

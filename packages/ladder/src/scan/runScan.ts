@@ -7,21 +7,40 @@
 //                 -> outputs left to right, each with the rung's power
 //                 -> a powered JSR runs its routine inline, then the next output
 
-import type { LogicNode } from "../model/logicNode";
-import type { LadderElement, LadderProgram, LadderRoutine, LadderTag, Rung } from "../model/program";
-import { routinesOf } from "../model/routines";
-import { toLogicTree } from "../model/toLogicTree";
-import { type WorkingTag, destinationProblem, writeDestination } from "./destination";
-import { isTimerOrCounter, literalNumber, memberBit, memberValue } from "./operands";
+import type { LadderProgram, LadderTag } from "../model/program";
+import {
+  type CompiledNode,
+  type CompiledOutput,
+  type CompiledRoutine,
+  type CompiledRung,
+  type OperandRef,
+  type TagLayout,
+  type TagRef,
+  compileProgram,
+  layoutOf,
+  positionIn,
+} from "./compiledProgram";
+import { type WorkingTag, destinationProblem } from "./destination";
+import { IdFlagView, flagStates } from "./idFlagView";
+import { isTimerOrCounter, memberBit, memberValue } from "./operands";
 import { type IdFlags, type ScanResult, routineCallLimit, routineCallLimitMessage } from "./scanResult";
 
 interface ScanState {
-  readonly table: Map<string, WorkingTag>;
-  readonly routines: Map<string, LadderRoutine>;
-  readonly edgesIn: IdFlags;
-  readonly edgesOut: Record<string, boolean>;
-  readonly elementPower: Record<string, boolean>;
-  readonly rungPower: Record<string, boolean>;
+  readonly layout: TagLayout;
+  /** Positions of the tags by name. */
+  readonly index: ReadonlyMap<string, number>;
+  /** The tags; an entry is replaced by a working copy the first time the scan writes it. */
+  readonly work: LadderTag[];
+  readonly copied: Uint8Array;
+  /** The tags by name, for the rare fault text that needs them. */
+  readonly tagsByName: () => ReadonlyMap<string, LadderTag>;
+  readonly routines: ReadonlyMap<string, CompiledRoutine>;
+  /** Edge memory from the scan before, by node slot (0 none, 1 off, 2 on). */
+  readonly edgesIn: Uint8Array;
+  /** Edge memory for the scan after, starting as a copy of edgesIn. */
+  readonly edgesOut: Uint8Array;
+  readonly nodePower: Uint8Array;
+  readonly rungPower: Uint8Array;
   readonly errors: string[];
   readonly seen: Set<string>;
   readonly chain: string[];
@@ -29,170 +48,209 @@ interface ScanState {
   calls: number;
 }
 
-const noElements: readonly LadderElement[] = [];
-
 function fault(s: ScanState, text: string): void {
   if (s.seen.has(text)) return;
   s.seen.add(text);
   s.errors.push(text);
 }
 
-function read(s: ScanState, text: string | undefined): number {
-  if (text === undefined || text === "") return 0;
-  const n = literalNumber(text);
-  if (n !== undefined) return n;
-  const dot = text.indexOf(".");
-  const tag = s.table.get(dot > 0 ? text.slice(0, dot) : text);
-  if (tag === undefined) return 0;
-  if (dot > 0) return memberValue(tag, text.slice(dot + 1).toUpperCase());
-  return isTimerOrCounter(tag) ? (tag.acc ?? 0) : tag.value;
+function lookup(s: ScanState, name: string): LadderTag | undefined {
+  const i = s.index.get(name);
+  return i === undefined ? undefined : s.work[i];
 }
 
-function bit(s: ScanState, text: string | undefined): boolean {
-  if (text === undefined || text === "") return false;
-  const dot = text.indexOf(".");
-  const tag = s.table.get(dot > 0 ? text.slice(0, dot) : text);
-  if (tag === undefined) return false;
-  if (dot > 0) return memberBit(tag, text.slice(dot + 1).toUpperCase());
-  return isTimerOrCounter(tag) ? tag.dn === true : tag.value !== 0;
+function tagAt(s: ScanState, ref: TagRef): LadderTag | undefined {
+  const i = positionIn(ref, s.layout);
+  return i < 0 ? undefined : s.work[i];
 }
 
-function compare(type: string, a: number, b: number): boolean {
-  switch (type) {
-    case "EQU":
-      return a === b;
-    case "NEQ":
-      return a !== b;
-    case "GRT":
-      return a > b;
-    case "LES":
-      return a < b;
-    case "GEQ":
-      return a >= b;
-    default:
-      return a <= b;
+/** The tag to write, copied on first write so the caller's tags stay as they were. */
+function writable(s: ScanState, name: string): WorkingTag | undefined {
+  const i = s.index.get(name);
+  if (i === undefined) return undefined;
+  if (s.copied[i] === 1) return s.work[i] as WorkingTag;
+  const copy: WorkingTag = { ...(s.work[i] as LadderTag) };
+  s.work[i] = copy;
+  s.copied[i] = 1;
+  return copy;
+}
+
+/** Why a destination cannot be written, or undefined; the text only when there is a fault. */
+function destinationFault(s: ScanState, ref: OperandRef, dest: string): string | undefined {
+  if (ref.kind !== "tag") return undefined;
+  const tag = lookup(s, ref.name);
+  if (tag !== undefined && (ref.member === "PRE" || ref.member === "ACC")) return undefined;
+  if (tag !== undefined && ref.member === undefined && tag.type !== "TIMER" && tag.type !== "COUNTER") return undefined;
+  return destinationProblem(dest, s.tagsByName());
+}
+
+function read(s: ScanState, ref: OperandRef): number {
+  switch (ref.kind) {
+    case "empty":
+      return 0;
+    case "number":
+      return ref.value;
+    case "tag": {
+      const tag = tagAt(s, ref);
+      if (tag === undefined) return 0;
+      if (ref.member !== undefined) return memberValue(tag, ref.member);
+      return isTimerOrCounter(tag) ? (tag.acc ?? 0) : tag.value;
+    }
   }
 }
 
-function evaluate(s: ScanState, node: LogicNode, p: boolean): boolean {
+function bit(s: ScanState, ref: OperandRef): boolean {
+  if (ref.kind !== "tag") return false;
+  const tag = tagAt(s, ref);
+  if (tag === undefined) return false;
+  if (ref.member !== undefined) return memberBit(tag, ref.member);
+  return isTimerOrCounter(tag) ? tag.dn === true : tag.value !== 0;
+}
+
+/** Evaluates a node with incoming power p; every node is evaluated, powered or not. */
+function evaluate(s: ScanState, node: CompiledNode, p: boolean): boolean {
   let out: boolean;
   switch (node.kind) {
     case "series": {
       out = p;
-      for (const child of node.children) out = evaluate(s, child, out);
+      const children = node.children;
+      for (let i = 0; i < children.length; i++) out = evaluate(s, children[i] as CompiledNode, out);
       break;
     }
     case "parallel": {
       out = false;
-      for (const child of node.children) if (evaluate(s, child, p)) out = true;
+      const children = node.children;
+      for (let i = 0; i < children.length; i++) if (evaluate(s, children[i] as CompiledNode, p)) out = true;
       break;
     }
-    case "el": {
-      switch (node.type) {
-        case "XIC":
-          out = p && bit(s, node.tag);
-          break;
-        case "XIO":
-          out = p && !bit(s, node.tag);
-          break;
-        case "ONS": {
-          const previous = s.edgesIn[node.id] === true;
-          s.edgesOut[node.id] = p;
-          out = p && !previous;
-          break;
-        }
-        case "EQU":
-        case "NEQ":
-        case "GRT":
-        case "LES":
-        case "GEQ":
-        case "LEQ":
-          out = p && compare(node.type, read(s, node.tag), read(s, node.operand));
-          break;
-        default:
-          out = p;
-      }
+    case "el":
+      out = condition(s, node, p);
       break;
-    }
-    default: {
-      const unknown: never = node;
-      void unknown;
+    case "other":
       out = p;
-    }
+      break;
   }
-  s.elementPower[node.id] = out;
+  s.nodePower[node.slot] = out ? 2 : 1;
   return out;
 }
 
-function presetOf(tag: WorkingTag, el: LadderElement): number {
-  if (typeof tag.preset === "number") return tag.preset;
-  if (typeof el.preset === "number") return el.preset;
-  return 0;
+function condition(s: ScanState, node: Extract<CompiledNode, { kind: "el" }>, p: boolean): boolean {
+  switch (node.op) {
+    case "XIC":
+      return p && bit(s, node.bit);
+    case "XIO":
+      return p && !bit(s, node.bit);
+    case "ONS": {
+      const previous = s.edgesIn[node.slot] === 2;
+      s.edgesOut[node.slot] = p ? 2 : 1;
+      return p && !previous;
+    }
+    case "EQU":
+      return p && read(s, node.value) === read(s, node.operand);
+    case "NEQ":
+      return p && read(s, node.value) !== read(s, node.operand);
+    case "GRT":
+      return p && read(s, node.value) > read(s, node.operand);
+    case "LES":
+      return p && read(s, node.value) < read(s, node.operand);
+    case "GEQ":
+      return p && read(s, node.value) >= read(s, node.operand);
+    case "LEQ":
+      return p && read(s, node.value) <= read(s, node.operand);
+    case "pass":
+      return p;
+  }
 }
 
-function execute(s: ScanState, el: LadderElement, q: boolean): void {
-  const name = el.tag ?? "";
+/** Writes a timer's or counter's state, copying the tag only when something changes. */
+function setTimerState(
+  s: ScanState,
+  ref: TagRef,
+  t: LadderTag,
+  acc: number,
+  dn: boolean,
+  tt: boolean | undefined,
+  en: boolean,
+): void {
+  if (t.acc === acc && t.dn === dn && t.tt === tt && t.en === en) return;
+  const w = writable(s, ref.name) as WorkingTag;
+  w.acc = acc;
+  w.dn = dn;
+  if (tt !== undefined) w.tt = tt;
+  w.en = en;
+}
+
+function presetOf(tag: LadderTag, preset: number | undefined): number {
+  if (typeof tag.preset === "number") return tag.preset;
+  return typeof preset === "number" ? preset : 0;
+}
+
+/**
+ * Writes a value to a destination that can be written: PRE and ACC get it rounded
+ * (halves upward) and at least 0, a plain tag gets it cut toward zero.
+ */
+function writeDestination(s: ScanState, ref: OperandRef, value: number): void {
+  if (ref.kind !== "tag") return;
+  const tag = writable(s, ref.name);
+  if (tag === undefined) return;
+  if (ref.member === "PRE") tag.preset = Math.max(0, Math.round(value));
+  else if (ref.member === "ACC") tag.acc = Math.max(0, Math.round(value));
+  else if (ref.member === undefined) tag.value = Math.trunc(value);
+}
+
+function execute(s: ScanState, out: CompiledOutput, q: boolean): void {
+  const el = out.element;
+  const name = out.name;
   switch (el.type) {
     case "OTE":
     case "OTL":
     case "OTU": {
-      const t = s.table.get(name);
-      if (t === undefined) {
+      const tag = tagAt(s, out.target);
+      if (tag === undefined) {
         const what = el.type === "OTE" ? "Coil" : el.type === "OTL" ? "Latch" : "Unlatch";
-        fault(s, `${what} references unknown tag "${name}".`);
-      } else if (el.type === "OTE") t.value = q ? 1 : 0;
-      else if (q) t.value = el.type === "OTL" ? 1 : 0;
+        return fault(s, `${what} references unknown tag "${name}".`);
+      }
+      const next = el.type === "OTE" ? (q ? 1 : 0) : q ? (el.type === "OTL" ? 1 : 0) : undefined;
+      if (next !== undefined && tag.value !== next) (writable(s, name) as WorkingTag).value = next;
       return;
     }
     case "TON":
     case "TOF": {
-      const t = s.table.get(name);
+      const t = tagAt(s, out.target);
       if (t === undefined) return fault(s, `Timer "${name}" is not declared.`);
-      const preset = presetOf(t, el);
-      t.en = q;
+      const preset = presetOf(t, el.preset);
+      const running = (t.acc ?? 0) + s.elapsed;
+      let acc: number;
+      let dn: boolean;
+      let tt: boolean;
       if (el.type === "TON") {
-        if (q) {
-          t.acc = Math.min(preset, (t.acc ?? 0) + s.elapsed);
-          t.dn = t.acc >= preset && preset > 0;
-          t.tt = !t.dn;
-        } else {
-          t.acc = 0;
-          t.dn = false;
-          t.tt = false;
-        }
-      } else if (q) {
-        t.acc = 0;
-        t.dn = true;
-        t.tt = false;
+        acc = q ? Math.min(preset, running) : 0;
+        dn = q && acc >= preset && preset > 0;
+        tt = q && !dn;
       } else {
-        t.acc = Math.min(preset, (t.acc ?? 0) + s.elapsed);
-        t.tt = t.acc < preset;
-        t.dn = t.tt;
+        acc = q ? 0 : Math.min(preset, running);
+        tt = !q && acc < preset;
+        dn = q || tt;
       }
-      return;
+      return setTimerState(s, out.target, t, acc, dn, tt, q);
     }
     case "CTU":
     case "CTD": {
-      const t = s.table.get(name);
+      const t = tagAt(s, out.target);
       if (t === undefined) return fault(s, `Counter "${name}" is not declared.`);
-      const preset = presetOf(t, el);
-      const previous = s.edgesIn[el.id] === true;
-      s.edgesOut[el.id] = q;
+      const preset = presetOf(t, el.preset);
+      const previous = s.edgesIn[out.slot] === 2;
+      s.edgesOut[out.slot] = q ? 2 : 1;
       const rising = q && !previous;
-      if (el.type === "CTU") {
-        if (rising) t.acc = (t.acc ?? 0) + 1;
-        t.dn = (t.acc ?? 0) >= preset && preset > 0;
-      } else {
-        if (rising) t.acc = (t.acc ?? 0) - 1;
-        t.dn = (t.acc ?? 0) <= 0;
-      }
-      t.en = q;
-      return;
+      let acc = t.acc ?? 0;
+      if (rising) acc += el.type === "CTU" ? 1 : -1;
+      const dn = el.type === "CTU" ? acc >= preset && preset > 0 : acc <= 0;
+      return setTimerState(s, out.target, t, acc, dn, t.tt, q);
     }
     case "RES": {
-      const t = s.table.get(name);
-      if (t === undefined) return fault(s, `Reset references unknown tag "${name}".`);
+      if (!s.index.has(name)) return fault(s, `Reset references unknown tag "${name}".`);
       if (q) {
+        const t = writable(s, name) as WorkingTag;
         t.acc = 0;
         t.dn = false;
         t.tt = false;
@@ -201,9 +259,9 @@ function execute(s: ScanState, el: LadderElement, q: boolean): void {
     }
     case "MOV": {
       if (!el.dest) return fault(s, "Move has no destination.");
-      const problem = destinationProblem(el.dest, s.table);
+      const problem = destinationFault(s, out.dest, el.dest);
       if (problem !== undefined) return fault(s, `Move: ${problem}`);
-      if (q) writeDestination(el.dest, read(s, el.tag), s.table);
+      if (q) writeDestination(s, out.dest, read(s, out.value));
       return;
     }
     case "ADD":
@@ -211,14 +269,14 @@ function execute(s: ScanState, el: LadderElement, q: boolean): void {
     case "MUL":
     case "DIV": {
       if (!el.dest) return fault(s, `${el.type} has no destination.`);
-      const a = read(s, el.tag);
-      const b = read(s, el.operand);
+      const a = read(s, out.value);
+      const b = read(s, out.operand);
       if (el.type === "DIV" && q && b === 0) return fault(s, `Divide: cannot divide ${String(a)} by zero.`);
-      const problem = destinationProblem(el.dest, s.table);
+      const problem = destinationFault(s, out.dest, el.dest);
       if (problem !== undefined) return fault(s, `${el.type}: ${problem}`);
       if (!q) return;
       const result = el.type === "ADD" ? a + b : el.type === "SUB" ? a - b : el.type === "MUL" ? a * b : a / b;
-      writeDestination(el.dest, result, s.table);
+      writeDestination(s, out.dest, result);
       return;
     }
     case "JSR": {
@@ -233,17 +291,16 @@ function execute(s: ScanState, el: LadderElement, q: boolean): void {
   }
 }
 
-function runRung(s: ScanState, rung: Rung): void {
-  const power = evaluate(s, toLogicTree(rung), true);
-  s.rungPower[rung.id] = power;
-  const outputs = Array.isArray(rung.outputs) ? rung.outputs : noElements;
-  for (const out of outputs) {
-    s.elementPower[out.id] = power;
+function runRung(s: ScanState, rung: CompiledRung): void {
+  const power = evaluate(s, rung.tree, true);
+  s.rungPower[rung.slot] = power ? 2 : 1;
+  for (const out of rung.outputs) {
+    s.nodePower[out.slot] = power ? 2 : 1;
     execute(s, out, power);
   }
 }
 
-function runRoutine(s: ScanState, routine: LadderRoutine, called: boolean): void {
+function runRoutine(s: ScanState, routine: CompiledRoutine, called: boolean): void {
   const name = routine.name;
   if (s.chain.includes(name)) {
     fault(s, `Routine "${name}" calls itself (${[...s.chain, name].join(" -> ")}). The call was skipped.`);
@@ -254,49 +311,42 @@ function runRoutine(s: ScanState, routine: LadderRoutine, called: boolean): void
     s.calls += 1;
   }
   s.chain.push(name);
-  const rungs = Array.isArray(routine.rungs) ? routine.rungs : [];
-  for (const rung of rungs) runRung(s, rung);
+  for (const rung of routine.rungs) runRung(s, rung);
   s.chain.pop();
 }
 
 /** Runs one scan. The tags, the edge memory and the program given are not changed. */
-export function runScan(
-  program: LadderProgram,
-  tags: readonly LadderTag[],
-  edges: IdFlags,
-  elapsedMs: number,
-): ScanResult {
-  const table = new Map<string, WorkingTag>();
-  const order: string[] = [];
-  for (const tag of tags) {
-    if (!table.has(tag.name)) order.push(tag.name);
-    table.set(tag.name, { ...tag });
-  }
-  const edgesOut: Record<string, boolean> = Object.create(null);
-  for (const id of Object.keys(edges)) edgesOut[id] = edges[id] === true;
-  const routineList = routinesOf(program);
-  const routines = new Map<string, LadderRoutine>();
-  for (const routine of routineList) routines.set(String(routine.name).toLowerCase(), routine);
+export function runScan(program: LadderProgram, tags: readonly LadderTag[], edges: IdFlags, elapsedMs: number): ScanResult {
+  const compiled = compileProgram(program);
+  const layout = layoutOf(compiled, tags);
+  const work = tags.slice();
+  const edgeStates = flagStates(edges, compiled.nodeSlots);
   const s: ScanState = {
-    table,
-    routines,
-    edgesIn: edges,
-    edgesOut,
-    elementPower: Object.create(null),
-    rungPower: Object.create(null),
+    layout,
+    index: layout.index,
+    work,
+    copied: new Uint8Array(work.length),
+    tagsByName: () => new Map(layout.listed.map((i) => [(work[i] as LadderTag).name, work[i] as LadderTag])),
+    routines: compiled.routines,
+    edgesIn: edgeStates.states,
+    edgesOut: edgeStates.states.slice(),
+    nodePower: new Uint8Array(compiled.nodeSlots.size),
+    rungPower: new Uint8Array(compiled.rungSlots.size),
     errors: [],
     seen: new Set(),
     chain: [],
     elapsed: elapsedMs,
     calls: 0,
   };
-  const entry = routineList[0];
-  if (entry !== undefined) runRoutine(s, entry, false);
+  if (compiled.entry !== undefined) runRoutine(s, compiled.entry, false);
+  const result = Object.freeze(layout.listed.map((i) => work[i] as LadderTag));
+  // Without repeated names the result holds the layout's names in order, so the next scan can trust it.
+  if (result.length === layout.names.length) layout.lists.add(result);
   return {
-    tags: order.map((name) => table.get(name) as WorkingTag),
-    elementPower: s.elementPower,
-    rungPower: s.rungPower,
-    edges: s.edgesOut,
+    tags: result,
+    elementPower: new IdFlagView(compiled.nodeSlots, s.nodePower),
+    rungPower: new IdFlagView(compiled.rungSlots, s.rungPower),
+    edges: new IdFlagView(compiled.nodeSlots, s.edgesOut, edgeStates.others),
     errors: s.errors,
   };
 }

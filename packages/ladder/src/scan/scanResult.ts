@@ -3,7 +3,7 @@
 import type { LadderTag } from "../model/program";
 
 /** Power or edge state keyed by rung, node or element id. */
-export type IdFlags = Readonly<Record<string, boolean>>;
+export type IdFlags = ReadonlyMap<string, boolean>;
 
 export interface ScanResult {
   /** Tag values after the scan, in the order of the tags given, one per name. */

@@ -127,7 +127,7 @@ const programArb = fc.record(
 
 function useEverywhere(program: LadderProgram): void {
   const tags = applyPresets(program, resetTags(program.tags));
-  const first = runScan(program, tags, {}, 100);
+  const first = runScan(program, tags, new Map(), 100);
   runScan(program, first.tags, first.edges, 100);
   checkProgram(program);
   for (const routine of routinesOf(program)) for (const r of routine.rungs ?? []) toLogicTree(r);

@@ -1,6 +1,8 @@
 import { describe, expect, it } from "vitest";
 import {
+  type IdFlags,
   type LadderProgram,
+  type LadderTag,
   checkProgram,
   checkProgramShape,
   convertProgram,
@@ -43,7 +45,7 @@ function expectUsable(program: LadderProgram): void {
   expect(checkProgramShape(program)).toBeUndefined();
   const ids = program.rungs.flatMap((r) => [r.id, ...r.branches.flat().map((e) => e.id), ...r.outputs.map((e) => e.id)]);
   expect(new Set(ids).size).toBe(ids.length);
-  let state = { tags: program.tags, edges: {} as Readonly<Record<string, boolean>> };
+  let state: { tags: readonly LadderTag[]; edges: IdFlags } = { tags: program.tags, edges: new Map() };
   for (let i = 0; i < 3; i++) state = runScan(program, state.tags, state.edges, 100);
   checkProgram(program);
   for (const target of ["st", "scl", "neutral", "plcopen"] as const) expect(convertProgram(program, target).text.length).toBeGreaterThan(0);

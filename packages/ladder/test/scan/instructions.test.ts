@@ -41,10 +41,10 @@ describe("contacts and coils", () => {
   it("records the power of every node and output, and of the rung", () => {
     const run = new Run(p).set({ A: 1, B: 1 });
     const result = run.scan();
-    expect(result.elementPower).toMatchObject({ a: true, b: false, o1: false, c: true, d: true, o2: true });
-    expect(result.rungPower).toMatchObject({ r1: false, r2: true, r3: true, r4: true });
+    expect(Object.fromEntries(result.elementPower)).toMatchObject({ a: true, b: false, o1: false, c: true, d: true, o2: true });
+    expect(Object.fromEntries(result.rungPower)).toEqual({ r1: false, r2: true, r3: true, r4: true });
     // The containers: one series per one-leg rung, and a series, a branch and two legs for r2.
-    expect(Object.keys(result.elementPower).filter((id) => !/^[a-f]$|^o\d$/.test(id))).toHaveLength(7);
+    expect([...result.elementPower.keys()].filter((id) => !/^[a-f]$|^o\d$/.test(id))).toHaveLength(7);
   });
 
   it("lets the lower of two coils on one tag win", () => {
@@ -205,7 +205,7 @@ describe("compares", () => {
     const run = new Run(
       program([tag("A", "INT", { value: a, isInput: true }), tag("Q")], [rung("r1", [[el("k", type, "A", { operand: String(b) })]], [el("o", "OTE", "Q")])]),
     );
-    expect(run.scan().elementPower.k).toBe(expected);
+    expect(run.scan().elementPower.get("k")).toBe(expected);
     expect(run.value("Q")).toBe(expected ? 1 : 0);
   });
 });
@@ -299,7 +299,7 @@ describe("routines", () => {
     });
     const result = new Run(p).scan();
     expect(result.tags.map((t) => t.value)).toEqual([1, 1, 1]);
-    expect(result.rungPower).toEqual({ m1: true, s1: true, m2: true });
+    expect(Object.fromEntries(result.rungPower)).toEqual({ m1: true, s1: true, m2: true });
   });
 
   it("reports an unknown routine only when the JSR is powered", () => {
@@ -340,18 +340,19 @@ describe("the scan as a function", () => {
       rung("r1", [[el("k", "GRT", "X", { operand: "3" }), el("s", "ONS", "")]], [el("o", "OTE", "Q")]),
     ]));
     const tags = deepFreeze([...p.tags]);
-    const edges = deepFreeze({ s: false, gone: true });
+    const edges = new Map([["s", false], ["gone", true]]);
     const result = runScan(p, tags, edges, 100);
     expect(result.tags.map((t) => [t.name, t.value])).toEqual([["X", 5], ["Q", 1]]);
-    expect(result.edges).toEqual({ s: true, gone: true });
+    expect(Object.fromEntries(result.edges)).toEqual({ s: true, gone: true });
+    expect([...edges]).toEqual([["s", false], ["gone", true]]);
   });
 
   it("reads edge memory from the scan before, not from earlier in the same scan", () => {
     const p = program([tag("Q", "INT")], [
       rung("r1", [[el("s", "ONS", "")]], [el("a", "ADD", "Q", { operand: "1", dest: "Q" })]),
     ]);
-    const result = runScan(p, p.tags, { s: false }, 0);
-    expect(result.edges.s).toBe(true);
+    const result = runScan(p, p.tags, new Map([["s", false]]), 0);
+    expect(result.edges.get("s")).toBe(true);
     expect(runScan(p, result.tags, result.edges, 0).tags[0]?.value).toBe(1);
   });
 });

@@ -4,11 +4,11 @@
 import type { LadderProgram, LadderTag } from "../../src/model/program";
 import { runScan } from "../../src/scan/runScan";
 import { applyPresets, resetTags } from "../../src/scan/runPreparation";
-import type { ScanResult } from "../../src/scan/scanResult";
+import type { IdFlags, ScanResult } from "../../src/scan/scanResult";
 
 export class Run {
   tags: readonly LadderTag[];
-  edges: Readonly<Record<string, boolean>> = {};
+  edges: IdFlags = new Map();
   last: ScanResult | undefined;
 
   constructor(readonly program: LadderProgram) {
