@@ -18,14 +18,14 @@ function importsOf(file: string): string[] {
   return [...text.matchAll(/^(?:import|export)[^"';]*?from\s+"([^"]+)"/gm)].map((m) => m[1] as string);
 }
 
-function resolveImport(from: string, spec: string): string {
-  const base = resolve(dirname(from), spec);
+function resolveImport(from: string, specifier: string): string {
+  const base = resolve(dirname(from), specifier);
   return base.endsWith(".ts") ? base : `${base}.ts`;
 }
 
 describe("the package's imports", () => {
   it("reach only its own files, so it runs in the page and in the stand-alone panel alike", () => {
-    const outside = sourceFiles(src).flatMap((file) => importsOf(file).filter((spec) => !spec.startsWith(".")).map((spec) => `${file}: ${spec}`));
+    const outside = sourceFiles(src).flatMap((file) => importsOf(file).filter((specifier) => !specifier.startsWith(".")).map((specifier) => `${file}: ${specifier}`));
     expect(outside).toEqual([]);
   });
 
@@ -34,7 +34,7 @@ describe("the package's imports", () => {
     const visit = (file: string): void => {
       if (seen.has(file)) return;
       seen.add(file);
-      for (const spec of importsOf(file)) visit(resolveImport(file, spec));
+      for (const specifier of importsOf(file)) visit(resolveImport(file, specifier));
     };
     visit(join(src, "scan", "index.ts"));
     visit(join(src, "model", "index.ts"));

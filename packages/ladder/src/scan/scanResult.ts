@@ -2,7 +2,7 @@
 
 import type { LadderTag } from "../model/program";
 
-/** Power or edge state keyed by rung, node or element id. */
+/** Power or edge state keyed by rung, node or element id; ids not present were not evaluated. */
 export type IdFlags = ReadonlyMap<string, boolean>;
 
 export interface ScanResult {

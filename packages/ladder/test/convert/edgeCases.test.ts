@@ -152,7 +152,7 @@ describe("instructions in the wrong place, and instructions without a form", () 
     expect(neutralRung(rung("r", [[el("a", "XIC", "a")], [el("b", "XIO", "b")]], [el("o", "OTE", "q")]))).toBe("[XIC(a),XIO(b)]OTE(q);");
   });
 
-  it("the example from the reference: a contact in series with a branch", () => {
+  it("a contact in series with a branch keeps its place before the bracket", () => {
     const logic = seriesNode([elementNode("XIC", "a"), parallelNode([seriesNode([elementNode("XIO", "b")]), seriesNode([elementNode("XIC", "c")])])]);
     expect(neutralRung(rung("r", [], [el("o", "OTE", "d")], { logic }))).toBe("XIC(a)[XIO(b),XIC(c)]OTE(d);");
   });

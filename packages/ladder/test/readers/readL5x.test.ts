@@ -40,6 +40,22 @@ describe("readL5x refusals", () => {
     };
     expect(readL5x(l5xOfRungs(["OTE(a)"]), throwing)).toEqual({ error: "That file is not valid XML. Export it again from Studio 5000." });
   });
+
+  it("finds an error element a browser parser puts inside a partly read document", () => {
+    const element = (nodeName: string, children: unknown[] = []) => ({
+      nodeType: 1,
+      nodeName,
+      localName: nodeName,
+      namespaceURI: null,
+      textContent: "",
+      childNodes: children,
+      getAttribute: () => null,
+    });
+    const partial: XmlParser = {
+      parseFromString: () => ({ documentElement: element("RSLogix5000Content", [element("Controller", [element("parsererror")])]) }),
+    };
+    expect(readL5x(l5xOfRungs(["OTE(a)"]), partial)).toEqual({ error: "That file is not valid XML. Export it again from Studio 5000." });
+  });
 });
 
 describe("readL5x", () => {
