@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { type ConversionNote, type LadderProgram, type ReaderResult, type XmlParser, isReaderError, readL5x } from "../../src/index";
+import {
+  type ConversionNote,
+  type LadderProgram,
+  type ReaderResult,
+  type XmlElementLike,
+  type XmlParser,
+  isReaderError,
+  readL5x,
+} from "../../src/index";
 import { l5x, l5xOfRungs } from "../support/l5x";
 import { xmlParser } from "../support/xml";
 
@@ -42,7 +50,7 @@ describe("readL5x refusals", () => {
   });
 
   it("finds an error element a browser parser puts inside a partly read document", () => {
-    const element = (nodeName: string, children: unknown[] = []) => ({
+    const element = (nodeName: string, children: XmlElementLike[] = []): XmlElementLike => ({
       nodeType: 1,
       nodeName,
       localName: nodeName,
