@@ -2,8 +2,13 @@
 
 import type { LadderElement, LadderProgram, LadderTag, Rung } from "../src/model/program";
 
-/** A program of `count` rungs: eight condition elements (a two-leg branch and two contacts) and two outputs each. */
-export function generateProgram(count: number): LadderProgram {
+/**
+ * A program of `count` rungs: eight condition elements (a two-leg branch and two
+ * contacts) and two outputs each. A busy program's second leg and shared contacts
+ * read the rung's own coil inverted, so every coil, and the timer or counter beside
+ * it, changes every scan.
+ */
+export function generateProgram(count: number, busy = false): LadderProgram {
   const tags: LadderTag[] = [];
   for (let i = 0; i < 64; i++) tags.push({ name: `In${i}`, type: "BOOL", value: i % 3 === 0 ? 1 : 0, isInput: true });
   const rungs: Rung[] = [];
@@ -28,9 +33,12 @@ export function generateProgram(count: number): LadderProgram {
       default:
         second = { id: `r${r}o2`, type: "OTL", tag: `Out${r - 1}` };
     }
+    const own = (k: number): LadderElement => ({ id: `r${r}e${k}`, type: "XIO", tag: out });
     const legA = [x(0), x(1, "XIO"), x(2)];
-    const legB = [x(3), { id: `r${r}e4`, type: "ONS", tag: "" }, { id: `r${r}e5`, type: "GRT", tag: `In${r % 64}`, operand: "0" }];
-    const tail = [x(6), x(7, "XIO")];
+    const legB = busy
+      ? [own(3), own(4), own(5)]
+      : [x(3), { id: `r${r}e4`, type: "ONS", tag: "" }, { id: `r${r}e5`, type: "GRT", tag: `In${r % 64}`, operand: "0" }];
+    const tail = busy ? [own(6), own(7)] : [x(6), x(7, "XIO")];
     rungs.push({
       id: `r${r}`,
       branches: [

@@ -1,5 +1,6 @@
 // Scan benchmark: time per scan and allocation per scan for generated programs of
-// 100, 1,000 and 10,000 rungs of about ten elements, and the heap over a long run.
+// 100, 1,000 and 10,000 rungs of about ten elements, steady (outputs settled) and
+// busy (every coil changing every scan), and the heap over long busy runs.
 // Run with `npm run bench -w @kirv/ladder`; it prints figures and asserts nothing.
 
 import type { LadderProgram, LadderTag } from "../src/model/program";
@@ -66,24 +67,27 @@ function heapOverLongRun(program: LadderProgram, scans: number, samples: number)
 const mib = (bytes: number) => `${(bytes / 1048576).toFixed(2)} MiB`;
 
 print(`garbage collection ${typeof gc === "function" ? "on demand (--expose-gc)" : "not exposed: allocation figures are rough"}`);
-print("rungs   elements  µs/scan   µs/rung  KiB allocated/scan");
-for (const [count, scans] of [
-  [100, 20000],
-  [1000, 3000],
-  [10000, 200],
+print("program  rungs   elements  µs/scan   µs/rung  KiB allocated/scan");
+for (const [busy, count, scans] of [
+  [false, 100, 20000],
+  [false, 1000, 3000],
+  [false, 10000, 200],
+  [true, 100, 20000],
+  [true, 1000, 3000],
+  [true, 10000, 200],
 ] as const) {
-  const program = generate(count);
+  const program = generate(count, busy);
   const us = timePerScan(program, scans);
   const bytes = bytesPerScan(program, count >= 10000 ? 5 : 20);
   const elements = count * 10;
   print(
-    `${String(count).padStart(5)}  ${String(elements).padStart(8)}  ${us.toFixed(1).padStart(8)}  ${(us / count).toFixed(3).padStart(8)}  ${(bytes / 1024).toFixed(0).padStart(10)}`,
+    `${busy ? "busy  " : "steady"}  ${String(count).padStart(5)}  ${String(elements).padStart(8)}  ${us.toFixed(1).padStart(8)}  ${(us / count).toFixed(3).padStart(8)}  ${(bytes / 1024).toFixed(0).padStart(10)}`,
   );
 }
 
-const long = generate(100);
+const long = generate(100, true);
 const heap = heapOverLongRun(long, 100000, 4);
 print(`heap over 100,000 scans of 100 rungs: ${heap.map(mib).join(", ")}`);
-const longer = generate(1000);
+const longer = generate(1000, true);
 const heap1000 = heapOverLongRun(longer, 20000, 4);
 print(`heap over 20,000 scans of 1,000 rungs: ${heap1000.map(mib).join(", ")}`);
