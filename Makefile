@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps web build clean
+.PHONY: run test deps web build clean lint format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,3 +22,12 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR) apps/web/dist
+
+# Formatting, types, ESLint layer rules and clang-tidy (make test runs them too).
+lint: build
+	@BUILD_DIR=$(BUILD_DIR) bash scripts/check.sh --tidy
+
+# Rewrites every source in the house style.
+format:
+	git ls-files -co --exclude-standard '*.cpp' '*.h' | grep -v '^build/' | xargs clang-format -i
+	npx prettier --write .

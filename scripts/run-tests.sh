@@ -17,6 +17,12 @@ count() { # suite log pass-regex fail-regex
   echo "== $1: ${p:-0} passed, ${f:-0} failed"
 }
 
+echo "== Checks (format, types, lint)"
+if BUILD_DIR="$BUILD_DIR" bash scripts/check.sh --tidy 2>&1 | tee "$LOGS/checks.log"; then :; else status=1; fi
+cp=$(grep -aoE '^checks: [0-9]+ passed' "$LOGS/checks.log" | grep -oE '[0-9]+')
+cf=$(grep -aoE '^checks: [0-9]+ passed, [0-9]+ failed' "$LOGS/checks.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
+passed=$((passed + ${cp:-0})); failed=$((failed + ${cf:-1}))
+
 echo "== C++ (CTest)"
 if (cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)") 2>&1 | tee "$LOGS/ctest.log"; then :; else status=1; fi
 # "100% tests passed, 0 tests failed out of 12"

@@ -1,12 +1,28 @@
-import { defineConfig } from "vite";
+import { defineConfig, type Plugin } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import { PAGE_ROUTES, pageFileOf } from "./src/app/routeList";
+
+// Every route (and the not-found page) is delivered as its own page file, so a reload
+// or a direct visit of "/workspace" finds workspace.html. The router draws the page.
+function routePages(): Plugin {
+  return {
+    name: "kirv-route-pages",
+    apply: "build",
+    enforce: "post",
+    generateBundle(_options, bundle) {
+      const index = bundle["index.html"];
+      if (!index || index.type !== "asset") this.error("index.html is missing from the bundle");
+      const files = [...PAGE_ROUTES.map(pageFileOf), "404.html"].filter((file) => file !== "index.html");
+      for (const fileName of files) this.emitFile({ type: "asset", fileName, source: index.source });
+    },
+  };
+}
 
 export default defineConfig({
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), routePages()],
   // Assets are served from the root of the app's own origin (custom scheme or dev host).
   base: "/",
   server: { host: "127.0.0.1", port: 1420, strictPort: true },
   build: { outDir: "dist", emptyOutDir: true, assetsInlineLimit: 0 },
-  test: { environment: "node" },
 });

@@ -5,7 +5,7 @@
 // both on one first-in-first-out path, so a command's events precede its answer.
 (() => {
   if (window.__KIRV__) return;
-  const token = "@KIRV_TOKEN@";
+  const token = "__KIRV_CHANNEL_TOKEN__";
   const channel = window.webkit.messageHandlers.kirv;
   const pending = new Map();
   const listeners = new Map();

@@ -7,14 +7,12 @@ const source = readFileSync(join(import.meta.dirname, "page-services.js"), "utf8
 
 let calls: Array<[string, Record<string, unknown>]>;
 let answer: unknown;
+let lastPrevented = false;
 
 beforeEach(() => {
   calls = [];
   answer = null;
   document.body.innerHTML = "";
-  // A fresh window object per test is not available in one jsdom, so reinstall
-  // the bridge and re-run the script; listeners from earlier runs see the new calls array
-  // through the same bridge object.
   (window as unknown as { __KIRV__: unknown }).__KIRV__ = {
     invoke: (cmd: string, args: Record<string, unknown>) => {
       calls.push([cmd, args]);
@@ -24,14 +22,30 @@ beforeEach(() => {
   };
 });
 
-// The script installs a window listener each time it runs; run it once.
+// The script installs a window listener each time it runs; run it once. The
+// listener added after it sees whether the script cancelled the click, then
+// stops jsdom from navigating.
 let installed = false;
 function install() {
-  if (!installed) new Function(source)();
+  if (installed) return;
+  new Function(source)();
+  window.addEventListener("click", (e) => {
+    lastPrevented = e.defaultPrevented;
+    e.preventDefault();
+  });
   installed = true;
 }
 
-type Click = { href?: string; target?: string; button?: number; ctrl?: boolean; shift?: boolean; alt?: boolean; meta?: boolean; cancelled?: boolean };
+type Click = {
+  href?: string;
+  target?: string;
+  button?: number;
+  ctrl?: boolean;
+  shift?: boolean;
+  alt?: boolean;
+  meta?: boolean;
+  cancelled?: boolean;
+};
 
 function click(c: Click): boolean {
   install();
@@ -53,7 +67,7 @@ function click(c: Click): boolean {
     metaKey: !!c.meta,
   });
   inner.dispatchEvent(event);
-  return event.defaultPrevented;
+  return lastPrevented;
 }
 
 describe("link opening", () => {
@@ -68,7 +82,11 @@ describe("link opening", () => {
     ["ftp scheme stays inside", { href: "ftp://example.com/f", target: "_blank" }, null],
     ["javascript scheme stays inside", { href: "javascript:void(0)", target: "_blank" }, null],
     ["non-primary button is ignored", { href: "https://example.com/", target: "_blank", button: 1 }, null],
-    ["an already cancelled click is ignored", { href: "https://example.com/", target: "_blank", cancelled: true }, null],
+    [
+      "an already cancelled click is ignored",
+      { href: "https://example.com/", target: "_blank", cancelled: true },
+      null,
+    ],
     ["an anchor without href is ignored", { target: "_blank" }, null],
     ["an empty href is ignored", { href: "", target: "_blank" }, null],
   ];

@@ -1,12 +1,17 @@
-import { BrowserRouter, Route, Routes } from "react-router";
-import { HomePage } from "./pages/HomePage";
+// The root: the router, the open-folder context, the frame, and the page of the route.
+import { BrowserRouter } from "react-router";
+import { ProjectFolderProvider } from "./folder/ProjectFolderProvider";
+import { AppFrame } from "./app/AppFrame";
+import { AppRoutes } from "./app/AppRoutes";
 
 export function App() {
   return (
     <BrowserRouter>
-      <Routes>
-        <Route path="*" element={<HomePage />} />
-      </Routes>
+      <ProjectFolderProvider>
+        <AppFrame>
+          <AppRoutes />
+        </AppFrame>
+      </ProjectFolderProvider>
     </BrowserRouter>
   );
 }

@@ -1,26 +1,19 @@
-import { useEffect, useState } from "react";
-import { ping } from "../api/commands";
-
-type BackEnd = { state: "waiting" } | { state: "answered"; text: string } | { state: "failed"; text: string };
+// Home: the model server's status and the imported controller projects.
+import { PageColumn } from "./PageColumn";
+import { ModelServerCard } from "./home/ModelServerCard";
+import { ImportedPrograms } from "./home/ImportedPrograms";
 
 export function HomePage() {
-  const [backEnd, setBackEnd] = useState<BackEnd>({ state: "waiting" });
-
-  useEffect(() => {
-    ping().then(
-      (text) => setBackEnd({ state: "answered", text }),
-      (error: unknown) => setBackEnd({ state: "failed", text: String(error) }),
-    );
-  }, []);
-
   return (
-    <main className="flex min-h-screen flex-col items-center justify-center gap-3 bg-slate-950 text-slate-100">
-      <h1 className="text-3xl font-semibold tracking-tight">KIRV Studio</h1>
-      <p data-testid="backend-status" className="text-sm text-slate-400">
-        {backEnd.state === "waiting" && "Reaching the back end…"}
-        {backEnd.state === "answered" && `Back end: ${backEnd.text}`}
-        {backEnd.state === "failed" && `Back end unreachable: ${backEnd.text}`}
-      </p>
-    </main>
+    <PageColumn>
+      <header className="mb-8">
+        <h1 className="font-display text-3xl font-bold tracking-tight text-ink-900">kirV Studio</h1>
+        <p className="mt-1 text-sm text-ink-500">Local-first PLC AI agent · Ollama for inference</p>
+      </header>
+      <div className="flex flex-col gap-10">
+        <ModelServerCard />
+        <ImportedPrograms />
+      </div>
+    </PageColumn>
   );
 }

@@ -1,0 +1,5 @@
+#include "startup/run.h"
+
+int main() {
+    kirv::run();
+}

@@ -1,0 +1,247 @@
+#include "shell/gtk/gtk_shell.h"
+
+#include "config/app_config.h"
+#include "page_scripts.h"
+
+namespace kirv {
+
+namespace {
+
+std::string replace_all(std::string text, std::string_view from, std::string_view to) {
+    for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+    return text;
+}
+
+std::string page_origin() {
+#ifdef KIRV_DEV_SERVER
+    return std::string(config::kDevServerOrigin);
+#else
+    return std::string(config::kAssetOrigin);
+#endif
+}
+
+}  // namespace
+
+GtkShell::GtkShell(const AssetTable& assets) : m_assets(assets), m_main_thread(std::this_thread::get_id()) {}
+
+void GtkShell::attach(MessageChannel& channel, std::string token) {
+    m_channel = &channel;
+    m_token = std::move(token);
+}
+
+void GtkShell::post_to_main(std::function<void()> task) {
+    std::lock_guard lock(m_queue_mutex);
+    m_queue.push_back(std::move(task));
+    if (!m_drain_scheduled) {
+        m_drain_scheduled = true;
+        g_idle_add_full(G_PRIORITY_DEFAULT, drain_main_queue, this, nullptr);
+    }
+}
+
+gboolean GtkShell::drain_main_queue(gpointer data) {
+    auto* self = static_cast<GtkShell*>(data);
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::lock_guard lock(self->m_queue_mutex);
+            if (self->m_queue.empty()) {
+                self->m_drain_scheduled = false;
+                return G_SOURCE_REMOVE;
+            }
+            task = std::move(self->m_queue.front());
+            self->m_queue.pop_front();
+        }
+        task();
+    }
+}
+
+Result<std::filesystem::path> GtkShell::app_data_dir() {
+    const char* base = g_get_user_data_dir();
+    if (!base || !*base)
+        return make_error("no data directory for this user");
+    return std::filesystem::path(base) / config::kIdentifier;
+}
+
+bool GtkShell::page_is_trusted() const {
+    if (!m_view)
+        return false;
+    const char* uri = webkit_web_view_get_uri(m_view);
+    const std::string prefix = page_origin() + "/";
+    return uri && std::string_view(uri).substr(0, prefix.size()) == prefix;
+}
+
+void GtkShell::run_script(const std::string& script) {
+    // A page the window navigated to elsewhere never sees the back end's replies or events.
+    if (!page_is_trusted())
+        return;
+    webkit_web_view_evaluate_javascript(m_view, script.data(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+}
+
+void GtkShell::answer(std::int64_t id, Result<Json> result) {
+    const bool ok = result.ok();
+    const std::string value = ok ? to_json_text(result.value()) : to_json_text(Json(result.error().message));
+    run_script("window.__KIRV__&&window.__KIRV__.settle(" + std::to_string(id) + "," + (ok ? "true" : "false") + "," +
+               value + ")");
+}
+
+void GtkShell::emit(const std::string& event, Json payload) {
+    auto script = std::make_shared<std::string>("window.__KIRV__&&window.__KIRV__.dispatch(" +
+                                                to_json_text(Json(event)) + "," + to_json_text(payload) + ")");
+    post_to_main([this, script] { run_script(*script); });
+}
+
+void GtkShell::on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+    auto* self = static_cast<GtkShell*>(data);
+    if (!self->m_channel || !self->page_is_trusted())
+        return;
+    JSCValue* value = webkit_javascript_result_get_js_value(result);
+    if (!jsc_value_is_string(value))
+        return;
+    gchar* text = jsc_value_to_string(value);
+    std::string message(text ? text : "");
+    g_free(text);
+    self->m_channel->receive(message, [self](std::int64_t id, Result<Json> r) { self->answer(id, std::move(r)); });
+}
+
+void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
+    auto* self = static_cast<GtkShell*>(data);
+    auto served = self->m_assets.serve(webkit_uri_scheme_request_get_path(request));
+    if (!served.ok()) {
+        GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, served.error().message.c_str());
+        webkit_uri_scheme_request_finish_error(request, error);
+        g_error_free(error);
+        return;
+    }
+    auto& asset = served.value();
+    auto* bytes = new std::vector<unsigned char>(std::move(asset.bytes));
+    GBytes* gbytes = g_bytes_new_with_free_func(
+        bytes->data(), bytes->size(), [](gpointer p) { delete static_cast<std::vector<unsigned char>*>(p); }, bytes);
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(gbytes);
+    webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(g_bytes_get_size(gbytes)),
+                                     asset.content_type.c_str());
+    g_object_unref(stream);
+    g_bytes_unref(gbytes);
+}
+
+Result<void> GtkShell::create_main_window() {
+    const auto state_dir = std::filesystem::path(g_get_user_state_dir()) / config::kIdentifier;
+    WebKitWebsiteDataManager* data_manager =
+        webkit_website_data_manager_new("base-data-directory", (state_dir / "data").c_str(), "base-cache-directory",
+                                        (state_dir / "cache").c_str(), nullptr);
+    WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data_manager);
+    g_object_unref(data_manager);
+
+    const std::string scheme(config::kAssetScheme);
+    webkit_web_context_register_uri_scheme(context, scheme.c_str(), on_scheme_request, this, nullptr);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+    g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), this);
+
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    const std::string allowed = page_origin() + "/*";
+    const gchar* allow_list[] = {allowed.c_str(), nullptr};
+    const std::string scripts = replace_all(std::string(page_scripts::kBridge), "__KIRV_CHANNEL_TOKEN__", m_token) +
+                                "\n" + std::string(page_scripts::kPageServices);
+    WebKitUserScript* script = webkit_user_script_new(scripts.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+    g_signal_connect(content, "script-message-received::kirv", G_CALLBACK(on_script_message), this);
+    if (!webkit_user_content_manager_register_script_message_handler(content, "kirv"))
+        return make_error("the page's message channel could not be registered");
+
+    m_view = WEBKIT_WEB_VIEW(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
+    g_object_unref(content);
+    g_object_unref(context);
+    // A file dropped where the page takes no drop would otherwise replace the app with the file.
+    g_signal_connect(m_view, "decide-policy",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                    gpointer) -> gboolean {
+                         if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+                             return FALSE;
+                         auto* action = webkit_navigation_policy_decision_get_navigation_action(
+                             WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+                         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+                         if (uri && g_str_has_prefix(uri, "file:")) {
+                             webkit_policy_decision_ignore(decision);
+                             return TRUE;
+                         }
+                         return FALSE;
+                     }),
+                     nullptr);
+    WebKitSettings* settings = webkit_web_view_get_settings(m_view);
+    webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+#ifdef KIRV_DEV_SERVER
+    webkit_settings_set_enable_developer_extras(settings, TRUE);
+#endif
+
+    m_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_set_name(m_window, std::string(config::kMainWindow.label).c_str());
+    gtk_window_set_title(GTK_WINDOW(m_window), std::string(config::kMainWindow.title).c_str());
+    gtk_window_set_default_size(GTK_WINDOW(m_window), config::kMainWindow.width, config::kMainWindow.height);
+    GdkGeometry geometry{};
+    geometry.min_width = config::kMainWindow.min_width;
+    geometry.min_height = config::kMainWindow.min_height;
+    gtk_window_set_geometry_hints(GTK_WINDOW(m_window), nullptr, &geometry, GDK_HINT_MIN_SIZE);
+
+    const auto& icon = config::window_icon_rgba();
+    GBytes* icon_bytes = g_bytes_new_static(icon.data(), icon.size());
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(icon_bytes, GDK_COLORSPACE_RGB, TRUE, 8, config::kIconSize,
+                                                  config::kIconSize, config::kIconSize * 4);
+    gtk_window_set_icon(GTK_WINDOW(m_window), pixbuf);
+    g_object_unref(pixbuf);
+    g_bytes_unref(icon_bytes);
+
+    g_signal_connect(m_window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
+    gtk_widget_show_all(m_window);
+    gtk_window_present(GTK_WINDOW(m_window));
+
+    // "index.html" is the root of the asset origin; the lookup serves it for "/".
+    webkit_web_view_load_uri(m_view, (page_origin() + "/").c_str());
+    return {};
+}
+
+void GtkShell::run_loop() {
+    gtk_main();
+}
+
+Result<Json> GtkShell::query(const std::string& what) {
+    return call_on_main<Result<Json>>([this, what]() -> Result<Json> {
+        if (!m_window)
+            return make_error("the window does not exist");
+        GtkWindow* window = GTK_WINDOW(m_window);
+        GdkWindow* gdk = gtk_widget_get_window(m_window);
+        const int scale = gtk_widget_get_scale_factor(m_window);
+        if (what == "inner_size") {
+            int w = gtk_widget_get_allocated_width(GTK_WIDGET(m_view)) * scale;
+            int h = gtk_widget_get_allocated_height(GTK_WIDGET(m_view)) * scale;
+            return Json{{"width", w}, {"height", h}};
+        }
+        if (what == "outer_size") {
+            int w = 0, h = 0;
+            gtk_window_get_size(window, &w, &h);
+            return Json{{"width", w * scale}, {"height", h * scale}};
+        }
+        if (what == "position") {
+            int x = 0, y = 0;
+            gtk_window_get_position(window, &x, &y);
+            return Json{{"x", x * scale}, {"y", y * scale}};
+        }
+        if (what == "title")
+            return Json(gtk_window_get_title(window));
+        if (what == "is_maximized")
+            return Json(static_cast<bool>(gtk_window_is_maximized(window)));
+        if (what == "is_fullscreen")
+            return Json(gdk && (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_FULLSCREEN) != 0);
+        if (what == "scale_factor")
+            return Json(scale);
+        return make_error("Command shell:window." + what + " not allowed by ACL");
+    });
+}
+
+}  // namespace kirv

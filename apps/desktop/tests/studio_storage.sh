@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The storage at start-up, with the real studio under a virtual display and a
+# temporary XDG data folder: the first start creates both databases, later starts
+# keep every row and add what is missing, and a failing setup step ends start-up
+# with status 101 and its message.
+set -uo pipefail
+studio="$1"
+close_window="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" NO_COLOR=1
+
+cat >"$work/inner.sh" <<'INNER'
+set -uo pipefail
+studio="$1"; close_window="$2"; work="$3"
+fail() { echo "FAIL: $*"; exit 1; }
+prefix="Failed to setup app: error encountered during setup hook: "
+
+# Starts the studio on data folder $1, closes its window once it shows and answers its exit status.
+start_and_close() {
+  XDG_DATA_HOME="$1" "$studio" >"$work/out" 2>"$work/err" &
+  local pid=$!
+  local win
+  win=$(timeout 60 xdotool search --sync --onlyvisible --name '^KIRV Studio$' | head -1)
+  [ -n "$win" ] || { kill $pid; cat "$work/err"; fail "the window never appeared"; }
+  sleep 1
+  "$close_window" "$win"
+  for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  kill -0 $pid 2>/dev/null && { kill -9 $pid; fail "still running after the window closed"; }
+  wait $pid
+}
+
+# Starts the studio on data folder $1 where set-up must fail; answers its exit status.
+start_failing() {
+  XDG_DATA_HOME="$1" timeout 60 "$studio" >"$work/out" 2>"$work/err"
+}
+
+app="$work/data/io.kirv.studio"
+boots() { sqlite3 "$app/audit.db" "SELECT count(*) FROM audit_entries WHERE event = 'studio_boot'"; }
+
+# 1. First start.
+start_and_close "$work/data"; status=$?
+[ "$status" -eq 0 ] || fail "first start exited $status: $(cat "$work/err")"
+[ -f "$app/audit.db" ] && [ -f "$app/projects.db" ] && [ -d "$app/storage" ] || fail "missing files: $(ls -a "$app")"
+tables=$(sqlite3 "$app/projects.db" "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name)")
+[ "$tables" = "cad_drawings conversations hmi_projects kv ladder_programs messages projects" ] || fail "tables: $tables"
+entries=$(sqlite3 "$app/audit.db" "SELECT actor || '|' || event || '|' || ifnull(subject_id, 'NULL') || '|' || ifnull(payload, 'NULL') FROM audit_entries")
+[ "$entries" = "system|studio_boot|NULL|NULL" ] || fail "audit entries after the first start: $entries"
+
+# 2. Rows written meanwhile survive; a table missing from an older file is added.
+sqlite3 "$app/projects.db" "INSERT INTO conversations (id, created_at, updated_at) VALUES ('c1', 't', 't'); DROP TABLE kv;"
+start_and_close "$work/data"; status=$?
+[ "$status" -eq 0 ] || fail "second start exited $status: $(cat "$work/err")"
+[ "$(boots)" = 2 ] || fail "studio_boot entries after the second start: $(boots)"
+[ "$(sqlite3 "$app/projects.db" "SELECT id FROM conversations")" = c1 ] || fail "the conversation was lost"
+[ "$(sqlite3 "$app/projects.db" "SELECT count(*) FROM kv")" = 0 ] || fail "kv was not created again"
+
+# 3. projects.db is a text file: SQLite's message, and no start-up entry.
+mv "$app/projects.db" "$work/projects.db.saved"
+rm -f "$app/projects.db-wal" "$app/projects.db-shm"
+printf 'KIRV notes, not a database\n%.0s' $(seq 1 20) >"$app/projects.db"
+start_failing "$work/data"; status=$?
+[ "$status" -eq 101 ] || fail "with a text projects.db the studio exited $status"
+grep -Fxq "${prefix}file is not a database" "$work/err" || fail "message: $(cat "$work/err")"
+[ "$(boots)" = 2 ] || fail "a studio_boot entry was written although projects.db failed"
+
+# 4. The app data path is a file.
+mkdir -p "$work/data2"
+echo "not a folder" >"$work/data2/io.kirv.studio"
+start_failing "$work/data2"; status=$?
+[ "$status" -eq 101 ] || fail "with a file as the app data folder the studio exited $status"
+grep -Fxq "${prefix}creating audit dir: $work/data2/io.kirv.studio" "$work/err" || fail "message: $(cat "$work/err")"
+echo "studio storage: ok"
+INNER
+xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash "$work/inner.sh" "$studio" "$close_window" "$work" || exit 1

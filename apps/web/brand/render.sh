@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Renders the brand artwork (the SVG sources beside this script) into the PNG files the
+# front end serves from /brand/. Needs Debian's chromium and ImageMagick's convert.
+set -euo pipefail
+cd "$(dirname "$0")"
+out=../public/brand
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+render() { # svg width height png
+  printf '<html><body style="margin:0;background:transparent"><img src="file://%s" width="%s" height="%s"></body></html>' \
+    "$PWD/$1" "$2" "$3" >"$tmp/page.html"
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --default-background-color=00000000 \
+    --allow-file-access-from-files --window-size="$2,$3" --screenshot="$tmp/shot.png" "file://$tmp/page.html" 2>/dev/null
+  convert "$tmp/shot.png" -crop "${2}x${3}+0+0" +repage "$4"
+}
+
+render wordmark.svg 3860 900 "$out/wordmark.png"
+render wordmark-dark.svg 3860 900 "$out/wordmark-dark.png"
+render icon.svg 1024 1024 "$out/icon-1024.png"
+render x-mark.svg 780 560 "$out/x-mark.png"
+convert "$out/icon-1024.png" -resize 512x512 "$out/icon-512.png"
+convert "$out/icon-1024.png" -resize 192x192 "$out/icon-192.png"

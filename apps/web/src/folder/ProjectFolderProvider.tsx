@@ -1,0 +1,76 @@
+// Holds the open-folder context for the whole window. Setting writes are sent and not
+// waited for; their failures are dropped, and what is on screen stays as set.
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { saveIntoProject, setLastProject, setSidebarCollapsed, setWorkspaceDir } from "../api/commands";
+import type { ProjectFolder } from "../api/types";
+import { firstLoad, foldersOf } from "./firstLoad";
+import { ProjectFolderContext, type ProjectFolderContextValue } from "./projectFolderContext";
+
+const ignore = () => {};
+
+export function ProjectFolderProvider({ children }: { children: ReactNode }) {
+  const [project, setProject] = useState<ProjectFolder | null>(null);
+  const [projects, setProjects] = useState<ProjectFolder[]>([]);
+  const [workspace, setWorkspaceState] = useState<string | null>(null);
+  const [loading, setLoading] = useState(true);
+  const [collapsed, setCollapsedState] = useState(false);
+
+  useEffect(() => {
+    let mounted = true;
+    firstLoad().then((loaded) => {
+      if (!mounted) return;
+      setWorkspaceState(loaded.workspace);
+      setCollapsedState(loaded.collapsed);
+      setProjects(loaded.projects);
+      setProject(loaded.project);
+      setLoading(false);
+    });
+    return () => {
+      mounted = false;
+    };
+  }, []);
+
+  const open = useCallback((folder: ProjectFolder | null) => {
+    setProject(folder);
+    setLastProject(folder ? folder.path : null).catch(ignore);
+  }, []);
+
+  // Only the newest listing is shown: an older one that answers late is dropped.
+  const listing = useRef(0);
+  const list = useCallback(async (dir: string | null) => {
+    const ticket = ++listing.current;
+    const folders = dir ? await foldersOf(dir) : [];
+    if (ticket === listing.current) setProjects(folders);
+  }, []);
+
+  const refresh = useCallback(() => list(workspace), [list, workspace]);
+
+  const setWorkspace = useCallback(
+    (dir: string) => {
+      setWorkspaceState(dir);
+      setWorkspaceDir(dir).catch(ignore);
+      void list(dir);
+    },
+    [list],
+  );
+
+  const setCollapsed = useCallback((flag: boolean) => {
+    setCollapsedState(flag);
+    setSidebarCollapsed(flag).catch(ignore);
+  }, []);
+
+  const fileInto = useCallback(
+    async (kind: string, filename: string, contents: string) => {
+      if (!project) return null;
+      return saveIntoProject({ project: project.path, kind, filename, contents });
+    },
+    [project],
+  );
+
+  const value = useMemo<ProjectFolderContextValue>(
+    () => ({ project, projects, workspace, loading, collapsed, open, refresh, setWorkspace, setCollapsed, fileInto }),
+    [project, projects, workspace, loading, collapsed, open, refresh, setWorkspace, setCollapsed, fileInto],
+  );
+
+  return <ProjectFolderContext.Provider value={value}>{children}</ProjectFolderContext.Provider>;
+}

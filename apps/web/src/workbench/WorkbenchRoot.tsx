@@ -1,0 +1,44 @@
+// A tool's root element and its view-mode button. In focus and full mode the root
+// covers the whole window, above the frame.
+import type { ReactNode, RefObject } from "react";
+import { Maximize2, Minimize2 } from "lucide-react";
+import { viewModeLabel, viewModeTitle } from "./core/viewMode";
+import type { ViewModeState } from "./useViewMode";
+import { joinClasses } from "../ui/joinClasses";
+
+export interface WorkbenchRootProps {
+  /** The view mode's `ref`: fullscreen is asked for this element. */
+  rootRef: ViewModeState["ref"];
+  immersive: boolean;
+  className?: string;
+  children: ReactNode;
+}
+
+export function WorkbenchRoot({ rootRef, immersive, className, children }: WorkbenchRootProps) {
+  return (
+    <div
+      ref={rootRef as RefObject<HTMLDivElement | null>}
+      className={joinClasses("flex h-full min-h-0 flex-col bg-white", immersive && "fixed inset-0 z-50", className)}
+    >
+      {children}
+    </div>
+  );
+}
+
+export function ViewModeButton({ view, className }: { view: ViewModeState; className?: string }) {
+  const Icon = view.mode === "docked" ? Maximize2 : Minimize2;
+  return (
+    <button
+      type="button"
+      title={viewModeTitle(view.mode, view.canFullscreen)}
+      onClick={view.cycle}
+      className={joinClasses(
+        "inline-flex h-6 items-center gap-1.5 rounded px-2 text-[11.5px] font-medium text-ink-600 hover:bg-ink-100 hover:text-ink-900",
+        className,
+      )}
+    >
+      <Icon size={12} aria-hidden />
+      {viewModeLabel(view.mode, view.canFullscreen)}
+    </button>
+  );
+}
