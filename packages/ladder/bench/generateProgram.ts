@@ -13,7 +13,11 @@ export function generateProgram(count: number, busy = false): LadderProgram {
   for (let i = 0; i < 64; i++) tags.push({ name: `In${i}`, type: "BOOL", value: i % 3 === 0 ? 1 : 0, isInput: true });
   const rungs: Rung[] = [];
   for (let r = 0; r < count; r++) {
-    const x = (k: number, type = "XIC"): LadderElement => ({ id: `r${r}e${k}`, type, tag: `In${(r * 7 + k * 13) % 64}` });
+    const x = (k: number, type = "XIC"): LadderElement => ({
+      id: `r${r}e${k}`,
+      type,
+      tag: `In${(r * 7 + k * 13) % 64}`,
+    });
     const out = `Out${r}`;
     tags.push({ name: out, type: "BOOL", value: 0, isOutput: true });
     let second: LadderElement;
@@ -37,7 +41,11 @@ export function generateProgram(count: number, busy = false): LadderProgram {
     const legA = [x(0), x(1, "XIO"), x(2)];
     const legB = busy
       ? [own(3), own(4), own(5)]
-      : [x(3), { id: `r${r}e4`, type: "ONS", tag: "" }, { id: `r${r}e5`, type: "GRT", tag: `In${r % 64}`, operand: "0" }];
+      : [
+          x(3),
+          { id: `r${r}e4`, type: "ONS", tag: "" },
+          { id: `r${r}e5`, type: "GRT", tag: `In${r % 64}`, operand: "0" },
+        ];
     const tail = busy ? [own(6), own(7)] : [x(6), x(7, "XIO")];
     rungs.push({
       id: `r${r}`,
@@ -50,4 +58,3 @@ export function generateProgram(count: number, busy = false): LadderProgram {
   }
   return { name: `Bench ${count}`, scanMs: 20, tags, rungs };
 }
-

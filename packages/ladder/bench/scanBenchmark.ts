@@ -66,7 +66,9 @@ function heapOverLongRun(program: LadderProgram, scans: number, samples: number)
 
 const mib = (bytes: number) => `${(bytes / 1048576).toFixed(2)} MiB`;
 
-print(`garbage collection ${typeof gc === "function" ? "on demand (--expose-gc)" : "not exposed: allocation figures are rough"}`);
+print(
+  `garbage collection ${typeof gc === "function" ? "on demand (--expose-gc)" : "not exposed: allocation figures are rough"}`,
+);
 print("program  rungs   elements  µs/scan   µs/rung  KiB allocated/scan");
 for (const [busy, count, scans] of [
   [false, 100, 20000],

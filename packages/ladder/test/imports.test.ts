@@ -25,7 +25,11 @@ function resolveImport(from: string, specifier: string): string {
 
 describe("the package's imports", () => {
   it("reach only its own files, so it runs in the page and in the stand-alone panel alike", () => {
-    const outside = sourceFiles(src).flatMap((file) => importsOf(file).filter((specifier) => !specifier.startsWith(".")).map((specifier) => `${file}: ${specifier}`));
+    const outside = sourceFiles(src).flatMap((file) =>
+      importsOf(file)
+        .filter((specifier) => !specifier.startsWith("."))
+        .map((specifier) => `${file}: ${specifier}`),
+    );
     expect(outside).toEqual([]);
   });
 

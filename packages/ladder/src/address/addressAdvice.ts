@@ -67,7 +67,8 @@ export function addressAdvice(text: string, tag: LadderTag, tags: readonly Ladde
   }
   const key = addressKey(typed);
   const other = tags.find(
-    (t) => t.name !== tag.name && typeof t.address === "string" && t.address.trim() !== "" && addressKey(t.address) === key,
+    (t) =>
+      t.name !== tag.name && typeof t.address === "string" && t.address.trim() !== "" && addressKey(t.address) === key,
   );
   if (other) return `${canonical} is already used by "${other.name}". Two tags cannot share one terminal.`;
   return undefined;

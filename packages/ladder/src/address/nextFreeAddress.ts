@@ -26,7 +26,8 @@ function candidates(area: ReturnType<typeof areaFor>): string[] {
     case "I":
     case "Q":
     case "M": {
-      const count = area === "I" ? ControllerModel.digitalInputs : area === "Q" ? ControllerModel.digitalOutputs : memoryBits;
+      const count =
+        area === "I" ? ControllerModel.digitalInputs : area === "Q" ? ControllerModel.digitalOutputs : memoryBits;
       for (let i = 0; i < count; i++) out.push(`${area}${Math.floor(i / 8)}.${i % 8}`);
       return out;
     }

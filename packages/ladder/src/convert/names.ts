@@ -31,10 +31,26 @@ export function commentText(text: string): string {
   return String(text).replace(/\(\*/g, "( *").replace(/\*\)/g, "* )");
 }
 
+/** Characters XML 1.0 carries: tab, line feed, carriage return, and the rest outside the surrogates and U+FFFE/U+FFFF. */
+const xmlSafe = /^[\t\n\r\u0020-\uD7FF\uE000-\uFFFD]*$/;
+
 /** Text with the characters XML 1.0 does not allow removed (control characters, lone surrogates). */
 export function xmlCharacters(text: string): string {
-  return text.replace(
-    /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g,
-    "",
-  );
+  if (xmlSafe.test(text)) return text;
+  let out = "";
+  for (let i = 0; i < text.length; i++) {
+    const c = text.charCodeAt(i);
+    if (c >= 0xd800 && c <= 0xdbff) {
+      const next = text.charCodeAt(i + 1);
+      if (next >= 0xdc00 && next <= 0xdfff) {
+        out += text.slice(i, i + 2);
+        i++;
+      }
+      continue;
+    }
+    if (c === 0x9 || c === 0xa || c === 0xd || (c >= 0x20 && c <= 0xd7ff) || (c >= 0xe000 && c <= 0xfffd)) {
+      out += text[i];
+    }
+  }
+  return out;
 }

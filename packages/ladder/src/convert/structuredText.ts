@@ -151,7 +151,11 @@ function writeRoutine(
       }
     };
 
-    const ifBlock = (cond: string, statement: string): string[] => [`  IF ${cond} THEN`, `    ${statement}`, "  END_IF;"];
+    const ifBlock = (cond: string, statement: string): string[] => [
+      `  IF ${cond} THEN`,
+      `    ${statement}`,
+      "  END_IF;",
+    ];
 
     const outputLines = (el: LadderElement, cond: string): string[] => {
       const tag = el.tag ?? "";
@@ -170,9 +174,7 @@ function writeRoutine(
         case "CTU":
         case "CTD":
           declareInstance(stIdentifier(tag), el.type, tag);
-          return [
-            `  ${stIdentifier(tag)}(${el.type === "CTU" ? "CU" : "CD"} := ${cond}, PV := ${el.preset ?? 0});`,
-          ];
+          return [`  ${stIdentifier(tag)}(${el.type === "CTU" ? "CU" : "CD"} := ${cond}, PV := ${el.preset ?? 0});`];
         case "RES":
           notes.push(
             note(
@@ -209,7 +211,9 @@ function writeRoutine(
           );
           return ifBlock(cond, `${stIdentifier(tag)}();`);
         default:
-          notes.push(note("manual", where, `${el.type} on ${tag} has no automatic equivalent and was left as a comment.`));
+          notes.push(
+            note("manual", where, `${el.type} on ${tag} has no automatic equivalent and was left as a comment.`),
+          );
           return [`  (* ${commentText(`${el.type} ${tag}`)} needs review *)`];
       }
     };
@@ -224,7 +228,9 @@ function writeRoutine(
     }
     for (const el of outputs) {
       if (conditionTypes.has(el.type)) {
-        notes.push(note("manual", where, `${el.type} is a condition instruction but sits on the output side. Review this rung.`));
+        notes.push(
+          note("manual", where, `${el.type} is a condition instruction but sits on the output side. Review this rung.`),
+        );
       }
       body.push(...outputLines(el, cond));
     }

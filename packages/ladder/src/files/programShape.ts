@@ -87,7 +87,8 @@ export function checkProgramShape(program: unknown): string | undefined {
   const tags = program.tags;
   if (!Array.isArray(tags)) return "That file has no tag table in it.";
   for (const tag of tags) {
-    if (!isObject(tag) || typeof tag.name !== "string" || tag.name === "") return "One of the tags in that file has no name.";
+    if (!isObject(tag) || typeof tag.name !== "string" || tag.name === "")
+      return "One of the tags in that file has no name.";
   }
   const rungLists: unknown[] = hasRoutines
     ? (routines as unknown[]).map((routine) => (isObject(routine) ? routine.rungs : undefined))
@@ -100,7 +101,10 @@ export function checkProgramShape(program: unknown): string | undefined {
   }
 
   if (!optional(program.name, "string")) return notReadable;
-  if (present(program.scanMs) && !(typeof program.scanMs === "number" && Number.isFinite(program.scanMs) && program.scanMs > 0)) {
+  if (
+    present(program.scanMs) &&
+    !(typeof program.scanMs === "number" && Number.isFinite(program.scanMs) && program.scanMs > 0)
+  ) {
     return notReadable;
   }
   if (present(routines) && !Array.isArray(routines)) return badRoutine;

@@ -36,7 +36,8 @@ export const proprietaryFormats: readonly ProprietaryFormat[] = [
   {
     extensions: [".smc2", ".cxp", ".opt"],
     what: "an Omron project",
-    remedy: "Omron does not publish a program level export another tool can read, so there is no route in for this one yet.",
+    remedy:
+      "Omron does not publish a program level export another tool can read, so there is no route in for this one yet.",
   },
   {
     extensions: [".project", ".pro"],

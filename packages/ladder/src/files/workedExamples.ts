@@ -17,12 +17,12 @@ const el = (id: string, type: string, tag: string, extra: Partial<LadderElement>
   ...extra,
 });
 
-const rung = (
-  id: string,
-  comment: string,
-  branches: LadderElement[][],
-  outputs: LadderElement[],
-): Rung => ({ id, comment, branches, outputs });
+const rung = (id: string, comment: string, branches: LadderElement[][], outputs: LadderElement[]): Rung => ({
+  id,
+  comment,
+  branches,
+  outputs,
+});
 
 const program = (name: string, tags: LadderTag[], rungs: Rung[]): LadderProgram => ({ name, scanMs: 100, tags, rungs });
 
@@ -44,8 +44,22 @@ export const workedExamples: readonly WorkedExample[] = deepFreeze([
       "Motor start/stop with seal-in",
       [
         { name: "Start_PB", type: "BOOL", value: 0, isInput: true, comment: "Momentary start button" },
-        { name: "Stop_PB", type: "BOOL", value: 1, isInput: true, device: "PUSHBUTTON_NC", comment: "NC, 1 means healthy" },
-        { name: "EStop_OK", type: "BOOL", value: 1, isInput: true, device: "PUSHBUTTON_NC", comment: "NC, 1 means healthy" },
+        {
+          name: "Stop_PB",
+          type: "BOOL",
+          value: 1,
+          isInput: true,
+          device: "PUSHBUTTON_NC",
+          comment: "NC, 1 means healthy",
+        },
+        {
+          name: "EStop_OK",
+          type: "BOOL",
+          value: 1,
+          isInput: true,
+          device: "PUSHBUTTON_NC",
+          comment: "NC, 1 means healthy",
+        },
         { name: "Motor", type: "BOOL", value: 0, isOutput: true, device: "MOTOR", comment: "Motor contactor" },
       ],
       [
@@ -84,9 +98,12 @@ export const workedExamples: readonly WorkedExample[] = deepFreeze([
           ],
           [el("b1", "OTE", "Conveyor")],
         ),
-        rung("r2", "The timer runs only while the conveyor does.", [[el("c1", "XIC", "Conveyor")]], [
-          el("d1", "TON", "RunTimer", { preset: 10000 }),
-        ]),
+        rung(
+          "r2",
+          "The timer runs only while the conveyor does.",
+          [[el("c1", "XIC", "Conveyor")]],
+          [el("d1", "TON", "RunTimer", { preset: 10000 })],
+        ),
       ],
     ),
   },
@@ -104,15 +121,24 @@ export const workedExamples: readonly WorkedExample[] = deepFreeze([
         { name: "Batch_Done", type: "BOOL", value: 0, isOutput: true },
       ],
       [
-        rung("r1", "Counts on each rising edge of the photocell.", [[el("a", "XIC", "Photocell")]], [
-          el("b", "CTU", "BatchCount", { preset: 12 }),
-        ]),
-        rung("r2", "Batch complete when the counter reaches its preset.", [[el("c", "XIC", "BatchCount.DN")]], [
-          el("d", "OTE", "Batch_Done"),
-        ]),
-        rung("r3", "Clear the counter to start the next batch.", [[el("e", "XIC", "Reset_PB")]], [
-          el("f", "RES", "BatchCount"),
-        ]),
+        rung(
+          "r1",
+          "Counts on each rising edge of the photocell.",
+          [[el("a", "XIC", "Photocell")]],
+          [el("b", "CTU", "BatchCount", { preset: 12 })],
+        ),
+        rung(
+          "r2",
+          "Batch complete when the counter reaches its preset.",
+          [[el("c", "XIC", "BatchCount.DN")]],
+          [el("d", "OTE", "Batch_Done")],
+        ),
+        rung(
+          "r3",
+          "Clear the counter to start the next batch.",
+          [[el("e", "XIC", "Reset_PB")]],
+          [el("f", "RES", "BatchCount")],
+        ),
       ],
     ),
   },
@@ -130,16 +156,24 @@ export const workedExamples: readonly WorkedExample[] = deepFreeze([
         { name: "Pump", type: "BOOL", value: 0, isOutput: true },
       ],
       [
-        rung("r1", "Above 80% sets the alarm.", [[el("a", "GRT", "Level", { operand: "80" })]], [
-          el("b", "OTL", "High_Alarm"),
-        ]),
+        rung(
+          "r1",
+          "Above 80% sets the alarm.",
+          [[el("a", "GRT", "Level", { operand: "80" })]],
+          [el("b", "OTL", "High_Alarm")],
+        ),
         rung(
           "r2",
           "It only clears below 75%, that gap is the hysteresis that stops chatter.",
           [[el("c", "LES", "Level", { operand: "75" })]],
           [el("d", "OTU", "High_Alarm")],
         ),
-        rung("r3", "Low alarm below 15%.", [[el("e", "LES", "Level", { operand: "15" })]], [el("f", "OTE", "Low_Alarm")]),
+        rung(
+          "r3",
+          "Low alarm below 15%.",
+          [[el("e", "LES", "Level", { operand: "15" })]],
+          [el("f", "OTE", "Low_Alarm")],
+        ),
         rung(
           "r4",
           "Pump runs on low alarm, and stops once the high alarm trips.",

@@ -2,14 +2,7 @@
 
 import type { LadderTag } from "./program";
 
-export type FieldDevice =
-  | "PUSHBUTTON_NO"
-  | "PUSHBUTTON_NC"
-  | "SELECTOR"
-  | "SENSOR"
-  | "LAMP"
-  | "MOTOR"
-  | "VALUE";
+export type FieldDevice = "PUSHBUTTON_NO" | "PUSHBUTTON_NC" | "SELECTOR" | "SENSOR" | "LAMP" | "MOTOR" | "VALUE";
 
 /** Display label of every device kind. */
 export const deviceLabels: Readonly<Record<FieldDevice, string>> = {
@@ -23,13 +16,7 @@ export const deviceLabels: Readonly<Record<FieldDevice, string>> = {
 };
 
 /** Devices offered for input tags, in menu order. */
-export const inputDevices: readonly FieldDevice[] = [
-  "PUSHBUTTON_NO",
-  "PUSHBUTTON_NC",
-  "SELECTOR",
-  "SENSOR",
-  "VALUE",
-];
+export const inputDevices: readonly FieldDevice[] = ["PUSHBUTTON_NO", "PUSHBUTTON_NC", "SELECTOR", "SENSOR", "VALUE"];
 
 /** Devices offered for output tags, in menu order. */
 export const outputDevices: readonly FieldDevice[] = ["LAMP", "MOTOR", "VALUE"];
@@ -40,4 +27,3 @@ export function defaultDevice(tag: Pick<LadderTag, "type" | "isOutput">): FieldD
   if (tag.isOutput) return "LAMP";
   return "PUSHBUTTON_NO";
 }
-

@@ -5,7 +5,14 @@ import { withUniqueIds } from "../model/uniqueIds";
 import { type ConversionNote, note } from "../convert/conversionNote";
 import { readRungText } from "./readRungText";
 import { type ReaderResult, declareUsedNames, plural, listedNames } from "./readerResult";
-import { type XmlElementLike, type XmlParser, doctypeRefusal, elementsNamed, parseXml, trimmedText } from "./xmlDocument";
+import {
+  type XmlElementLike,
+  type XmlParser,
+  doctypeRefusal,
+  elementsNamed,
+  parseXml,
+  trimmedText,
+} from "./xmlDocument";
 
 const l5xTypes: Readonly<Record<string, TagType>> = {
   BOOL: "BOOL",
@@ -20,7 +27,10 @@ const l5xTypes: Readonly<Record<string, TagType>> = {
 export function readL5x(text: string, parser: XmlParser): ReaderResult {
   const parsed = parseXml(text, parser);
   if (!parsed.ok) {
-    return { error: parsed.reason === "doctype" ? doctypeRefusal : "That file is not valid XML. Export it again from Studio 5000." };
+    return {
+      error:
+        parsed.reason === "doctype" ? doctypeRefusal : "That file is not valid XML. Export it again from Studio 5000.",
+    };
   }
   const root = elementsNamed(parsed.doc.documentElement as XmlElementLike, "RSLogix5000Content", true)[0];
   if (root === undefined) {
@@ -80,7 +90,13 @@ export function readL5x(text: string, parser: XmlParser): ReaderResult {
     const routineName = routine.getAttribute("Name") || "Routine";
     const type = routine.getAttribute("Type");
     if (type !== null && type.toUpperCase() !== "RLL") {
-      notes.push(note("manual", routineName, `${routineName} is ${type}, not ladder, and was skipped. KIRV reads ladder routines only.`));
+      notes.push(
+        note(
+          "manual",
+          routineName,
+          `${routineName} is ${type}, not ladder, and was skipped. KIRV reads ladder routines only.`,
+        ),
+      );
       continue;
     }
     elementsNamed(routine, "Rung").forEach((rungEl, i) => {

@@ -97,7 +97,9 @@ function toElement(
       if (timerBlocks.has(type)) {
         return { id: counters.nextElementId(), type, tag: el.getAttribute("instanceName") || typeName };
       }
-      notes.push(note("manual", where, `The function block ${typeName || "?"} has no KIRV equivalent and was left out.`));
+      notes.push(
+        note("manual", where, `The function block ${typeName || "?"} has no KIRV equivalent and was left out.`),
+      );
       return undefined;
     }
     case "leftPowerRail":
@@ -152,7 +154,9 @@ export function readLdNetwork(
         const id = current[0] as string;
         const entry = index.get(id);
         if (entry === undefined) {
-          say(`Part of the logic feeding the coil on ${coilTag} is not something KIRV reads, so it was left out and the rung needs checking.`);
+          say(
+            `Part of the logic feeding the coil on ${coilTag} is not something KIRV reads, so it was left out and the rung needs checking.`,
+          );
           break;
         }
         if (visited.has(id) || entry.kind === "leftPowerRail") break;
@@ -176,7 +180,9 @@ export function readLdNetwork(
     for (const input of main.ends) {
       const leg = walk([input], new Set(visited));
       if (leg.ends.length > 0) {
-        say("A branch inside a branch was read as flat parallel legs, which is not the same logic. This rung needs checking.");
+        say(
+          "A branch inside a branch was read as flat parallel legs, which is not the same logic. This rung needs checking.",
+        );
       }
       if (leg.series.length > 0) legs.push(leg.series);
     }

@@ -7,7 +7,15 @@ import { type ConversionNote, note } from "../convert/conversionNote";
 import { childrenNamed, descendantsNamed, isNamed } from "./plcopenElements";
 import { type ReaderResult, declareUsedNames, listedNames, plural } from "./readerResult";
 import { readLdNetwork } from "./readLdNetwork";
-import { type XmlElementLike, type XmlParser, childElements, descendants, doctypeRefusal, parseXml, trimmedText } from "./xmlDocument";
+import {
+  type XmlElementLike,
+  type XmlParser,
+  childElements,
+  descendants,
+  doctypeRefusal,
+  parseXml,
+  trimmedText,
+} from "./xmlDocument";
 
 const plcopenTypes: Readonly<Record<string, TagType>> = {
   BOOL: "BOOL",
@@ -41,7 +49,10 @@ export function readPlcopen(text: string, parser: XmlParser): ReaderResult {
   const parsed = parseXml(text, parser);
   if (!parsed.ok) {
     return {
-      error: parsed.reason === "doctype" ? doctypeRefusal : "That file is not valid XML. Export it again from your engineering tool.",
+      error:
+        parsed.reason === "doctype"
+          ? doctypeRefusal
+          : "That file is not valid XML. Export it again from your engineering tool.",
     };
   }
   const root = parsed.doc.documentElement as XmlElementLike;
@@ -133,7 +144,11 @@ export function readPlcopen(text: string, parser: XmlParser): ReaderResult {
   }
   if (rungs.length === 0 && tags.length === 0) {
     notes.push(
-      note("manual", name, "Nothing in this file could be brought across. The reasons are above; the file itself was read without trouble."),
+      note(
+        "manual",
+        name,
+        "Nothing in this file could be brought across. The reasons are above; the file itself was read without trouble.",
+      ),
     );
   }
   declareUsedNames(

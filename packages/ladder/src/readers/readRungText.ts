@@ -72,12 +72,7 @@ function simplifications(items: readonly RungItem[]): string[] {
 }
 
 /** Reads a rung text (already trimmed of its final ";") into legs and outputs. */
-export function readRungText(
-  text: string,
-  where: string,
-  notes: ConversionNote[],
-  nextId: () => string,
-): ReadRung {
+export function readRungText(text: string, where: string, notes: ConversionNote[], nextId: () => string): ReadRung {
   const items = rungItems(text);
   const shared: LadderElement[] = [];
   const outputs: LadderElement[] = [];

@@ -1,11 +1,10 @@
 // What a reader gives back: a program with notes, or the reason it read nothing.
 
 import type { LadderElement, LadderProgram, LadderTag, Rung } from "../model/program";
-import { type ConversionNote, note } from "../convert/conversionNote";
+import type { ConversionNote } from "../convert/conversionNote";
 
 export type ReaderResult =
-  | { readonly program: LadderProgram; readonly notes: readonly ConversionNote[] }
-  | { readonly error: string };
+  { readonly program: LadderProgram; readonly notes: readonly ConversionNote[] } | { readonly error: string };
 
 /** True for a reader result that carries an error instead of a program. */
 export function isReaderError(result: ReaderResult): result is { readonly error: string } {
@@ -49,4 +48,3 @@ export function declareUsedNames(
 export function plural(n: number): { readonly s: string; readonly it: string } {
   return n === 1 ? { s: " was", it: "it was" } : { s: "s were", it: "they were" };
 }
-

@@ -7,16 +7,49 @@ import type { RungCall } from "./rungText";
 
 /** Mnemonics read from L5X (any case in the file) and the instruction each becomes. */
 export const rockwellMnemonics: ReadonlyMap<string, InstructionType> = new Map<string, InstructionType>([
-  ["XIC", "XIC"], ["XIO", "XIO"], ["OTE", "OTE"], ["OTL", "OTL"], ["OTU", "OTU"],
-  ["ONS", "ONS"], ["OSR", "ONS"], ["TON", "TON"], ["TOF", "TOF"], ["RTO", "TON"],
-  ["CTU", "CTU"], ["CTD", "CTD"], ["RES", "RES"], ["MOV", "MOV"], ["ADD", "ADD"],
-  ["SUB", "SUB"], ["MUL", "MUL"], ["DIV", "DIV"], ["EQU", "EQU"], ["NEQ", "NEQ"],
-  ["GRT", "GRT"], ["LES", "LES"], ["GEQ", "GEQ"], ["LEQ", "LEQ"], ["JSR", "JSR"],
+  ["XIC", "XIC"],
+  ["XIO", "XIO"],
+  ["OTE", "OTE"],
+  ["OTL", "OTL"],
+  ["OTU", "OTU"],
+  ["ONS", "ONS"],
+  ["OSR", "ONS"],
+  ["TON", "TON"],
+  ["TOF", "TOF"],
+  ["RTO", "TON"],
+  ["CTU", "CTU"],
+  ["CTD", "CTD"],
+  ["RES", "RES"],
+  ["MOV", "MOV"],
+  ["ADD", "ADD"],
+  ["SUB", "SUB"],
+  ["MUL", "MUL"],
+  ["DIV", "DIV"],
+  ["EQU", "EQU"],
+  ["NEQ", "NEQ"],
+  ["GRT", "GRT"],
+  ["LES", "LES"],
+  ["GEQ", "GEQ"],
+  ["LEQ", "LEQ"],
+  ["JSR", "JSR"],
 ]);
 
 /** The instructions that go to a rung's output side. */
 export const outputTypes: ReadonlySet<string> = new Set([
-  "OTE", "OTL", "OTU", "TON", "TOF", "CTU", "CTD", "RES", "MOV", "ADD", "SUB", "MUL", "DIV", "JSR",
+  "OTE",
+  "OTL",
+  "OTU",
+  "TON",
+  "TOF",
+  "CTU",
+  "CTD",
+  "RES",
+  "MOV",
+  "ADD",
+  "SUB",
+  "MUL",
+  "DIV",
+  "JSR",
 ]);
 
 type ElementDraft = { -readonly [K in keyof LadderElement]: LadderElement[K] };

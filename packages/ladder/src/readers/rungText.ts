@@ -11,8 +11,7 @@ export interface RungCall {
 
 /** A top-level piece of a rung: an instruction call or a branch group of leg texts. */
 export type RungItem =
-  | { readonly kind: "call"; readonly call: RungCall }
-  | { readonly kind: "group"; readonly legs: readonly string[] };
+  { readonly kind: "call"; readonly call: RungCall } | { readonly kind: "group"; readonly legs: readonly string[] };
 
 export interface TokenizedRung {
   readonly calls: readonly RungCall[];

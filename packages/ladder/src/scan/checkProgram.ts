@@ -32,7 +32,8 @@ export function checkProgram(program: LadderProgram): string[] {
     const ref = parseMember(dest);
     if (ref.member !== undefined) {
       if (writableMembers.has(ref.member)) return undefined;
-      if (statusMembers.has(ref.member)) return `"${dest}" is a status bit the controller sets. Drive a normal tag with an OTE instead.`;
+      if (statusMembers.has(ref.member))
+        return `"${dest}" is a status bit the controller sets. Drive a normal tag with an OTE instead.`;
       return `"${dest}" is not a member this simulator knows. Use .PRE or .ACC.`;
     }
     const tag = tagByName.get(ref.tag);

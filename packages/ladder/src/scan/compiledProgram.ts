@@ -10,10 +10,7 @@ import { toLogicTree } from "../model/toLogicTree";
 import { literalNumber } from "./operands";
 
 /** What an operand text reads: nothing, a literal number, or a tag with or without a member. */
-export type OperandRef =
-  | { readonly kind: "empty" }
-  | { readonly kind: "number"; readonly value: number }
-  | TagRef;
+export type OperandRef = { readonly kind: "empty" } | { readonly kind: "number"; readonly value: number } | TagRef;
 
 /** A tag operand; it remembers where its tag sits in the layout it was last looked up in. */
 export interface TagRef {
@@ -94,7 +91,13 @@ const empty: OperandRef = { kind: "empty" };
 function tagRef(text: string): TagRef {
   const dot = text.indexOf(".");
   return dot > 0
-    ? { kind: "tag", name: text.slice(0, dot), member: text.slice(dot + 1).toUpperCase(), layout: undefined, position: -1 }
+    ? {
+        kind: "tag",
+        name: text.slice(0, dot),
+        member: text.slice(dot + 1).toUpperCase(),
+        layout: undefined,
+        position: -1,
+      }
     : { kind: "tag", name: text, member: undefined, layout: undefined, position: -1 };
 }
 
@@ -166,7 +169,11 @@ function outputsOf(rung: Rung): readonly LadderElement[] {
   return Array.isArray(rung.outputs) ? rung.outputs : [];
 }
 
-function compileRoutine(routine: LadderRoutine, nodeSlots: Map<string, number>, rungSlots: Map<string, number>): CompiledRoutine {
+function compileRoutine(
+  routine: LadderRoutine,
+  nodeSlots: Map<string, number>,
+  rungSlots: Map<string, number>,
+): CompiledRoutine {
   const rungs = Array.isArray(routine.rungs) ? routine.rungs : [];
   return {
     name: routine.name,
@@ -202,7 +209,8 @@ export function compileProgram(program: LadderProgram): CompiledProgram {
 
 function sameNames(layout: TagLayout, tags: readonly { readonly name: string }[]): boolean {
   if (layout.names.length !== tags.length) return false;
-  for (let i = 0; i < tags.length; i++) if ((tags[i] as { readonly name: string }).name !== layout.names[i]) return false;
+  for (let i = 0; i < tags.length; i++)
+    if ((tags[i] as { readonly name: string }).name !== layout.names[i]) return false;
   return true;
 }
 
@@ -217,7 +225,12 @@ export function layoutOf(program: CompiledProgram, tags: readonly { readonly nam
     if (!index.has(name)) first.push(i);
     index.set(name, i);
   });
-  const layout: TagLayout = { names, index, listed: first.map((i) => index.get(names[i] as string) as number), lists: new WeakSet() };
+  const layout: TagLayout = {
+    names,
+    index,
+    listed: first.map((i) => index.get(names[i] as string) as number),
+    lists: new WeakSet(),
+  };
   program.layout = layout;
   return layout;
 }

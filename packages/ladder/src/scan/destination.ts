@@ -25,4 +25,3 @@ export function destinationProblem(dest: string, tags: TagSource): string | unde
   }
   return undefined;
 }
-

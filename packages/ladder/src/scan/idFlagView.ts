@@ -61,7 +61,6 @@ export class IdFlagView implements ReadonlyMap<string, boolean> {
   }
 }
 
-
 /**
  * Flags as bytes over a slot table, to be read only: shared with a view over the
  * same table, else filled from the map's entries, ids outside the table kept aside.

@@ -316,7 +316,12 @@ function runRoutine(s: ScanState, routine: CompiledRoutine, called: boolean): vo
 }
 
 /** Runs one scan. The tags, the edge memory and the program given are not changed. */
-export function runScan(program: LadderProgram, tags: readonly LadderTag[], edges: IdFlags, elapsedMs: number): ScanResult {
+export function runScan(
+  program: LadderProgram,
+  tags: readonly LadderTag[],
+  edges: IdFlags,
+  elapsedMs: number,
+): ScanResult {
   const compiled = compileProgram(program);
   const layout = layoutOf(compiled, tags);
   const work = tags.slice();

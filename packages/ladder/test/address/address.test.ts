@@ -57,9 +57,21 @@ describe("addressAdvice", () => {
   it.each<[string, LadderTag, string | undefined]>([
     ["", input, undefined],
     ["  ", input, undefined],
-    ["I0.8", input, "Bits run 0 to 7. After I0.7 comes I1.0, not I0.8, the number after the dot is the bit inside the byte."],
-    ["I0.07", input, "Bits run 0 to 7. After I0.7 comes I1.0, not I0.8, the number after the dot is the bit inside the byte."],
-    ["MW3", tag("n", "INT"), "A word is two bytes, so word addresses step by two: MW0, MW2, MW4. MW1 would overlap MW0."],
+    [
+      "I0.8",
+      input,
+      "Bits run 0 to 7. After I0.7 comes I1.0, not I0.8, the number after the dot is the bit inside the byte.",
+    ],
+    [
+      "I0.07",
+      input,
+      "Bits run 0 to 7. After I0.7 comes I1.0, not I0.8, the number after the dot is the bit inside the byte.",
+    ],
+    [
+      "MW3",
+      tag("n", "INT"),
+      "A word is two bytes, so word addresses step by two: MW0, MW2, MW4. MW1 would overlap MW0.",
+    ],
     ["X5", input, general],
     ["I0", input, general],
     ["I1.0", input, "This CPU has 8 digital inputs, I0.0 to I0.7. I1.0 would need an expansion module."],
@@ -68,9 +80,17 @@ describe("addressAdvice", () => {
     ["M4.2", output, undefined],
     ["M4.2", input, undefined],
     ["Q0.1", internal, "Q0.1 is a digital output. An internal bit is addressed M0.0 upwards."],
-    ["MW0", tag("Level", "INT", { isInput: true }), "MW0 is an internal memory word. An analog input is addressed by word: IW64 or IW66."],
+    [
+      "MW0",
+      tag("Level", "INT", { isInput: true }),
+      "MW0 is an internal memory word. An analog input is addressed by word: IW64 or IW66.",
+    ],
     ["IW64", tag("Speed", "INT", { isOutput: true }), "IW64 is an analog input. The analog output is QW80."],
-    ["I0.0", tag("n", "INT"), "I0.0 is a digital input. An internal number is addressed MW0, MW2, MW4, words step by two."],
+    [
+      "I0.0",
+      tag("n", "INT"),
+      "I0.0 is a digital input. An internal number is addressed MW0, MW2, MW4, words step by two.",
+    ],
     ["C0", tag("T1", "TIMER"), "C0 is a counter. A timer is addressed T0, T1, and so on."],
     ["T0", tag("C1", "COUNTER"), "T0 is a timer. A counter is addressed C0, C1, and so on."],
     ["Q0.0", input, "Q0.0 is a digital output. An input is addressed I0.0 upwards, or M0.0 if it is internal."],
@@ -100,13 +120,21 @@ describe("nextFreeAddress", () => {
   });
 
   it.each([
-    [tag("New", "BOOL", { isInput: true }), [tag("a", "BOOL", { address: "i0.0" }), tag("b", "BOOL", { address: "I00.1" })], "I0.2"],
+    [
+      tag("New", "BOOL", { isInput: true }),
+      [tag("a", "BOOL", { address: "i0.0" }), tag("b", "BOOL", { address: "I00.1" })],
+      "I0.2",
+    ],
     [tag("New", "INT", { isInput: true }), [tag("a", "INT", { address: "IW64" })], "IW66"],
     [tag("New", "INT", { isOutput: true }), [tag("a", "INT", { address: "QW80" })], ""],
     [tag("New", "INT"), [tag("a", "INT", { address: "MW0" })], "MW2"],
     [tag("New", "TIMER"), [tag("a", "TIMER", { address: "T0" }), tag("b", "TIMER", { address: "T2" })], "T1"],
     [tag("New", "COUNTER"), [], "C0"],
-    [tag("New"), Array.from({ length: 9 }, (_, i) => tag(`m${i}`, "BOOL", { address: `M${Math.floor(i / 8)}.${i % 8}` })), "M1.1"],
+    [
+      tag("New"),
+      Array.from({ length: 9 }, (_, i) => tag(`m${i}`, "BOOL", { address: `M${Math.floor(i / 8)}.${i % 8}` })),
+      "M1.1",
+    ],
     [tag("New", "BOOL", { address: "I0.0" }), [tag("New", "BOOL", { address: "I0.0", isInput: true })], "M0.0"],
   ])("%o among %o gets %j", (t, tags, expected) => {
     expect(nextFreeAddress(t, tags)).toBe(expected);

@@ -14,7 +14,9 @@ const st = (p: Parameters<typeof convertProgram>[0]) => convertProgram(p, "st");
 /** The statements of the first PROGRAM block, without its declarations and comment lines. */
 const bodyOf = (text: string) => {
   const lines = text.split("\n");
-  return lines.slice(lines.indexOf("END_VAR") + 1, lines.indexOf("END_PROGRAM")).filter((l) => l !== "" && !l.startsWith("  (*"));
+  return lines
+    .slice(lines.indexOf("END_VAR") + 1, lines.indexOf("END_PROGRAM"))
+    .filter((l) => l !== "" && !l.startsWith("  (*"));
 };
 const messages = (notes: readonly ConversionNote[]) => notes.map((n) => n.message);
 
@@ -49,7 +51,10 @@ describe("program structure", () => {
     [0, "T#0s"],
     [undefined, "T#0s"],
   ])("a TON with preset %s times with %s", (preset, time) => {
-    const p = program([tag("T1", "TIMER")], [rung("r1", [], [el("t", "TON", "T1", preset === undefined ? {} : { preset })])]);
+    const p = program(
+      [tag("T1", "TIMER")],
+      [rung("r1", [], [el("t", "TON", "T1", preset === undefined ? {} : { preset })])],
+    );
     expect(bodyOf(st(p).text)).toEqual([`  T1(IN := TRUE, PT := ${time});`]);
   });
 
@@ -64,14 +69,24 @@ describe("program structure", () => {
   });
 
   it("two one shots on one tag share one R_TRIG declaration and note each use", () => {
-    const p = program([tag("Btn"), tag("A"), tag("B")], [
-      rung("r1", [[el("s1", "ONS", "Btn")]], [el("o1", "OTE", "A")]),
-      rung("r2", [[el("s2", "ONS", "Btn")]], [el("o2", "OTE", "B")]),
-    ]);
+    const p = program(
+      [tag("Btn"), tag("A"), tag("B")],
+      [
+        rung("r1", [[el("s1", "ONS", "Btn")]], [el("o1", "OTE", "A")]),
+        rung("r2", [[el("s2", "ONS", "Btn")]], [el("o2", "OTE", "B")]),
+      ],
+    );
     const result = st(p);
     expect(result.text.match(/Btn_ons : R_TRIG;/g)).toHaveLength(1);
-    expect(bodyOf(result.text)).toEqual(["  Btn_ons(CLK := Btn);", "  A := Btn_ons.Q;", "  Btn_ons(CLK := Btn);", "  B := Btn_ons.Q;"]);
-    expect(result.notes.filter((n) => n.severity === "info" && n.message.startsWith("One shot on Btn"))).toHaveLength(2);
+    expect(bodyOf(result.text)).toEqual([
+      "  Btn_ons(CLK := Btn);",
+      "  A := Btn_ons.Q;",
+      "  Btn_ons(CLK := Btn);",
+      "  B := Btn_ons.Q;",
+    ]);
+    expect(result.notes.filter((n) => n.severity === "info" && n.message.startsWith("One shot on Btn"))).toHaveLength(
+      2,
+    );
   });
 
   it("writes identifiers in ST and PLCopen, tags as written in neutral text, and files by the program name", () => {
@@ -90,11 +105,20 @@ describe("program structure", () => {
 
   it("never changes the program and gives the same texts each time, apart from the PLCopen time", () => {
     const p = deepFreeze(
-      program([tag("a"), tag("T1", "TIMER", { comment: "c" })], [
-        rung("r1", [[el("x", "XIC", "a"), { type: "ONS", tag: "a" } as never]], [el("t", "TON", "T1", { preset: 5 })], { comment: "x" }),
-      ]),
+      program(
+        [tag("a"), tag("T1", "TIMER", { comment: "c" })],
+        [
+          rung(
+            "r1",
+            [[el("x", "XIC", "a"), { type: "ONS", tag: "a" } as never]],
+            [el("t", "TON", "T1", { preset: 5 })],
+            { comment: "x" },
+          ),
+        ],
+      ),
     );
-    for (const target of ["st", "scl", "neutral"] as const) expect(convertProgram(p, target)).toEqual(convertProgram(p, target));
+    for (const target of ["st", "scl", "neutral"] as const)
+      expect(convertProgram(p, target)).toEqual(convertProgram(p, target));
     const a = convertProgram(p, "plcopen", { now: new Date(0) });
     const b = convertProgram(p, "plcopen", { now: new Date(86_400_000) });
     expect(a.text.replace(/1970-01-0[12]T00:00:00/g, "")).toBe(b.text.replace(/1970-01-0[12]T00:00:00/g, ""));
@@ -105,7 +129,11 @@ describe("instructions in the wrong place, and instructions without a form", () 
   it("keeps a rung without outputs as a comment with a warning", () => {
     const result = st(program([tag("a")], [rung("r1", [[el("x", "XIC", "a")]], [])]));
     expect(result.text).toContain("  (* rung 1 has no output. Condition was: a *)");
-    expect(result.notes[1]).toEqual({ severity: "warning", where: "Main, rung 1", message: "Rung has no output instruction. Its condition was kept as a comment." });
+    expect(result.notes[1]).toEqual({
+      severity: "warning",
+      where: "Main, rung 1",
+      message: "Rung has no output instruction. Its condition was kept as a comment.",
+    });
   });
 
   it("leaves a coil on the condition side as a comment with a manual note", () => {
@@ -145,15 +173,27 @@ describe("instructions in the wrong place, and instructions without a form", () 
 
   it("neutral text of compares and one shots, and notes an instruction it cannot write", () => {
     const notes: ConversionNote[] = [];
-    const tree = seriesNode([elementNode("EQU", "a"), elementNode("ONS", "m"), elementNode("NOP", "x"), elementNode("LEQ", "b", { operand: "c" })]);
+    const tree = seriesNode([
+      elementNode("EQU", "a"),
+      elementNode("ONS", "m"),
+      elementNode("NOP", "x"),
+      elementNode("LEQ", "b", { operand: "c" }),
+    ]);
     expect(neutralText(tree, notes, "Main, rung 4")).toBe("EQU(a,0)ONS(m)LEQ(b,c)");
-    expect(notes).toEqual([{ severity: "manual", where: "Main, rung 4", message: "NOP has no neutral text form and was omitted." }]);
+    expect(notes).toEqual([
+      { severity: "manual", where: "Main, rung 4", message: "NOP has no neutral text form and was omitted." },
+    ]);
     expect(neutralText(parallelNode([seriesNode(), seriesNode()]))).toBe("");
-    expect(neutralRung(rung("r", [[el("a", "XIC", "a")], [el("b", "XIO", "b")]], [el("o", "OTE", "q")]))).toBe("[XIC(a),XIO(b)]OTE(q);");
+    expect(neutralRung(rung("r", [[el("a", "XIC", "a")], [el("b", "XIO", "b")]], [el("o", "OTE", "q")]))).toBe(
+      "[XIC(a),XIO(b)]OTE(q);",
+    );
   });
 
   it("a contact in series with a branch keeps its place before the bracket", () => {
-    const logic = seriesNode([elementNode("XIC", "a"), parallelNode([seriesNode([elementNode("XIO", "b")]), seriesNode([elementNode("XIC", "c")])])]);
+    const logic = seriesNode([
+      elementNode("XIC", "a"),
+      parallelNode([seriesNode([elementNode("XIO", "b")]), seriesNode([elementNode("XIC", "c")])]),
+    ]);
     expect(neutralRung(rung("r", [], [el("o", "OTE", "d")], { logic }))).toBe("XIC(a)[XIO(b),XIC(c)]OTE(d);");
   });
 });
@@ -161,23 +201,19 @@ describe("instructions in the wrong place, and instructions without a form", () 
 describe("text from outside can never become code", () => {
   const hostile = "x *) Hacked := 1; (* y";
   /** Outside text in every comment the writers make: rung, tag, address, routine, and review comments. */
-  const p = program(
-    [tag("Motor", "BOOL", { comment: hostile, address: `Q0.0 ${hostile}` }), tag("a")],
-    [],
-    {
-      name: `evil "*) </xhtml>`,
-      routines: [
-        {
-          id: "m",
-          name: hostile,
-          rungs: [
-            rung("r1", [[el("x", "XIC", "a")]], [el("o", "OTL", "Motor")], { comment: hostile }),
-            rung("r2", [[el("y", "XIC", "a")]], []),
-          ],
-        },
-      ],
-    },
-  );
+  const p = program([tag("Motor", "BOOL", { comment: hostile, address: `Q0.0 ${hostile}` }), tag("a")], [], {
+    name: `evil "*) </xhtml>`,
+    routines: [
+      {
+        id: "m",
+        name: hostile,
+        rungs: [
+          rung("r1", [[el("x", "XIC", "a")]], [el("o", "OTL", "Motor")], { comment: hostile }),
+          rung("r2", [[el("y", "XIC", "a")]], []),
+        ],
+      },
+    ],
+  });
   /** The same with outside text as tags of instructions the ST writer can only leave in comments. */
   const misplaced = program(p.tags, [
     rung("r1", [[el("x", "OTE", hostile)]], [el("n", "NOP", hostile)]),
@@ -187,18 +223,24 @@ describe("text from outside can never become code", () => {
   /** The text with every comment removed, as a compiler sees it. */
   const code = (text: string) => text.replace(/\(\*[\s\S]*?\*\)/g, "").replace(/\/\/.*$/gm, "");
 
-  it.each(["st", "scl", "neutral"] as const)("in %s output every comment stays closed around the outside text", (target) => {
-    const text = convertProgram(p, target).text;
-    expect(text).toContain("Hacked");
-    expect(code(text)).not.toContain("Hacked := 1");
-    expect(code(text)).not.toMatch(/\(\*|\*\)/);
-  });
+  it.each(["st", "scl", "neutral"] as const)(
+    "in %s output every comment stays closed around the outside text",
+    (target) => {
+      const text = convertProgram(p, target).text;
+      expect(text).toContain("Hacked");
+      expect(code(text)).not.toContain("Hacked := 1");
+      expect(code(text)).not.toMatch(/\(\*|\*\)/);
+    },
+  );
 
-  it.each(["st", "scl"] as const)("in %s output an instruction left for review cannot turn its tag into code", (target) => {
-    const text = convertProgram(misplaced, target).text;
-    expect(text.match(/needs review/g)).toHaveLength(2);
-    expect(code(text)).not.toContain("Hacked := 1");
-  });
+  it.each(["st", "scl"] as const)(
+    "in %s output an instruction left for review cannot turn its tag into code",
+    (target) => {
+      const text = convertProgram(misplaced, target).text;
+      expect(text.match(/needs review/g)).toHaveLength(2);
+      expect(code(text)).not.toContain("Hacked := 1");
+    },
+  );
 
   it("in PLCopen output, inside the escaped body as well", () => {
     const xml = convertProgram(p, "plcopen").text;
@@ -214,7 +256,10 @@ describe("text from outside can never become code", () => {
 });
 
 describe("warnings where an IEC toolchain would refuse the text", () => {
-  const warnings = (p: Parameters<typeof st>[0]) => st(p).notes.filter((n) => n.severity === "warning").map((n) => `${n.where}: ${n.message}`);
+  const warnings = (p: Parameters<typeof st>[0]) =>
+    st(p)
+      .notes.filter((n) => n.severity === "warning")
+      .map((n) => `${n.where}: ${n.message}`);
 
   it("warns on member references, RES, JSR and timers or counters no rung runs as one", () => {
     const p = program([tag("T1", "TIMER"), tag("C9", "COUNTER"), tag("N", "INT"), tag("q")], [], {
@@ -233,7 +278,9 @@ describe("warnings where an IEC toolchain would refuse the text", () => {
     });
     expect(warnings(p)).toEqual([
       expect.stringMatching(/^Main, rung 1: RES on T1 was written as T1\(RESET := TRUE\)/),
-      expect.stringMatching(/^Main, rung 2: JSR Sub was written as the call Sub\(\), but an IEC program cannot call another program/),
+      expect.stringMatching(
+        /^Main, rung 2: JSR Sub was written as the call Sub\(\), but an IEC program cannot call another program/,
+      ),
       expect.stringMatching(/^Main, rung 1: "T1\.DN" was written as T1_DN, which is not declared/),
       expect.stringMatching(/^Main, rung 2: "T1\.ACC" was written as T1_ACC, which is not declared/),
       "Test: In Main, C9 is declared as COUNTER, which is not an IEC type, because no rung of that routine runs it as a timer or counter. Remove the line or give it a type the target knows.",
@@ -243,7 +290,10 @@ describe("warnings where an IEC toolchain would refuse the text", () => {
   });
 
   it("warns when names clash as identifiers or a tag shares an instance's name", () => {
-    const p = program([tag("Motor 1"), tag("Motor_1"), tag("Btn"), tag("Btn_ons")], [rung("r1", [[el("s", "ONS", "Btn")]], [el("o", "OTE", "Motor 1")])]);
+    const p = program(
+      [tag("Motor 1"), tag("Motor_1"), tag("Btn"), tag("Btn_ons")],
+      [rung("r1", [[el("s", "ONS", "Btn")]], [el("o", "OTE", "Motor 1")])],
+    );
     expect(warnings(p)).toEqual([
       "Test: The tags Motor 1, Motor_1 all become the identifier Motor_1, so their declarations clash. Rename all but one.",
       "Test: The tag Btn_ons has the identifier Btn_ons, which the conversion also gives an R_TRIG instance, so the tag is not declared on its own. Rename it.",
@@ -251,17 +301,33 @@ describe("warnings where an IEC toolchain would refuse the text", () => {
   });
 
   it("leaves a clean program without warnings", () => {
-    const p = program([tag("a"), tag("T1", "TIMER"), tag("N", "INT")], [
-      rung("r1", [[el("x", "XIC", "a"), el("k", "GEQ", "N", { operand: "-2.5" })]], [el("t", "TON", "T1", { preset: 100 }), el("m", "MOV", "7", { dest: "N" })]),
-    ]);
+    const p = program(
+      [tag("a"), tag("T1", "TIMER"), tag("N", "INT")],
+      [
+        rung(
+          "r1",
+          [[el("x", "XIC", "a"), el("k", "GEQ", "N", { operand: "-2.5" })]],
+          [el("t", "TON", "T1", { preset: 100 }), el("m", "MOV", "7", { dest: "N" })],
+        ),
+      ],
+    );
     expect(warnings(p)).toEqual([]);
   });
 });
 
 describe("programs read from files that are only as complete as the shape check asks", () => {
   it("convert a rung without outputs and a routine without rungs without failing", () => {
-    const p = { name: "p", tags: [tag("a")], rungs: [], routines: [{ id: "m", name: "Main" }, { id: "s", name: "S", rungs: [{ id: "r", logic: seriesNode([elementNode("XIC", "a")]) }] }] } as never;
-    for (const target of ["st", "scl", "neutral", "plcopen"] as const) expect(() => convertProgram(p, target)).not.toThrow();
+    const p = {
+      name: "p",
+      tags: [tag("a")],
+      rungs: [],
+      routines: [
+        { id: "m", name: "Main" },
+        { id: "s", name: "S", rungs: [{ id: "r", logic: seriesNode([elementNode("XIC", "a")]) }] },
+      ],
+    } as never;
+    for (const target of ["st", "scl", "neutral", "plcopen"] as const)
+      expect(() => convertProgram(p, target)).not.toThrow();
     expect(st(p).text).toContain("(* rung 1 has no output. Condition was: a *)");
   });
 });

@@ -187,7 +187,11 @@ describe("PLCopen XML of a worked example", () => {
   it("wraps the routine's Structured Text in the TC6 frame, stamped with the given time", () => {
     const program = example("conveyor-timer");
     const result = convertProgram(program, "plcopen", when);
-    const st = convertProgram(program, "st").text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+    const st = convertProgram(program, "st")
+      .text.replace(/&/g, "&amp;")
+      .replace(/</g, "&lt;")
+      .replace(/>/g, "&gt;")
+      .replace(/"/g, "&quot;");
     const xhtml = "http://www.w3.org/1999/xhtml";
     expect(result.text).toBe(
       [

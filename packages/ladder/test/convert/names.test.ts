@@ -42,7 +42,9 @@ describe("names in output", () => {
   });
 
   it("xmlCharacters drops what XML 1.0 cannot carry and keeps tabs, line feeds and real pairs", () => {
-    expect(xmlCharacters("a\u0000b\u0007c\td\ne\r\u000Bf\uD83D\uDE00g\uD800h\uDC00")).toBe("abc\td\ne\rf\uD83D\uDE00gh");
+    expect(xmlCharacters("a\u0000b\u0007c\td\ne\r\u000Bf\uD83D\uDE00g\uD800h\uDC00")).toBe(
+      "abc\td\ne\rf\uD83D\uDE00gh",
+    );
   });
 });
 

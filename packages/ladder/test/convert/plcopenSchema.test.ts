@@ -29,9 +29,15 @@ const everything = program(
         id: "m",
         name: "Main",
         rungs: instructionCatalogue.map((def, i) =>
-          rung(`r${i}`, [[el(`c${i}`, def.type, "Level", { operand: "3", dest: "Level", preset: 100 })], [el(`d${i}`, "XIC", "Run & Go")]], [
-            el(`o${i}`, def.type, def.type === "JSR" ? "Sub" : "T1", { operand: "2", dest: "Level", preset: 1500 }),
-          ], { comment: `rung ${def.type} *) & <b>` }),
+          rung(
+            `r${i}`,
+            [
+              [el(`c${i}`, def.type, "Level", { operand: "3", dest: "Level", preset: 100 })],
+              [el(`d${i}`, "XIC", "Run & Go")],
+            ],
+            [el(`o${i}`, def.type, def.type === "JSR" ? "Sub" : "T1", { operand: "2", dest: "Level", preset: 1500 })],
+            { comment: `rung ${def.type} *) & <b>` },
+          ),
         ),
       },
       { id: "s", name: "Sub 2", rungs: [rung("s1", [], [])] },

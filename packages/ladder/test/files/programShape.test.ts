@@ -27,24 +27,48 @@ describe("checkProgramShape", () => {
     ["a missing tag", { rungs: [], tags: [null] }, "One of the tags in that file has no name."],
     ["a missing rung", withRung(null), "One of the networks in that file is missing its contents."],
     ["a rung of nothing", withRung({ id: "r" }), "One of the networks in that file is missing its contents."],
-    ["a routine's rung of nothing", { routines: [{ name: "M", rungs: [{}] }], tags: [] }, "One of the networks in that file is missing its contents."],
+    [
+      "a routine's rung of nothing",
+      { routines: [{ name: "M", rungs: [{}] }], tags: [] },
+      "One of the networks in that file is missing its contents.",
+    ],
     ["a rung of branches only", withRung({ branches: [] }), undefined],
     ["a rung of logic only", withRung({ logic: { kind: "series", children: [] } }), undefined],
     ["a routine without rungs", { routines: [{ name: "M" }], tags: [] }, undefined],
     ["the smallest program", ok, undefined],
     ["a name that is not text", { ...ok, name: 3 }, "The program in that file is not readable."],
     ["a scan time of zero", { ...ok, scanMs: 0 }, "The program in that file is not readable."],
-    ["routines that are not a list", { ...ok, routines: { a: 1 } }, "One of the routines in that file is not readable."],
-    ["a routine without a name", { routines: [{ rungs: [] }], tags: [] }, "One of the routines in that file is not readable."],
-    ["a tag with a text value", { rungs: [], tags: [{ name: "a", value: "1" }] }, 'The tag "a" in that file is not readable.'],
-    ["a tag with a text preset", { rungs: [], tags: [{ name: "a", preset: "5" }] }, 'The tag "a" in that file is not readable.'],
+    [
+      "routines that are not a list",
+      { ...ok, routines: { a: 1 } },
+      "One of the routines in that file is not readable.",
+    ],
+    [
+      "a routine without a name",
+      { routines: [{ rungs: [] }], tags: [] },
+      "One of the routines in that file is not readable.",
+    ],
+    [
+      "a tag with a text value",
+      { rungs: [], tags: [{ name: "a", value: "1" }] },
+      'The tag "a" in that file is not readable.',
+    ],
+    [
+      "a tag with a text preset",
+      { rungs: [], tags: [{ name: "a", preset: "5" }] },
+      'The tag "a" in that file is not readable.',
+    ],
     ["outputs that are not a list", withRung({ branches: [], outputs: {} }), contents],
     ["an output without a type", withRung({ outputs: [{ tag: "a" }] }), contents],
     ["an operand that is a number", withRung({ outputs: [{ type: "ADD", tag: "a", operand: 1 }] }), contents],
     ["a leg that is not a list", withRung({ outputs: [], branches: [{}] }), contents],
     ["a tree node of unknown kind", withRung({ outputs: [], logic: { kind: "loop" } }), contents],
     ["a tree container without children", withRung({ outputs: [], logic: { kind: "series" } }), contents],
-    ["a tree too deep to draw", withRung({ outputs: [], logic: JSON.parse('{"kind":"series","children":['.repeat(80) + "]}".repeat(80)) }), contents],
+    [
+      "a tree too deep to draw",
+      withRung({ outputs: [], logic: JSON.parse('{"kind":"series","children":['.repeat(80) + "]}".repeat(80)) }),
+      contents,
+    ],
   ])("%s", (_, program, error) => {
     expect(checkProgramShape(program)).toBe(error);
   });
@@ -84,7 +108,11 @@ const node: fc.Arbitrary<unknown> = fc.letrec((tie) => ({
   node: fc.oneof(
     { depthSize: "small" },
     element.map((e) => ({ ...e, kind: "el" })),
-    fc.record({ kind: fc.constantFrom("series", "parallel", "other"), id: maybe(fc.constant("n")), children: maybe(fc.array(tie("node"), { maxLength: 3 })) }),
+    fc.record({
+      kind: fc.constantFrom("series", "parallel", "other"),
+      id: maybe(fc.constant("n")),
+      children: maybe(fc.array(tie("node"), { maxLength: 3 })),
+    }),
     junk,
   ),
 })).node;
@@ -117,9 +145,21 @@ const programArb = fc.record(
     tags: maybe(fc.array(maybe(tagArb), { maxLength: 4 })),
     rungs: maybe(fc.array(maybe(rungArb), { maxLength: 4 })),
     routines: maybe(
-      fc.array(maybe(fc.record({ id: maybe(fc.constant("m")), name: maybe(fc.constantFrom("Main", "Sub")), rungs: maybe(fc.array(maybe(rungArb), { maxLength: 3 })) }, { requiredKeys: [] })), {
-        maxLength: 3,
-      }),
+      fc.array(
+        maybe(
+          fc.record(
+            {
+              id: maybe(fc.constant("m")),
+              name: maybe(fc.constantFrom("Main", "Sub")),
+              rungs: maybe(fc.array(maybe(rungArb), { maxLength: 3 })),
+            },
+            { requiredKeys: [] },
+          ),
+        ),
+        {
+          maxLength: 3,
+        },
+      ),
     ),
   },
   { requiredKeys: ["tags"] },

@@ -1,20 +1,36 @@
 import { describe, expect, it } from "vitest";
-import { type LadderProgram, exportProjectFile, importProjectFile, projectFileName, resetTags, workedExamples } from "../../src/index";
+import {
+  type LadderProgram,
+  exportProjectFile,
+  importProjectFile,
+  projectFileName,
+  resetTags,
+  workedExamples,
+} from "../../src/index";
 import { el, program, rung, tag } from "../support/build";
 
 const now = new Date(Date.UTC(2024, 4, 1, 9, 30, 0, 5));
 
 describe("exportProjectFile", () => {
   it("writes the header keys in order, indented by two, with the editor's name and reset tags", () => {
-    const p = program([tag("In", "BOOL", { value: 1, isInput: true }), tag("T1", "TIMER", { acc: 40, dn: true, preset: 100 })], [], {
-      name: "old",
-      extra: "kept",
-    } as Partial<LadderProgram>);
+    const p = program(
+      [tag("In", "BOOL", { value: 1, isInput: true }), tag("T1", "TIMER", { acc: 40, dn: true, preset: 100 })],
+      [],
+      {
+        name: "old",
+        extra: "kept",
+      } as Partial<LadderProgram>,
+    );
     const { text, filename } = exportProjectFile(p, "Pump/Line 2", now);
     expect(filename).toBe("Pump-Line-2.kirv.json");
     const file = JSON.parse(text);
     expect(Object.keys(file)).toEqual(["format", "version", "exportedAt", "name", "program"]);
-    expect(file).toMatchObject({ format: "kirv-project", version: 1, exportedAt: "2024-05-01T09:30:00.005Z", name: "Pump/Line 2" });
+    expect(file).toMatchObject({
+      format: "kirv-project",
+      version: 1,
+      exportedAt: "2024-05-01T09:30:00.005Z",
+      name: "Pump/Line 2",
+    });
     expect(file.program).toEqual({ ...p, name: "Pump/Line 2", tags: resetTags(p.tags) });
     expect(text.split("\n")[1]).toBe('  "format": "kirv-project",');
   });
@@ -36,7 +52,8 @@ describe("exportProjectFile", () => {
 });
 
 describe("importProjectFile", () => {
-  const file = (fields: Record<string, unknown>) => JSON.stringify({ format: "kirv-project", version: 1, name: "N", program: program([], []), ...fields });
+  const file = (fields: Record<string, unknown>) =>
+    JSON.stringify({ format: "kirv-project", version: 1, name: "N", program: program([], []), ...fields });
 
   it.each([
     ["{not json", "That file is not JSON. A KIRV export ends in .json, check you picked the right file."],
@@ -47,9 +64,18 @@ describe("importProjectFile", () => {
     ["[]", "That is not a KIRV project file."],
     ['{"format":"other"}', "That is not a KIRV project file."],
     ['{"rungs":[]}', "That is not a KIRV project file."],
-    [file({ version: 2 }), "That file was written by a newer version of KIRV Mini (format 2). Update the page and try again."],
-    [file({ version: "1" }), "That file was written by a newer version of KIRV Mini (format 1). Update the page and try again."],
-    [file({ version: undefined }), "That file was written by a newer version of KIRV Mini (format unknown). Update the page and try again."],
+    [
+      file({ version: 2 }),
+      "That file was written by a newer version of KIRV Mini (format 2). Update the page and try again.",
+    ],
+    [
+      file({ version: "1" }),
+      "That file was written by a newer version of KIRV Mini (format 1). Update the page and try again.",
+    ],
+    [
+      file({ version: undefined }),
+      "That file was written by a newer version of KIRV Mini (format unknown). Update the page and try again.",
+    ],
     [file({ program: null }), "That file has a KIRV header but no program in it."],
     [file({ program: { rungs: [] } }), "That file has no tag table in it."],
     [file({ program: program([tag("")], []) }), "One of the tags in that file has no name."],
@@ -60,15 +86,26 @@ describe("importProjectFile", () => {
 
   it("reads versions 0 and 1, and a bare program as Imported project", () => {
     for (const version of [0, 1]) expect(importProjectFile(file({ version }))).toMatchObject({ ok: true, name: "N" });
-    expect(importProjectFile('{"rungs": [], "tags": []}')).toEqual({ ok: true, name: "Imported project", program: { rungs: [], tags: [] } });
+    expect(importProjectFile('{"rungs": [], "tags": []}')).toEqual({
+      ok: true,
+      name: "Imported project",
+      program: { rungs: [], tags: [] },
+    });
     expect(importProjectFile(file({ name: "" }))).toMatchObject({ ok: true, name: "Imported project" });
   });
 
   it("gives back an exported program with its runtime values reset", () => {
     const original = workedExamples[1]!.program;
-    const running = { ...original, tags: original.tags.map((t) => ({ ...t, acc: 700, tt: true, value: t.isInput ? t.value : 1 })) };
+    const running = {
+      ...original,
+      tags: original.tags.map((t) => ({ ...t, acc: 700, tt: true, value: t.isInput ? t.value : 1 })),
+    };
     const result = importProjectFile(exportProjectFile(running, "Conveyor", now).text);
-    expect(result).toEqual({ ok: true, name: "Conveyor", program: { ...original, name: "Conveyor", tags: resetTags(original.tags) } });
+    expect(result).toEqual({
+      ok: true,
+      name: "Conveyor",
+      program: { ...original, name: "Conveyor", tags: resetTags(original.tags) },
+    });
   });
 
   it("makes an imported program whole: ids unique, absent outputs empty, absent values 0", () => {
@@ -80,7 +117,13 @@ describe("importProjectFile", () => {
     const result = importProjectFile(text);
     if (!result.ok) throw new Error(result.error);
     const [first, second] = result.program.rungs;
-    const ids = [first!.id, ...first!.branches.flat().map((e) => e.id), first!.outputs[0]!.id, second!.id, second!.branches[0]![0]!.id];
+    const ids = [
+      first!.id,
+      ...first!.branches.flat().map((e) => e.id),
+      first!.outputs[0]!.id,
+      second!.id,
+      second!.branches[0]![0]!.id,
+    ];
     expect(new Set(ids).size).toBe(ids.length);
     expect(second!.outputs).toEqual([]);
     expect(second!.branches[0]![0]!.tag).toBe("");

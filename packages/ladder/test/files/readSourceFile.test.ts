@@ -5,7 +5,18 @@ import { ld, plcopen } from "../support/plcopen";
 import { xmlParser } from "../support/xml";
 
 const read = (name: string, text: string) => readSourceFile(name, text, xmlParser);
-const plcopenText = plcopen({ name: "Cell", pous: [{ name: "P", body: ld([{ kind: "rail", id: 0 }, { kind: "coil", id: 1, tag: "q", from: [0] }]) }] });
+const plcopenText = plcopen({
+  name: "Cell",
+  pous: [
+    {
+      name: "P",
+      body: ld([
+        { kind: "rail", id: 0 },
+        { kind: "coil", id: 1, tag: "q", from: [0] },
+      ]),
+    },
+  ],
+});
 const kirvText = exportProjectFile(workedExamples[0]!.program, "Seal in").text;
 
 describe("extensionOf", () => {
@@ -23,16 +34,21 @@ describe("readSourceFile", () => {
   it("refuses a vendor project file by name, with the remedy", () => {
     expect(read("Line 3.ACD", "binary")).toEqual({
       ok: false,
-      error: "Line 3.ACD is a Studio 5000 project, which is a proprietary project file rather than an export. KIRV does not open those.",
-      remedy: "In Studio 5000, right click the program or the controller in the tree and choose Export. That writes a .L5X, which KIRV reads.",
+      error:
+        "Line 3.ACD is a Studio 5000 project, which is a proprietary project file rather than an export. KIRV does not open those.",
+      remedy:
+        "In Studio 5000, right click the program or the controller in the tree and choose Export. That writes a .L5X, which KIRV reads.",
     });
   });
 
-  it.each([".ap13", ".zap20", ".s7p", ".gxw", ".xef", ".smc2", ".project", ".tpy"])("knows %s as a vendor project", (ext) => {
-    const result = read(`x${ext.toUpperCase()}`, kirvText);
-    expect(result.ok).toBe(false);
-    expect(proprietaryFormats.some((f) => f.extensions.includes(ext))).toBe(true);
-  });
+  it.each([".ap13", ".zap20", ".s7p", ".gxw", ".xef", ".smc2", ".project", ".tpy"])(
+    "knows %s as a vendor project",
+    (ext) => {
+      const result = read(`x${ext.toUpperCase()}`, kirvText);
+      expect(result.ok).toBe(false);
+      expect(proprietaryFormats.some((f) => f.extensions.includes(ext))).toBe(true);
+    },
+  );
 
   it("refuses L5K with its own advice", () => {
     expect(read("old.L5K", "CONTROLLER x")).toEqual({
@@ -61,10 +77,14 @@ describe("readSourceFile", () => {
   it("passes a reader's refusal on, and reads a late namespace as a program file", () => {
     expect(read("cell.l5x", plcopenText)).toEqual({
       ok: false,
-      error: "That is not an L5X export. In Studio 5000, right click the program or the controller and choose Export, which writes a .L5X file.",
+      error:
+        "That is not an L5X export. In Studio 5000, right click the program or the controller and choose Export, which writes a .L5X file.",
     });
     const late = `<!--${" ".repeat(4000)}-->${plcopenText.replace(/^<\?xml[^>]*>/, "")}`;
-    expect(read("cell.txt", late)).toEqual({ ok: false, error: "That file is not JSON. A KIRV export ends in .json, check you picked the right file." });
+    expect(read("cell.txt", late)).toEqual({
+      ok: false,
+      error: "That file is not JSON. A KIRV export ends in .json, check you picked the right file.",
+    });
     expect(read("x.json", '{"format":"kirv-project","version":9}')).toEqual({
       ok: false,
       error: "That file was written by a newer version of KIRV Mini (format 9). Update the page and try again.",

@@ -46,7 +46,9 @@ describe("toLogicTree", () => {
   });
 
   it("keeps element ids and fields, and gives an element without id an e id", () => {
-    const tree = toLogicTree(rung("r", [[el("e1", "GRT", "Level", { operand: "80" }), { type: "XIC", tag: "b" } as never]], []));
+    const tree = toLogicTree(
+      rung("r", [[el("e1", "GRT", "Level", { operand: "80" }), { type: "XIC", tag: "b" } as never]], []),
+    );
     const [first, second] = elementsOf(tree);
     expect(first).toEqual({ kind: "el", id: "e1", type: "GRT", tag: "Level", operand: "80" });
     expect(second?.id).toMatch(/^e[0-9a-z]+$/);
@@ -91,7 +93,11 @@ describe("normaliseTree", () => {
     ["splices nested series", () => seriesNode([seriesNode([x("a"), x("b")]), x("c")]), "(a b c)"],
     ["splices nested branches", () => parallelNode([parallelNode([x("a"), x("b")]), x("c")]), "[a | b | c]"],
     ["removes a branch of wires only", () => seriesNode([x("a"), parallelNode([seriesNode(), seriesNode()])]), "(a)"],
-    ["splices a one-leg branch's series into its series", () => seriesNode([x("a"), parallelNode([seriesNode([x("b"), x("c")])])]), "(a b c)"],
+    [
+      "splices a one-leg branch's series into its series",
+      () => seriesNode([x("a"), parallelNode([seriesNode([x("b"), x("c")])])]),
+      "(a b c)",
+    ],
   ])("%s", (_, make, expected) => {
     const tree = deepFreeze(make());
     const normal = normaliseTree(tree);

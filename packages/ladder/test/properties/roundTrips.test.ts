@@ -24,9 +24,20 @@ const runtime = fc.record({
 });
 
 const editedProgram: fc.Arbitrary<LadderProgram> = fc
-  .tuple(logicProgram, fc.array(runtime, { minLength: 9, maxLength: 9 }), fc.boolean(), fc.string({ maxLength: 12 }), fc.option(fc.string({ maxLength: 8 })))
+  .tuple(
+    logicProgram,
+    fc.array(runtime, { minLength: 9, maxLength: 9 }),
+    fc.boolean(),
+    fc.string({ maxLength: 12 }),
+    fc.option(fc.string({ maxLength: 8 })),
+  )
   .map(([p, states, withRoutines, name, comment]) => {
-    const tags = p.tags.map((t, i) => ({ ...t, ...states[i], ...(comment === null ? {} : { comment }), address: `M${i}.0` }));
+    const tags = p.tags.map((t, i) => ({
+      ...t,
+      ...states[i],
+      ...(comment === null ? {} : { comment }),
+      address: `M${i}.0`,
+    }));
     if (!withRoutines) return { ...p, name, tags };
     const routines = [
       { id: "main", name: "Main", rungs: p.rungs.slice(0, 1) },
@@ -55,7 +66,9 @@ describe("neutral rung text read back from an L5X export", () => {
   it("scans to the same outputs as the program it came from", () => {
     fc.assert(
       fc.property(logicProgram, fc.array(inputValues, { minLength: 1, maxLength: 8 }), (program, inputs) => {
-        const lines = convertProgram(program, "neutral").text.split("\n").filter((line) => line !== "" && !line.startsWith("(*"));
+        const lines = convertProgram(program, "neutral")
+          .text.split("\n")
+          .filter((line) => line !== "" && !line.startsWith("(*"));
         const text = l5x({
           target: "Random",
           tags: program.tags.map((t) => ({ name: t.name, type: t.type === "INT" ? "DINT" : "BOOL" })),

@@ -43,12 +43,17 @@ function plcopenCoilCount(text: string): number {
 
 function expectUsable(program: LadderProgram): void {
   expect(checkProgramShape(program)).toBeUndefined();
-  const ids = program.rungs.flatMap((r) => [r.id, ...r.branches.flat().map((e) => e.id), ...r.outputs.map((e) => e.id)]);
+  const ids = program.rungs.flatMap((r) => [
+    r.id,
+    ...r.branches.flat().map((e) => e.id),
+    ...r.outputs.map((e) => e.id),
+  ]);
   expect(new Set(ids).size).toBe(ids.length);
   let state: { tags: readonly LadderTag[]; edges: IdFlags } = { tags: program.tags, edges: new Map() };
   for (let i = 0; i < 3; i++) state = runScan(program, state.tags, state.edges, 100);
   checkProgram(program);
-  for (const target of ["st", "scl", "neutral", "plcopen"] as const) expect(convertProgram(program, target).text.length).toBeGreaterThan(0);
+  for (const target of ["st", "scl", "neutral", "plcopen"] as const)
+    expect(convertProgram(program, target).text.length).toBeGreaterThan(0);
 }
 
 describe("real L5X exports", () => {
@@ -57,7 +62,10 @@ describe("real L5X exports", () => {
     const expected = l5xRungCount(text);
     const result = readL5x(text, xmlParser);
     if (expected === 0) {
-      expect(result).toEqual({ error: "No ladder rungs were found in that export. If the project is Structured Text or Function Block, KIRV cannot read it yet." });
+      expect(result).toEqual({
+        error:
+          "No ladder rungs were found in that export. If the project is Structured Text or Function Block, KIRV cannot read it yet.",
+      });
       return;
     }
     if (isReaderError(result)) throw new Error(result.error);
@@ -74,18 +82,23 @@ describe("real L5X exports", () => {
 });
 
 describe("real PLCopen files", () => {
-  it.each(fixtureNames("plcopen").filter((n) => n.endsWith(".xml")))("%s: every coil of an LD body becomes a rung", (name) => {
-    const text = readFixture("plcopen", name);
-    const result = readPlcopen(text, xmlParser);
-    if (isReaderError(result)) throw new Error(result.error);
-    expect(result.program.rungs).toHaveLength(plcopenCoilCount(text));
-    expect(result.program.tags.length).toBeGreaterThan(0);
-    expectUsable(result.program);
-  });
+  it.each(fixtureNames("plcopen").filter((n) => n.endsWith(".xml")))(
+    "%s: every coil of an LD body becomes a rung",
+    (name) => {
+      const text = readFixture("plcopen", name);
+      const result = readPlcopen(text, xmlParser);
+      if (isReaderError(result)) throw new Error(result.error);
+      expect(result.program.rungs).toHaveLength(plcopenCoilCount(text));
+      expect(result.program.tags.length).toBeGreaterThan(0);
+      expectUsable(result.program);
+    },
+  );
 
   it("reads the minimal scene as one contact driving one coil", () => {
     const result = readPlcopen(readFixture("plcopen", "Scene1.xml"), xmlParser);
     if (isReaderError(result)) throw new Error(result.error);
-    expect(result.program.rungs.map((r) => [r.branches.map((leg) => leg.map((e) => e.type)), r.outputs.map((e) => e.type)])).toEqual([[[["XIC"]], ["OTE"]]]);
+    expect(
+      result.program.rungs.map((r) => [r.branches.map((leg) => leg.map((e) => e.type)), r.outputs.map((e) => e.type)]),
+    ).toEqual([[[["XIC"]], ["OTE"]]]);
   });
 });

@@ -11,7 +11,10 @@ import {
 import { l5x, l5xOfRungs } from "../support/l5x";
 import { xmlParser } from "../support/xml";
 
-function read(text: string, parser: XmlParser = xmlParser): { program: LadderProgram; notes: readonly ConversionNote[] } {
+function read(
+  text: string,
+  parser: XmlParser = xmlParser,
+): { program: LadderProgram; notes: readonly ConversionNote[] } {
   const result: ReaderResult = readL5x(text, parser);
   if (isReaderError(result)) throw new Error(result.error);
   return result;
@@ -23,9 +26,17 @@ const manual = (notes: readonly ConversionNote[]) => notes.filter((n) => n.sever
 
 describe("readL5x refusals", () => {
   it.each([
-    ["a tag left open", "<RSLogix5000Content><Oops></RSLogix5000Content>", "That file is not valid XML. Export it again from Studio 5000."],
+    [
+      "a tag left open",
+      "<RSLogix5000Content><Oops></RSLogix5000Content>",
+      "That file is not valid XML. Export it again from Studio 5000.",
+    ],
     ["plain text", "not xml at all", "That file is not valid XML. Export it again from Studio 5000."],
-    ["PLCopen", "<project><pou/></project>", "That is not an L5X export. In Studio 5000, right click the program or the controller and choose Export, which writes a .L5X file."],
+    [
+      "PLCopen",
+      "<project><pou/></project>",
+      "That is not an L5X export. In Studio 5000, right click the program or the controller and choose Export, which writes a .L5X file.",
+    ],
     [
       "a document type with entities",
       '<?xml version="1.0"?><!DOCTYPE x [<!ENTITY a "aaaa">]><RSLogix5000Content>&a;</RSLogix5000Content>',
@@ -33,7 +44,12 @@ describe("readL5x refusals", () => {
     ],
     [
       "only Structured Text and blank rungs",
-      l5x({ routines: [{ name: "Calc", type: "ST" }, { name: "Empty", type: "RLL", rungs: ["  ", ""] }] }),
+      l5x({
+        routines: [
+          { name: "Calc", type: "ST" },
+          { name: "Empty", type: "RLL", rungs: ["  ", ""] },
+        ],
+      }),
       "No ladder rungs were found in that export. If the project is Structured Text or Function Block, KIRV cannot read it yet.",
     ],
   ])("%s", (_, text, error) => {
@@ -46,7 +62,9 @@ describe("readL5x refusals", () => {
         throw new Error("fatal");
       },
     };
-    expect(readL5x(l5xOfRungs(["OTE(a)"]), throwing)).toEqual({ error: "That file is not valid XML. Export it again from Studio 5000." });
+    expect(readL5x(l5xOfRungs(["OTE(a)"]), throwing)).toEqual({
+      error: "That file is not valid XML. Export it again from Studio 5000.",
+    });
   });
 
   it("finds an error element a browser parser puts inside a partly read document", () => {
@@ -60,9 +78,13 @@ describe("readL5x refusals", () => {
       getAttribute: () => null,
     });
     const partial: XmlParser = {
-      parseFromString: () => ({ documentElement: element("RSLogix5000Content", [element("Controller", [element("parsererror")])]) }),
+      parseFromString: () => ({
+        documentElement: element("RSLogix5000Content", [element("Controller", [element("parsererror")])]),
+      }),
     };
-    expect(readL5x(l5xOfRungs(["OTE(a)"]), partial)).toEqual({ error: "That file is not valid XML. Export it again from Studio 5000." });
+    expect(readL5x(l5xOfRungs(["OTE(a)"]), partial)).toEqual({
+      error: "That file is not valid XML. Export it again from Studio 5000.",
+    });
   });
 });
 
@@ -103,8 +125,16 @@ describe("readL5x", () => {
         message:
           "Read from an L5X export, schema revision 1.0. Ladder came across as logic; rung layout, cross references and the controller's hardware tree are not part of what KIRV models.",
       },
-      { severity: "warning", where: "Tags", message: "Speed is a REAL and was left out rather than converted to something close." },
-      { severity: "warning", where: "Tags", message: "Alias is a type KIRV does not have and was left out rather than converted to something close." },
+      {
+        severity: "warning",
+        where: "Tags",
+        message: "Speed is a REAL and was left out rather than converted to something close.",
+      },
+      {
+        severity: "warning",
+        where: "Tags",
+        message: "Alias is a type KIRV does not have and was left out rather than converted to something close.",
+      },
     ]);
   });
 
@@ -142,7 +172,13 @@ describe("readL5x", () => {
     ]);
     expect(outs(program)).toEqual(["OTE d"]);
     const r = program.rungs[0]!;
-    expect([r.id, r.outputs[0]!.id, r.branches[0]![0]!.id, r.branches[0]![1]!.id, r.branches[1]![0]!.id]).toEqual(["r5", "el2", "el3", "el1", "el4"]);
+    expect([r.id, r.outputs[0]!.id, r.branches[0]![0]!.id, r.branches[0]![1]!.id, r.branches[1]![0]!.id]).toEqual([
+      "r5",
+      "el2",
+      "el3",
+      "el1",
+      "el4",
+    ]);
     expect(r.branches[1]![1]!.id).not.toBe("el1");
     expect(manual(notes)).toEqual([]);
   });
@@ -155,7 +191,9 @@ describe("readL5x", () => {
   });
 
   it("reads a rung text across lines, and a TON preset only when it is a number", () => {
-    const { program } = read(l5xOfRungs(["XIC(a)\n  TON(T1,?,0)\n  TON(T2,,0)\n  MOV(5000,T1.PRE);"], ["a", "T1", "T2"]));
+    const { program } = read(
+      l5xOfRungs(["XIC(a)\n  TON(T1,?,0)\n  TON(T2,,0)\n  MOV(5000,T1.PRE);"], ["a", "T1", "T2"]),
+    );
     expect(program.rungs[0]!.outputs.map(({ id: _id, ...rest }) => rest)).toEqual([
       { type: "TON", tag: "T1" },
       { type: "TON", tag: "T2", preset: 0 },
@@ -172,14 +210,17 @@ describe("readL5x", () => {
       "10 tags were used by the logic but not declared in the export, so they were created as BOOL: n1, n2, n3, n4, n5, n6, n7, n8…. Exporting the whole controller rather than one routine avoids this.",
     );
     const one = read(l5xOfRungs(["XIC(a)OTE(b)"], ["a"]));
-    expect(one.notes.at(-1)?.message).toMatch(/^1 tag was used by the logic but not declared in the export, so it was created as BOOL: b\./);
+    expect(one.notes.at(-1)?.message).toMatch(
+      /^1 tag was used by the logic but not declared in the export, so it was created as BOOL: b\./,
+    );
   });
 });
 
 describe("readL5x never changes logic silently", () => {
   const outputEarly =
     "This rung has an output before the end of its logic. KIRV gives every output the power of the whole rung, so that output now depends on conditions it did not see before. The rung needs checking.";
-  const twoGroups = "This rung has 2 branch groups one after another. They were read as one set of parallel legs, which is not the same logic, so the rung needs checking.";
+  const twoGroups =
+    "This rung has 2 branch groups one after another. They were read as one set of parallel legs, which is not the same logic, so the rung needs checking.";
   const oneShot =
     "This rung has a one shot beside a branch. The contacts the legs share were moved to the end of each leg, which changes the power the one shot sees, so the rung needs checking.";
   const nested =

@@ -10,15 +10,34 @@ function read(text: string): { program: LadderProgram; notes: readonly Conversio
 }
 
 const rungText = (p: LadderProgram) =>
-  p.rungs.map((r) => `${r.branches.map((leg) => leg.map((e) => `${e.type} ${e.tag}`).join(", ")).join(" | ")} -> ${r.outputs.map((e) => `${e.type} ${e.tag}`).join(", ")}`);
+  p.rungs.map(
+    (r) =>
+      `${r.branches.map((leg) => leg.map((e) => `${e.type} ${e.tag}`).join(", ")).join(" | ")} -> ${r.outputs.map((e) => `${e.type} ${e.tag}`).join(", ")}`,
+  );
 const manual = (notes: readonly ConversionNote[]) => notes.filter((n) => n.severity === "manual").map((n) => n.message);
 
 describe("readPlcopen refusals", () => {
   it.each([
-    ["broken XML", "<project><pou></project>", "That file is not valid XML. Export it again from your engineering tool."],
-    ["a project without pous", plcopen({ pous: [] }), "That is not a PLCopen XML file. In CODESYS, TwinCAT or Automation Studio, export the POU as PLCopen XML."],
-    ["another root", "<RSLogix5000Content><pou/></RSLogix5000Content>", "That is not a PLCopen XML file. In CODESYS, TwinCAT or Automation Studio, export the POU as PLCopen XML."],
-    ["a document type", '<!DOCTYPE project SYSTEM "file:///etc/passwd"><project><pou/></project>', "That file declares a document type, which controller exports never do, so it was not read."],
+    [
+      "broken XML",
+      "<project><pou></project>",
+      "That file is not valid XML. Export it again from your engineering tool.",
+    ],
+    [
+      "a project without pous",
+      plcopen({ pous: [] }),
+      "That is not a PLCopen XML file. In CODESYS, TwinCAT or Automation Studio, export the POU as PLCopen XML.",
+    ],
+    [
+      "another root",
+      "<RSLogix5000Content><pou/></RSLogix5000Content>",
+      "That is not a PLCopen XML file. In CODESYS, TwinCAT or Automation Studio, export the POU as PLCopen XML.",
+    ],
+    [
+      "a document type",
+      '<!DOCTYPE project SYSTEM "file:///etc/passwd"><project><pou/></project>',
+      "That file declares a document type, which controller exports never do, so it was not read.",
+    ],
   ])("%s", (_, text, error) => {
     expect(readPlcopen(text, xmlParser)).toEqual({ error });
   });
@@ -72,7 +91,11 @@ describe("readPlcopen", () => {
           "Read from PLCopen TC6 XML, written by CODESYS. Declared variables and ladder bodies came across; hardware mapping, task configuration and anything vendor specific did not, because they are not part of the interchange.",
       },
     ]);
-    const ids = program.rungs.flatMap((r) => [r.id, ...r.branches.flat().map((e) => e.id), ...r.outputs.map((e) => e.id)]);
+    const ids = program.rungs.flatMap((r) => [
+      r.id,
+      ...r.branches.flat().map((e) => e.id),
+      ...r.outputs.map((e) => e.id),
+    ]);
     expect(new Set(ids).size).toBe(ids.length);
   });
 
@@ -80,12 +103,35 @@ describe("readPlcopen", () => {
     const { program, notes } = read(
       plcopen({
         pous: [
-          { name: "A", variables: [{ name: "x", type: "REAL" }, { name: "n", type: "UDINT" }, { name: "t", type: "TON" }, { name: "c", type: "CTUD" }, { name: "w", type: "TIME" }], body: "<ST><xhtml/></ST>" },
-          { variables: [{ name: "x", type: "WORD" }, { name: "s", type: "MyStruct" }, { name: "n", type: "BOOL" }], body: "<FBD/>" },
+          {
+            name: "A",
+            variables: [
+              { name: "x", type: "REAL" },
+              { name: "n", type: "UDINT" },
+              { name: "t", type: "TON" },
+              { name: "c", type: "CTUD" },
+              { name: "w", type: "TIME" },
+            ],
+            body: "<ST><xhtml/></ST>",
+          },
+          {
+            variables: [
+              { name: "x", type: "WORD" },
+              { name: "s", type: "MyStruct" },
+              { name: "n", type: "BOOL" },
+            ],
+            body: "<FBD/>",
+          },
         ],
       }),
     );
-    expect(program.tags.map((t) => `${t.name}:${t.type}`)).toEqual(["n:INT", "t:TIMER", "c:COUNTER", "w:TIMER", "x:INT"]);
+    expect(program.tags.map((t) => `${t.name}:${t.type}`)).toEqual([
+      "n:INT",
+      "t:TIMER",
+      "c:COUNTER",
+      "w:TIMER",
+      "x:INT",
+    ]);
     expect(program.name).toBe("Imported program");
     expect(notes.slice(1).map((n) => `${n.severity} ${n.where}: ${n.message}`)).toEqual([
       "warning A: x is a REAL that KIRV does not have, and was left out rather than converted to something close.",
@@ -96,7 +142,12 @@ describe("readPlcopen", () => {
   });
 
   it("says so when nothing came across, and warns about vendor blocks", () => {
-    const { program, notes } = read(plcopen({ pous: [{ body: "<ST/>" }, { body: "<ST/>" }, { body: "<IL/>" }, { body: "<SFC/>" }], extra: "<addData/>" }));
+    const { program, notes } = read(
+      plcopen({
+        pous: [{ body: "<ST/>" }, { body: "<ST/>" }, { body: "<IL/>" }, { body: "<SFC/>" }],
+        extra: "<addData/>",
+      }),
+    );
     expect(program.rungs).toEqual([]);
     expect(notes.slice(1).map((n) => n.message.slice(0, 48))).toEqual([
       "This file carries vendor specific addData blocks",
@@ -109,11 +160,22 @@ describe("readPlcopen", () => {
   it("reads files of older TC6 versions by plain element names", () => {
     const text = plcopen({
       namespace: "http://www.plcopen.org/xml/tc6_0200",
-      pous: [{ name: "P", body: ld([{ kind: "rail", id: 0 }, { kind: "contact", id: 1, tag: "a", from: [0] }, { kind: "coil", id: 2, tag: "b", from: [1] }]) }],
+      pous: [
+        {
+          name: "P",
+          body: ld([
+            { kind: "rail", id: 0 },
+            { kind: "contact", id: 1, tag: "a", from: [0] },
+            { kind: "coil", id: 2, tag: "b", from: [1] },
+          ]),
+        },
+      ],
     });
     const { program, notes } = read(text);
     expect(rungText(program)).toEqual(["XIC a -> OTE b"]);
-    expect(notes.at(-1)?.message).toBe("2 names were used by the ladder but not declared, so they were created as BOOL: a, b.");
+    expect(notes.at(-1)?.message).toBe(
+      "2 names were used by the ladder but not declared, so they were created as BOOL: a, b.",
+    );
   });
 
   it("reads timer and counter blocks as their instruction, and leaves other blocks out with a note", () => {

@@ -33,17 +33,26 @@ describe("tokenizeRung", () => {
     ["_x1(y)", [{ name: "_X1", args: ["y"] }]],
     ["OTE", []],
     ["XIC(a", [{ name: "XIC", args: ["a"] }]],
-    ["XIC(a))OTE(b)", [{ name: "XIC", args: ["a"] }, { name: "OTE", args: ["b"] }]],
+    [
+      "XIC(a))OTE(b)",
+      [
+        { name: "XIC", args: ["a"] },
+        { name: "OTE", args: ["b"] },
+      ],
+    ],
   ])("%j gives %j", (text, calls) => {
     expect(tokenizeRung(text).calls).toEqual(calls);
   });
 
   it("ends on any text, whatever brackets it leaves open or closes twice", () => {
     fc.assert(
-      fc.property(fc.string({ unit: fc.constantFrom("[", "]", "(", ")", ",", "X", "I", "C", "a", " ", ";") }), (text) => {
-        const { calls, branches } = tokenizeRung(text);
-        expect(calls.length + branches.length).toBeLessThanOrEqual(text.length);
-      }),
+      fc.property(
+        fc.string({ unit: fc.constantFrom("[", "]", "(", ")", ",", "X", "I", "C", "a", " ", ";") }),
+        (text) => {
+          const { calls, branches } = tokenizeRung(text);
+          expect(calls.length + branches.length).toBeLessThanOrEqual(text.length);
+        },
+      ),
       { numRuns: 1000 },
     );
   });
@@ -90,7 +99,8 @@ describe("buildElement", () => {
       {
         severity: "manual",
         where: "R, rung 1",
-        message: "CPT has no KIRV equivalent and was left out. The rung around it was kept, so what it did has to be put back by hand.",
+        message:
+          "CPT has no KIRV equivalent and was left out. The rung around it was kept, so what it did has to be put back by hand.",
       },
     ]);
   });

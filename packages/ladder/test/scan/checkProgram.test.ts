@@ -12,7 +12,10 @@ describe("checkProgram", () => {
     [el("o", "MOV", "5", { dest: "N" }), 'Rung 1: "5" is not in the tag table.'],
     [el("o", "ADD", "N", { operand: "Ghost", dest: "N" }), 'Rung 1: "Ghost" is neither a number nor a tag.'],
     [el("o", "MOV", "N", { dest: "Ghost.PRE" }), 'Rung 1: destination "Ghost.PRE" is not in the tag table.'],
-    [el("o", "MOV", "N", { dest: "T1.DN" }), 'Rung 1: "T1.DN" is a status bit the controller sets. Drive a normal tag with an OTE instead.'],
+    [
+      el("o", "MOV", "N", { dest: "T1.DN" }),
+      'Rung 1: "T1.DN" is a status bit the controller sets. Drive a normal tag with an OTE instead.',
+    ],
     [el("o", "MOV", "N", { dest: "T1.Q" }), 'Rung 1: "T1.Q" is not a member this simulator knows. Use .PRE or .ACC.'],
     [el("o", "MOV", "N", { dest: "C1" }), 'Rung 1: "C1" is a counter. Say which part you mean: "C1.PRE" or "C1.ACC".'],
   ])("%o", (output, message) => {
@@ -21,7 +24,11 @@ describe("checkProgram", () => {
 
   it("finds nothing to say about a sound program, with members, numbers and timers used properly", () => {
     const p = program(tags, [
-      rung("r1", [[el("c", "XIC", "T1.DN"), el("k", "GRT", "N", { operand: "0x10" })]], [el("o", "TON", "T1", { preset: 5 })]),
+      rung(
+        "r1",
+        [[el("c", "XIC", "T1.DN"), el("k", "GRT", "N", { operand: "0x10" })]],
+        [el("o", "TON", "T1", { preset: 5 })],
+      ),
       rung("r2", [[el("d", "XIC", "A")]], [el("m", "MOV", "N", { dest: "T1.PRE" }), el("q", "OTE", "Q")]),
     ]);
     expect(checkProgram(p)).toEqual([]);
@@ -44,10 +51,16 @@ describe("checkProgram", () => {
 
   it("labels rungs by routine once a program has a second routine", () => {
     const main = { id: "m", name: "Main", rungs: [rung("r1", [], [el("j", "JSR", "sub")])] };
-    expect(checkProgram(program(tags, [], { routines: [main] }))).toEqual(['Rung 1: JSR calls "sub", which is not a routine.']);
+    expect(checkProgram(program(tags, [], { routines: [main] }))).toEqual([
+      'Rung 1: JSR calls "sub", which is not a routine.',
+    ]);
     const sub = { id: "s", name: "Sub", rungs: [rung("r2", [], [])] };
-    expect(checkProgram(program(tags, [], { routines: [main, sub] }))).toEqual(["Sub rung 1 has no output, it will do nothing."]);
+    expect(checkProgram(program(tags, [], { routines: [main, sub] }))).toEqual([
+      "Sub rung 1 has no output, it will do nothing.",
+    ]);
     const twin = { id: "t", name: "MAIN", rungs: [rung("r3", [], [])] };
-    expect(checkProgram(program(tags, [], { routines: [main, twin] }))).toContain("Rung 1 has no output, it will do nothing.");
+    expect(checkProgram(program(tags, [], { routines: [main, twin] }))).toContain(
+      "Rung 1 has no output, it will do nothing.",
+    );
   });
 });

@@ -5,7 +5,9 @@ import { Run } from "../support/run";
 
 /** A one-rung program: one input bit driving one output element. */
 function driven(output: ReturnType<typeof el>, tags: LadderTag[]) {
-  return new Run(program([tag("In", "BOOL", { isInput: true }), ...tags], [rung("r1", [[el("c1", "XIC", "In")]], [output])]));
+  return new Run(
+    program([tag("In", "BOOL", { isInput: true }), ...tags], [rung("r1", [[el("c1", "XIC", "In")]], [output])]),
+  );
 }
 
 describe("contacts and coils", () => {
@@ -41,7 +43,14 @@ describe("contacts and coils", () => {
   it("records the power of every node and output, and of the rung", () => {
     const run = new Run(p).set({ A: 1, B: 1 });
     const result = run.scan();
-    expect(Object.fromEntries(result.elementPower)).toMatchObject({ a: true, b: false, o1: false, c: true, d: true, o2: true });
+    expect(Object.fromEntries(result.elementPower)).toMatchObject({
+      a: true,
+      b: false,
+      o1: false,
+      c: true,
+      d: true,
+      o2: true,
+    });
     expect(Object.fromEntries(result.rungPower)).toEqual({ r1: false, r2: true, r3: true, r4: true });
     // The containers: one series per one-leg rung, and a series, a branch and two legs for r2.
     expect([...result.elementPower.keys()].filter((id) => !/^[a-f]$|^o\d$/.test(id))).toHaveLength(7);
@@ -49,10 +58,13 @@ describe("contacts and coils", () => {
 
   it("lets the lower of two coils on one tag win", () => {
     const run = new Run(
-      program([tag("A", "BOOL", { value: 1, isInput: true }), tag("Q")], [
-        rung("r1", [[el("a", "XIC", "A")]], [el("o1", "OTE", "Q")]),
-        rung("r2", [[el("b", "XIO", "A")]], [el("o2", "OTE", "Q")]),
-      ]),
+      program(
+        [tag("A", "BOOL", { value: 1, isInput: true }), tag("Q")],
+        [
+          rung("r1", [[el("a", "XIC", "A")]], [el("o1", "OTE", "Q")]),
+          rung("r2", [[el("b", "XIO", "A")]], [el("o2", "OTE", "Q")]),
+        ],
+      ),
     );
     run.scan();
     expect(run.value("Q")).toBe(0);
@@ -62,7 +74,9 @@ describe("contacts and coils", () => {
 describe("one shots", () => {
   it("passes power for the one scan in which its input rises", () => {
     const run = driven(el("o", "OTE", "Pulse"), [tag("Pulse")]);
-    const p = program(run.program.tags, [rung("r1", [[el("c1", "XIC", "In"), el("s", "ONS", "Mem")]], [el("o", "OTE", "Pulse")])]);
+    const p = program(run.program.tags, [
+      rung("r1", [[el("c1", "XIC", "In"), el("s", "ONS", "Mem")]], [el("o", "OTE", "Pulse")]),
+    ]);
     const r = new Run(p);
     const seen = [0, 1, 1, 1, 0, 1].map((input) => {
       r.set({ In: input }).scan();
@@ -82,7 +96,13 @@ describe("one shots", () => {
         {
           id: "s",
           name: "Sub",
-          rungs: [rung("r3", [[el("c", "XIC", "In"), el("s", "ONS", "")]], [el("add", "ADD", "Hits", { operand: "1", dest: "Hits" })])],
+          rungs: [
+            rung(
+              "r3",
+              [[el("c", "XIC", "In"), el("s", "ONS", "")]],
+              [el("add", "ADD", "Hits", { operand: "1", dest: "Hits" })],
+            ),
+          ],
         },
       ],
     });
@@ -203,7 +223,10 @@ describe("compares", () => {
     ["LEQ", 6, 5, false],
   ])("%s %d %d is %s", (type, a, b, expected) => {
     const run = new Run(
-      program([tag("A", "INT", { value: a, isInput: true }), tag("Q")], [rung("r1", [[el("k", type, "A", { operand: String(b) })]], [el("o", "OTE", "Q")])]),
+      program(
+        [tag("A", "INT", { value: a, isInput: true }), tag("Q")],
+        [rung("r1", [[el("k", type, "A", { operand: String(b) })]], [el("o", "OTE", "Q")])],
+      ),
     );
     expect(run.scan().elementPower.get("k")).toBe(expected);
     expect(run.value("Q")).toBe(expected ? 1 : 0);
@@ -211,7 +234,11 @@ describe("compares", () => {
 });
 
 describe("moves and maths", () => {
-  const tags = () => [tag("In", "BOOL", { isInput: true, value: 1 }), tag("T1", "TIMER"), tag("N", "INT", { value: 9, isInput: true })];
+  const tags = () => [
+    tag("In", "BOOL", { isInput: true, value: 1 }),
+    tag("T1", "TIMER"),
+    tag("N", "INT", { value: 9, isInput: true }),
+  ];
   const once = (output: ReturnType<typeof el>, input = 1) => {
     const run = new Run(program(tags(), [rung("r1", [[el("c", "XIC", "In")]], [output])])).set({ In: input });
     const result = run.scan();
@@ -247,11 +274,17 @@ describe("moves and maths", () => {
   });
 
   it.each([
-    [el("m", "MOV", "1", { dest: "T1.DN" }), 'Move: "T1.DN" is a status bit the controller owns, it cannot be written to. Use an OTE on a normal tag instead.'],
+    [
+      el("m", "MOV", "1", { dest: "T1.DN" }),
+      'Move: "T1.DN" is a status bit the controller owns, it cannot be written to. Use an OTE on a normal tag instead.',
+    ],
     [el("m", "MOV", "1"), "Move has no destination."],
     [el("m", "MOV", "1", { dest: "" }), "Move has no destination."],
     [el("a", "ADD", "1", { operand: "2" }), "ADD has no destination."],
-    [el("a", "SUB", "1", { operand: "2", dest: "T1" }), 'SUB: "T1" is a timer. Say which part you mean: "T1.PRE" for the preset, or "T1.ACC" for the accumulator.'],
+    [
+      el("a", "SUB", "1", { operand: "2", dest: "T1" }),
+      'SUB: "T1" is a timer. Say which part you mean: "T1.PRE" for the preset, or "T1.ACC" for the accumulator.',
+    ],
     [el("a", "MUL", "1", { operand: "2", dest: "Ghost" }), 'MUL: Destination "Ghost" is not declared.'],
   ])("reports %o in every scan, powered or not", (output, message) => {
     expect(once(output, 1).errors).toEqual([message]);
@@ -275,9 +308,16 @@ describe("unknown tags", () => {
   });
 
   it("reads unknown tags as 0 and false, and lists each fault once", () => {
-    const p = program([tag("Q")], [
-      rung("r1", [[el("c", "XIO", "Ghost"), el("k", "EQU", "Ghost", { operand: "0" })]], [el("o", "OTE", "Q"), el("x", "OTE", "Nope"), el("y", "OTE", "Nope")]),
-    ]);
+    const p = program(
+      [tag("Q")],
+      [
+        rung(
+          "r1",
+          [[el("c", "XIO", "Ghost"), el("k", "EQU", "Ghost", { operand: "0" })]],
+          [el("o", "OTE", "Q"), el("x", "OTE", "Nope"), el("y", "OTE", "Nope")],
+        ),
+      ],
+    );
     const result = new Run(p).scan();
     expect(result.tags).toEqual([{ ...tag("Q"), value: 1, acc: 0, dn: false, tt: false, en: false, lastRung: false }]);
     expect(result.errors).toEqual(['Coil references unknown tag "Nope".']);
@@ -324,11 +364,18 @@ describe("routines", () => {
 
   it("stops a routine fan-out that would make one scan exponential", () => {
     const routines = Array.from({ length: 24 }, (_, i) =>
-      routine(`R${i}`, i < 23 ? [rung(`r${i}`, [], [el(`a${i}`, "JSR", `R${i + 1}`), el(`b${i}`, "JSR", `R${i + 1}`)])] : [rung("last", [], [el("inc", "ADD", "N", { operand: "1", dest: "N" })])]),
+      routine(
+        `R${i}`,
+        i < 23
+          ? [rung(`r${i}`, [], [el(`a${i}`, "JSR", `R${i + 1}`), el(`b${i}`, "JSR", `R${i + 1}`)])]
+          : [rung("last", [], [el("inc", "ADD", "N", { operand: "1", dest: "N" })])],
+      ),
     );
     const run = new Run(program([tag("N", "INT")], [], { routines }));
     const result = run.scan();
-    expect(result.errors).toEqual(["Routines were called more than 1000 times in one scan. The calls after that were skipped."]);
+    expect(result.errors).toEqual([
+      "Routines were called more than 1000 times in one scan. The calls after that were skipped.",
+    ]);
     expect(run.value("N")).toBeGreaterThan(0);
     expect(run.value("N")).toBeLessThanOrEqual(1000);
   });
@@ -336,21 +383,34 @@ describe("routines", () => {
 
 describe("the scan as a function", () => {
   it("changes none of its arguments and lists a repeated tag once with its last copy", () => {
-    const p = deepFreeze(program([tag("X", "INT", { value: 1 }), tag("Q"), tag("X", "INT", { value: 5 })], [
-      rung("r1", [[el("k", "GRT", "X", { operand: "3" }), el("s", "ONS", "")]], [el("o", "OTE", "Q")]),
-    ]));
+    const p = deepFreeze(
+      program(
+        [tag("X", "INT", { value: 1 }), tag("Q"), tag("X", "INT", { value: 5 })],
+        [rung("r1", [[el("k", "GRT", "X", { operand: "3" }), el("s", "ONS", "")]], [el("o", "OTE", "Q")])],
+      ),
+    );
     const tags = deepFreeze([...p.tags]);
-    const edges = new Map([["s", false], ["gone", true]]);
+    const edges = new Map([
+      ["s", false],
+      ["gone", true],
+    ]);
     const result = runScan(p, tags, edges, 100);
-    expect(result.tags.map((t) => [t.name, t.value])).toEqual([["X", 5], ["Q", 1]]);
+    expect(result.tags.map((t) => [t.name, t.value])).toEqual([
+      ["X", 5],
+      ["Q", 1],
+    ]);
     expect(Object.fromEntries(result.edges)).toEqual({ s: true, gone: true });
-    expect([...edges]).toEqual([["s", false], ["gone", true]]);
+    expect([...edges]).toEqual([
+      ["s", false],
+      ["gone", true],
+    ]);
   });
 
   it("reads edge memory from the scan before, not from earlier in the same scan", () => {
-    const p = program([tag("Q", "INT")], [
-      rung("r1", [[el("s", "ONS", "")]], [el("a", "ADD", "Q", { operand: "1", dest: "Q" })]),
-    ]);
+    const p = program(
+      [tag("Q", "INT")],
+      [rung("r1", [[el("s", "ONS", "")]], [el("a", "ADD", "Q", { operand: "1", dest: "Q" })])],
+    );
     const result = runScan(p, p.tags, new Map([["s", false]]), 0);
     expect(result.edges.get("s")).toBe(true);
     expect(runScan(p, result.tags, result.edges, 0).tags[0]?.value).toBe(1);

@@ -88,8 +88,14 @@ describe("destinationProblem", () => {
     ["Level", undefined],
     ["T1.PRE", undefined],
     ["Level.ACC", undefined],
-    ["T1.DN", '"T1.DN" is a status bit the controller owns, it cannot be written to. Use an OTE on a normal tag instead.'],
-    ["C1.en", '"C1.en" is a status bit the controller owns, it cannot be written to. Use an OTE on a normal tag instead.'],
+    [
+      "T1.DN",
+      '"T1.DN" is a status bit the controller owns, it cannot be written to. Use an OTE on a normal tag instead.',
+    ],
+    [
+      "C1.en",
+      '"C1.en" is a status bit the controller owns, it cannot be written to. Use an OTE on a normal tag instead.',
+    ],
     ["T1.Q", '"T1.Q" is not a member this simulator knows. Use .PRE or .ACC.'],
     ["Ghost", 'Destination "Ghost" is not declared.'],
     ["Ghost.PRE", 'Destination "Ghost.PRE" is not declared.'],

@@ -25,14 +25,25 @@ describe("applyPresets", () => {
           id: "m",
           name: "Main",
           rungs: [
-            rung("r1", [], [el("o1", "TON", "T1", { preset: 100 })], { logic: seriesNode([elementNode("TON", "T1", { preset: 50 })]) }),
+            rung("r1", [], [el("o1", "TON", "T1", { preset: 100 })], {
+              logic: seriesNode([elementNode("TON", "T1", { preset: 50 })]),
+            }),
             rung("r2", [], [el("o2", "TON", "T1", { preset: 999 }), el("o3", "CTU", "C1", { preset: 12 })]),
           ],
         },
-        { id: "s", name: "Sub", rungs: [rung("r3", [], [el("o4", "CTU", "C1", { preset: 3 }), el("o5", "MOV", "X", { preset: 7 })])] },
+        {
+          id: "s",
+          name: "Sub",
+          rungs: [rung("r3", [], [el("o4", "CTU", "C1", { preset: 3 }), el("o5", "MOV", "X", { preset: 7 })])],
+        },
       ],
     });
-    const tags = deepFreeze([tag("T1", "TIMER"), tag("C1", "COUNTER", { preset: 1 }), tag("X", "INT"), tag("T2", "TIMER", { preset: 4 })]);
+    const tags = deepFreeze([
+      tag("T1", "TIMER"),
+      tag("C1", "COUNTER", { preset: 1 }),
+      tag("X", "INT"),
+      tag("T2", "TIMER", { preset: 4 }),
+    ]);
     const out = applyPresets(p, tags);
     expect(out.map((t) => t.preset)).toEqual([50, 12, undefined, 4]);
     expect(out[2]).toBe(tags[2]);

@@ -6,10 +6,13 @@ import { Run } from "../support/run";
 describe("long runs", () => {
   it("keep the same node ids and a bounded edge memory scan after scan, even for elements stored without ids", () => {
     const noId = (type: string, name: string) => ({ type, tag: name }) as LadderElement;
-    const p = program([tag("A", "BOOL", { isInput: true }), tag("B", "BOOL", { isInput: true }), tag("Q"), tag("C1", "COUNTER")], [
-      rung("r1", [[noId("XIC", "A"), noId("ONS", "")], [noId("XIC", "B")]], [el("o1", "OTE", "Q")]),
-      rung("r2", [[el("c", "XIC", "A")]], [el("o2", "CTU", "C1", { preset: 5 })]),
-    ]);
+    const p = program(
+      [tag("A", "BOOL", { isInput: true }), tag("B", "BOOL", { isInput: true }), tag("Q"), tag("C1", "COUNTER")],
+      [
+        rung("r1", [[noId("XIC", "A"), noId("ONS", "")], [noId("XIC", "B")]], [el("o1", "OTE", "Q")]),
+        rung("r2", [[el("c", "XIC", "A")]], [el("o2", "CTU", "C1", { preset: 5 })]),
+      ],
+    );
     const run = new Run(p);
     const first = [...run.scan().elementPower.keys()].sort();
     let pulses = 0;
@@ -25,9 +28,10 @@ describe("long runs", () => {
 });
 
 describe("the scan's prepared state", () => {
-  const p = program([tag("A", "BOOL", { isInput: true }), tag("B", "BOOL", { isInput: true }), tag("Q")], [
-    rung("r1", [[el("a", "XIC", "A"), el("b", "XIO", "B")]], [el("o", "OTE", "Q")]),
-  ]);
+  const p = program(
+    [tag("A", "BOOL", { isInput: true }), tag("B", "BOOL", { isInput: true }), tag("Q")],
+    [rung("r1", [[el("a", "XIC", "A"), el("b", "XIO", "B")]], [el("o", "OTE", "Q")])],
+  );
 
   it("gives the same answer whatever order and set of tags each call brings", () => {
     const run = (tags: readonly LadderTag[]) => runScan(p, tags, new Map(), 0).tags.find((t) => t.name === "Q")?.value;
@@ -50,7 +54,11 @@ describe("the scan's prepared state", () => {
     expect(result.elementPower.get("b")).toBe(true);
     expect(result.elementPower.has("nope")).toBe(false);
     expect(result.elementPower.size).toBe(4);
-    expect([...result.elementPower].filter(([id]) => id.length === 1)).toEqual([["a", true], ["b", true], ["o", true]]);
+    expect([...result.elementPower].filter(([id]) => id.length === 1)).toEqual([
+      ["a", true],
+      ["b", true],
+      ["o", true],
+    ]);
     expect([...result.edges]).toEqual([["elsewhere", true]]);
     expect(runScan(p, result.tags, result.edges, 0).edges.get("elsewhere")).toBe(true);
   });

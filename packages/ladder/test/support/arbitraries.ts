@@ -10,7 +10,11 @@ export const outputNames = ["q1", "q2", "q3"] as const;
 /** A condition-side contact or compare on the inputs and outputs (outputs are read back as bits). */
 const contact = fc.oneof(
   fc.record({ type: fc.constantFrom("XIC", "XIO"), tag: fc.constantFrom(...inputNames, ...outputNames) }),
-  fc.record({ type: fc.constantFrom("GRT", "LEQ", "EQU"), tag: fc.constant("n"), operand: fc.constantFrom("0", "1", "2") }),
+  fc.record({
+    type: fc.constantFrom("GRT", "LEQ", "EQU"),
+    tag: fc.constant("n"),
+    operand: fc.constantFrom("0", "1", "2"),
+  }),
 );
 
 const output = fc.record({ type: fc.constantFrom("OTE", "OTL", "OTU"), tag: fc.constantFrom(...outputNames) });
@@ -28,7 +32,10 @@ interface RungShape {
 /** A rung as neutral text can carry it to an L5X reader unchanged: contacts, at most one branch of non-empty legs, outputs at the end. */
 const rungShape: fc.Arbitrary<RungShape> = fc.record({
   before: fc.array(contact, { maxLength: 3 }),
-  legs: fc.oneof(fc.constant([] as Draft[][]), fc.array(fc.array(contact, { minLength: 1, maxLength: 3 }), { minLength: 2, maxLength: 3 })),
+  legs: fc.oneof(
+    fc.constant([] as Draft[][]),
+    fc.array(fc.array(contact, { minLength: 1, maxLength: 3 }), { minLength: 2, maxLength: 3 }),
+  ),
   after: fc.array(contact, { maxLength: 2 }),
   outputs: fc.array(output, { minLength: 1, maxLength: 2 }),
   asTree: fc.boolean(),
@@ -44,13 +51,26 @@ function buildRung(shape: RungShape): Rung {
   if (shape.asTree) {
     const branch: LogicNode[] =
       shape.legs.length > 0
-        ? [{ kind: "parallel", id: id("p"), children: shape.legs.map((leg) => ({ kind: "series", id: id("s"), children: leg.map(node) })) }]
+        ? [
+            {
+              kind: "parallel",
+              id: id("p"),
+              children: shape.legs.map((leg) => ({ kind: "series", id: id("s"), children: leg.map(node) })),
+            },
+          ]
         : [];
-    const logic: LogicNode = { kind: "series", id: id("s"), children: [...shape.before.map(node), ...branch, ...shape.after.map(node)] };
+    const logic: LogicNode = {
+      kind: "series",
+      id: id("s"),
+      children: [...shape.before.map(node), ...branch, ...shape.after.map(node)],
+    };
     return { id: id("r"), branches: [], logic, outputs };
   }
   const shared = [...shape.before, ...shape.after];
-  const legs = shape.legs.length > 0 ? shape.legs.map((leg) => [...leg, ...shared].map((d) => element(d, "e"))) : [shared.map((d) => element(d, "e"))];
+  const legs =
+    shape.legs.length > 0
+      ? shape.legs.map((leg) => [...leg, ...shared].map((d) => element(d, "e")))
+      : [shared.map((d) => element(d, "e"))];
   return { id: id("r"), branches: legs, outputs };
 }
 

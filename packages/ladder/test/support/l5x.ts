@@ -48,5 +48,9 @@ export function l5x(options: {
 
 /** A one-routine export of rung texts, every tag it names declared as BOOL. */
 export function l5xOfRungs(rungs: readonly string[], tags: readonly string[] = []): string {
-  return l5x({ target: "T", tags: tags.map((name) => ({ name, type: "BOOL" })), routines: [{ name: "Main", type: "RLL", rungs }] });
+  return l5x({
+    target: "T",
+    tags: tags.map((name) => ({ name, type: "BOOL" })),
+    routines: [{ name: "Main", type: "RLL", rungs }],
+  });
 }

@@ -4,7 +4,14 @@ export const tc6 = "http://www.plcopen.org/xml/tc6_0201";
 
 export type LdPart =
   | { readonly kind: "rail"; readonly id: number }
-  | { readonly kind: "contact"; readonly id: number; readonly tag: string; readonly from: readonly number[]; readonly negated?: boolean; readonly edge?: string }
+  | {
+      readonly kind: "contact";
+      readonly id: number;
+      readonly tag: string;
+      readonly from: readonly number[];
+      readonly negated?: boolean;
+      readonly edge?: string;
+    }
   | {
       readonly kind: "coil";
       readonly id: number;
@@ -13,7 +20,13 @@ export type LdPart =
       readonly negated?: boolean;
       readonly storage?: string;
     }
-  | { readonly kind: "block"; readonly id: number; readonly type: string; readonly instance?: string; readonly from?: readonly number[] }
+  | {
+      readonly kind: "block";
+      readonly id: number;
+      readonly type: string;
+      readonly instance?: string;
+      readonly from?: readonly number[];
+    }
   | { readonly kind: "inVariable"; readonly id: number; readonly expression: string };
 
 const inputs = (from: readonly number[]) =>
@@ -44,7 +57,10 @@ export interface Pou {
   readonly body: string;
 }
 
-const typeXml = (type: string) => (/^[A-Z]+$/.test(type) && !["TON", "TOF", "TP", "CTU", "CTD", "CTUD"].includes(type) ? `<${type}/>` : `<derived name="${type}"/>`);
+const typeXml = (type: string) =>
+  /^[A-Z]+$/.test(type) && !["TON", "TOF", "TP", "CTU", "CTD", "CTUD"].includes(type)
+    ? `<${type}/>`
+    : `<derived name="${type}"/>`;
 
 export function plcopen(options: {
   readonly namespace?: string;
