@@ -2,6 +2,7 @@
 // and one answer per call.
 #include "dispatch/dispatcher.h"
 
+#include "commands/register.h"
 #include "test_shell.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,10 @@ std::string show(const Answer& a) {
     return a.result->ok() ? to_json_text(a.result->value()) : "error: " + a.result->error().message;
 }
 
-// Commands shaped like the real ones, answering what they decoded.
+// `ping` and stand-ins shaped like real commands, answering what they decoded.
 CommandTable shaped_table() {
-    CommandTable table = build_command_table();
+    CommandTable table;
+    register_ping(table);
     table.add({"memory_get", RunsOn::MainThread,
                [](const Args& a, CommandContext&) -> Result<Json> { return Json(KIRV_TRY(a.text("key"))); }});
     table.add({"ai_complete", RunsOn::Worker, [](const Args& a, CommandContext&) -> Result<Json> {
@@ -102,7 +104,8 @@ TEST(Dispatcher, AnswersEveryCallOnceWithTheExactTexts) {
 
 TEST(Dispatcher, AnswersSynchronousCallsWhileAsynchronousOnesWait) {
     TestShell shell;
-    CommandTable table = build_command_table();
+    CommandTable table;
+    register_ping(table);
     std::promise<void> release;
     auto released = release.get_future().share();
     std::atomic<int> waiting{0};

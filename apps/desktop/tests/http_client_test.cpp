@@ -78,7 +78,7 @@ std::string outcome(const Result<HttpResponse>& response) {
 
 TEST(HttpClient, ReadsWholeRepliesAndNamesStatusErrors) {
     StandInServer server;
-    auto ollama = OllamaClient::create();
+    auto ollama = OllamaClient::create("http://localhost:11434");
     ASSERT_TRUE(ollama.ok());
     const HttpClient& client = ollama.value().http_client;
 

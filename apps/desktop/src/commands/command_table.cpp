@@ -6,6 +6,11 @@ CommandTable build_command_table() {
     CommandTable table;
     register_ping(table);
     register_validator(table);
+    register_conversations(table);
+    register_ollama(table);
+    register_ai(table);
+    register_autofix(table);
+    register_chat(table);
     return table;
 }
 

@@ -7,5 +7,10 @@ namespace kirv {
 
 void register_ping(CommandTable& table);
 void register_validator(CommandTable& table);
+void register_conversations(CommandTable& table);
+void register_ollama(CommandTable& table);
+void register_ai(CommandTable& table);
+void register_autofix(CommandTable& table);
+void register_chat(CommandTable& table);
 
 }  // namespace kirv

@@ -9,6 +9,7 @@
 #include "shell/service_router.h"
 #include "startup/app_context.h"
 #include "startup/run.h"
+#include "startup/setup_app.h"
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -81,6 +82,11 @@ void run_devhost(std::span<const std::string> args) {
 
     // The studio's setup hook runs here, as in the studio: after the page can be
     // reached and before the main loop delivers the page's first call.
+    auto setup = setup_app(*shell);
+    if (!setup.ok())
+        leave(kStartupFailureStatus,
+              "Failed to setup app: error encountered during setup hook: " + setup.error().message);
+    dispatcher->set_state(setup.release_value().release());
 
     if (options.test)
         std::cout << "KIRV development host token: " << token << "\n";

@@ -110,6 +110,8 @@ Result<HttpResponse> HttpClient::get(const std::string& url) const {
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPINTVL, static_cast<long>(m_settings.keepalive_interval.count()));
     curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, on_socket);
     curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, &transfer);
+    if (m_settings.proxy == ProxyUse::Never)
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
     if (m_settings.total_timeout)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(m_settings.total_timeout->count()));
     // Worker threads: no signals for time-outs.

@@ -2,7 +2,7 @@
 // settings are fixed when it is built; every request uses an easy handle of its
 // own, so concurrent requests on one client never share a handle (and no
 // connection is kept between requests). Requests go through the system proxy
-// settings (the usual proxy environment variables).
+// settings (the usual proxy environment variables) unless the settings say never.
 //
 // Error texts: "error sending request for url ({url}): {detail}" when no reply
 // arrived, "error reading response body for url ({url}): {detail}" when the reply
@@ -19,6 +19,11 @@
 
 namespace kirv {
 
+enum class ProxyUse {
+    System,  // the usual proxy environment variables
+    Never,   // always straight to the server
+};
+
 struct HttpSettings {
     // From the start of connecting to the end of the reply body; none when absent.
     std::optional<std::chrono::milliseconds> total_timeout;
@@ -27,6 +32,7 @@ struct HttpSettings {
     std::chrono::seconds keepalive_idle{15};
     std::chrono::seconds keepalive_interval{15};
     int keepalive_probes = 3;
+    ProxyUse proxy = ProxyUse::System;
 };
 
 class HttpClient {

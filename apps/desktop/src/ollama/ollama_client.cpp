@@ -2,10 +2,11 @@
 
 namespace kirv {
 
-Result<OllamaClient> OllamaClient::create() {
+Result<OllamaClient> OllamaClient::create(std::string base_url) {
     HttpSettings settings;
     settings.total_timeout = kOllamaStateTimeout;
-    return OllamaClient{kOllamaBaseUrl, KIRV_TRY(HttpClient::create(settings))};
+    settings.proxy = ProxyUse::Never;
+    return OllamaClient{std::move(base_url), KIRV_TRY(HttpClient::create(settings))};
 }
 
 }  // namespace kirv

@@ -51,7 +51,7 @@ Result<std::unique_ptr<AppState>> build_app_state(Shell& shell) {
 
     std::unique_ptr<Database> audit_db = KIRV_TRY(open_audit_db(paths));
     std::unique_ptr<Database> projects_db = KIRV_TRY(open_projects_db(paths));
-    OllamaClient ollama = KIRV_TRY(OllamaClient::create());
+    OllamaClient ollama = KIRV_TRY(OllamaClient::create(shell.model_server_url()));
 
     auto state =
         std::make_unique<AppState>(std::move(ollama), std::move(paths), std::move(audit_db), std::move(projects_db));

@@ -1,7 +1,7 @@
 // The setup hook: runs once on the main thread after the main window exists and
 // before the page's first message is delivered. It resolves and creates the app
 // data directory, opens audit.db and projects.db with their schemas, builds the
-// model server client and writes the audit entry "studio_boot". The caller
+// model server client (for the shell's model server URL) and writes the audit entry "studio_boot". The caller
 // registers the state it answers with the dispatcher.
 //
 // The first failing step ends the hook with that step's message only:

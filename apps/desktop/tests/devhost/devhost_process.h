@@ -8,7 +8,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -16,10 +19,19 @@ namespace kirv::devhost::testing {
 
 class DevHostProcess {
 public:
+    // Without "--app-data-dir" among `flags` the host gets a fresh one of its
+    // own, removed with the object, so no test writes to the user's folders.
     static Result<std::unique_ptr<DevHostProcess>> start(std::vector<std::string> flags) {
+        auto host = std::unique_ptr<DevHostProcess>(new DevHostProcess);
+        if (std::find(flags.begin(), flags.end(), "--app-data-dir") == flags.end()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "kirv-devhost-XXXXXX").string();
+            if (!::mkdtemp(pattern.data()))
+                return make_error("could not make an app data directory");
+            host->m_app_data_dir = pattern;
+            flags.insert(flags.end(), {"--app-data-dir", pattern});
+        }
         flags.insert(flags.begin(), KIRV_DEVHOST_BIN);
         auto process = KIRV_TRY(fixtures::ChildProcess::start(flags, std::regex(R"(development host: http://)")));
-        auto host = std::unique_ptr<DevHostProcess>(new DevHostProcess);
         host->port = std::stoi(process->find(std::regex(R"(development host: http://127\.0\.0\.1:(\d+)/)")));
         host->token = process->find(std::regex(R"(development host token: ([0-9a-f]+))"));
         host->process = std::move(process);
@@ -36,9 +48,22 @@ public:
         return res ? res->status : -1;
     }
 
+    ~DevHostProcess() {
+        process.reset();
+        if (!m_app_data_dir.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_app_data_dir, ignored);
+        }
+    }
+
     int port = 0;
     std::string token;
     std::unique_ptr<fixtures::ChildProcess> process;
+
+private:
+    DevHostProcess() = default;
+
+    std::filesystem::path m_app_data_dir;
 };
 
 // Reads one page's event stream on a thread of its own and keeps its frames.
