@@ -39,18 +39,20 @@ std::string project_system_prompt(std::string_view name, std::string_view vendor
     const std::string udts = name_list(manifest.udts, kUdtCap, bare);
     const std::string aois = name_list(manifest.aois, kAoiCap, bare);
 
-    std::string prompt = "You are kirV Studio, an expert PLC engineering assistant running locally. The user is working "
-                         "on a project named \"";
+    std::string prompt =
+        "You are kirV Studio, an expert PLC engineering assistant running locally. The user is working "
+        "on a project named \"";
     prompt += name;
     prompt += "\" targeting ";
     prompt += vendor;
-    prompt += ".\n\nProject manifest (names only, full source is not yet available; ask the user to paste a routine if "
-              "you need its body):\n- Routines: " +
-              routines + "\n- Tags: " + tags + "\n- UDTs: " + udts + "\n- AOIs: " + aois +
-              "\n\nWhen the user asks about specific routines, tags, or UDTs, refer to them by exact name. If a name "
-              "they mention isn't in the manifest, say so, do not hallucinate.\nWhen generating code, target IEC "
-              "61131-3 Structured Text by default; use ladder XML only if asked.\nBe terse and engineer-to-engineer. "
-              "Skip apologies and disclaimers.";
+    prompt +=
+        ".\n\nProject manifest (names only, full source is not yet available; ask the user to paste a routine if "
+        "you need its body):\n- Routines: " +
+        routines + "\n- Tags: " + tags + "\n- UDTs: " + udts + "\n- AOIs: " + aois +
+        "\n\nWhen the user asks about specific routines, tags, or UDTs, refer to them by exact name. If a name "
+        "they mention isn't in the manifest, say so, do not hallucinate.\nWhen generating code, target IEC "
+        "61131-3 Structured Text by default; use ladder XML only if asked.\nBe terse and engineer-to-engineer. "
+        "Skip apologies and disclaimers.";
     return prompt;
 }
 

@@ -13,8 +13,10 @@ Result<Json> ollama_status(const Args&, CommandContext& context) {
     const OllamaClient& client = state_of(context).ollama;
     auto models = list_models(client);
     if (!models.ok())
-        return Json{{"running", false}, {"baseUrl", client.base_url}, {"modelCount", 0}, {"error", models.error().message}};
-    return Json{{"running", true}, {"baseUrl", client.base_url}, {"modelCount", models.value().size()}, {"error", nullptr}};
+        return Json{
+            {"running", false}, {"baseUrl", client.base_url}, {"modelCount", 0}, {"error", models.error().message}};
+    return Json{
+        {"running", true}, {"baseUrl", client.base_url}, {"modelCount", models.value().size()}, {"error", nullptr}};
 }
 
 Result<Json> ollama_models(const Args&, CommandContext& context) {

@@ -54,9 +54,10 @@ Json message_to_json(const Message& message) {
 Result<Conversation> insert_conversation(Database& db, const std::optional<std::string>& project_id) {
     Conversation conversation{new_uuid_v4(), project_id, std::nullopt, now_rfc3339(), {}};
     conversation.updated_at = conversation.created_at;
-    KIRV_TRY(db.execute("INSERT INTO conversations (id, project_id, title, created_at, updated_at) "
-                        "VALUES (?, ?, NULL, ?, ?)",
-                        conversation.id, conversation.project_id, conversation.created_at, conversation.updated_at));
+    KIRV_TRY(
+        db.execute("INSERT INTO conversations (id, project_id, title, created_at, updated_at) "
+                   "VALUES (?, ?, NULL, ?, ?)",
+                   conversation.id, conversation.project_id, conversation.created_at, conversation.updated_at));
     return conversation;
 }
 
@@ -84,9 +85,9 @@ Result<Message> insert_message(Database& db, std::string_view conversation_id, s
 }
 
 Result<std::vector<Message>> list_conversation_messages(Database& db, std::string_view conversation_id) {
-    Statement statement = KIRV_TRY(db.prepare(
-        "SELECT id, conversation_id, role, content, created_at FROM messages WHERE conversation_id = ? "
-        "ORDER BY created_at"));
+    Statement statement = KIRV_TRY(
+        db.prepare("SELECT id, conversation_id, role, content, created_at FROM messages WHERE conversation_id = ? "
+                   "ORDER BY created_at"));
     KIRV_TRY(statement.bind(conversation_id));
     std::vector<Message> messages;
     while (KIRV_TRY(statement.step()))
