@@ -42,9 +42,10 @@ TEST_P(DocumentStorage, CreatesGetsListsAndDeletesRecordsOfTheExactForm) {
     const Json first = value("create", {{"projectId", "p-1"}, {"name", "Line 3"}, {"doc", R"({"a":"\"q\""})"}});
     ASSERT_TRUE(testing::is_uuid_v4(first["id"].get<std::string>())) << first;
     ASSERT_TRUE(testing::is_rfc3339_utc(first["updatedAt"].get<std::string>())) << first;
-    const std::string first_text = R"({"id":")" + first["id"].get<std::string>() +
-                                   R"(","projectId":"p-1","name":"Line 3","doc":"{\"a\":\"\\\"q\\\"\"}","updatedAt":")" +
-                                   first["updatedAt"].get<std::string>() + R"("})";
+    const std::string first_text =
+        R"({"id":")" + first["id"].get<std::string>() +
+        R"(","projectId":"p-1","name":"Line 3","doc":"{\"a\":\"\\\"q\\\"\"}","updatedAt":")" +
+        first["updatedAt"].get<std::string>() + R"("})";
     EXPECT_EQ(to_json_text(first), first_text);
     EXPECT_EQ(call("get", {{"id", first["id"]}}), "ok: " + first_text);
 
@@ -111,8 +112,9 @@ TEST_P(DocumentStorage, RefusesADocOverFourMillionBytesOnCreateAndSave) {
 }
 
 TEST_P(DocumentStorage, RefusesARowOfTheWrongStorageType) {
-    app.projects_db().rows("INSERT INTO " + GetParam().table +
-                           " (id, project_id, name, doc, created_at, updated_at) VALUES ('bad', X'07', 'n', 'd', 't', 't')");
+    app.projects_db().rows(
+        "INSERT INTO " + GetParam().table +
+        " (id, project_id, name, doc, created_at, updated_at) VALUES ('bad', X'07', 'n', 'd', 't', 't')");
     EXPECT_EQ(call("get", {{"id", "bad"}}), "error: Invalid column type Blob at index: 1, name: project_id");
     EXPECT_EQ(call("list"), "error: Invalid column type Blob at index: 1, name: project_id");
 }

@@ -11,9 +11,8 @@ using testing::CommandHarness;
 // The exact reply text of a stored program.
 std::string record_text(const Json& reply, const std::string& project_id_json, const std::string& name,
                         const std::string& doc_json) {
-    return R"(ok: {"id":")" + reply["id"].get<std::string>() + R"(","projectId":)" + project_id_json +
-           R"(,"name":")" + name + R"(","doc":)" + doc_json + R"(,"updatedAt":")" +
-           reply["updatedAt"].get<std::string>() + R"("})";
+    return R"(ok: {"id":")" + reply["id"].get<std::string>() + R"(","projectId":)" + project_id_json + R"(,"name":")" +
+           name + R"(","doc":)" + doc_json + R"(,"updatedAt":")" + reply["updatedAt"].get<std::string>() + R"("})";
 }
 
 TEST(LadderStorage, KeepsExactlyOneScratchProgram) {
@@ -32,10 +31,10 @@ TEST(LadderStorage, KeepsExactlyOneScratchProgram) {
     EXPECT_EQ(app.call("ladder_load"), record_text(second, "null", "", R"("[1]")"));
 
     auto probe = app.projects_db();
-    EXPECT_EQ(probe.rows("SELECT id, project_id, name, doc, created_at, updated_at FROM ladder_programs"),
-              std::vector<std::string>{first["id"].get<std::string>() + "|NULL||[1]|" +
-                                       first["updatedAt"].get<std::string>() + "|" +
-                                       second["updatedAt"].get<std::string>()});
+    EXPECT_EQ(
+        probe.rows("SELECT id, project_id, name, doc, created_at, updated_at FROM ladder_programs"),
+        std::vector<std::string>{first["id"].get<std::string>() + "|NULL||[1]|" +
+                                 first["updatedAt"].get<std::string>() + "|" + second["updatedAt"].get<std::string>()});
 }
 
 TEST(LadderStorage, KeepsOneProgramPerProjectBesideTheScratchProgram) {
@@ -59,8 +58,8 @@ TEST(LadderStorage, KeepsOneProgramPerProjectBesideTheScratchProgram) {
                                        a2["updatedAt"].get<std::string>()});
 
     // Newest first; the scratch program is listed with a null project.
-    EXPECT_EQ(app.call("ladder_list"), "ok: [" + to_json_text(a2) + "," + to_json_text(b) + "," +
-                                           to_json_text(scratch) + "]");
+    EXPECT_EQ(app.call("ladder_list"),
+              "ok: [" + to_json_text(a2) + "," + to_json_text(b) + "," + to_json_text(scratch) + "]");
 }
 
 TEST(LadderStorage, RefusesADocOverFourMillionBytesBeforeTakingTheLock) {

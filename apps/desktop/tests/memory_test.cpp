@@ -26,7 +26,8 @@ TEST(Memory, StoresOneValuePerExactKey) {
         {"memory_remove", {{"key", "never-set"}}, "ok: null"},
         {"memory_get", Json::object(),
          "error: invalid args `key` for command `memory_get`: command memory_get missing required key key"},
-        {"memory_set", {{"key", "k"}, {"value", nullptr}},
+        {"memory_set",
+         {{"key", "k"}, {"value", nullptr}},
          "error: invalid args `value` for command `memory_set`: invalid type: null, expected a string"},
     };
     for (const auto& [command, args, expected] : steps)

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ProjectImport, ImportsARealL5XUnderANonAsciiNameAndKeepsACopy) {
     const std::string bytes = fixture("l5x/ACDTestsWithAOI.L5X");
-    const std::string name = "\xC3\x9Cn\xC3\xAF" "code plan.L5X";  // Ünïcode plan.L5X
+    const std::string name = "Ünïcode plan.L5X";
     offer(name, bytes);
     fs::remove_all(app.state->paths.storage_dir);  // created again when missing
 
@@ -136,6 +136,7 @@ TEST_F(ProjectImport, CancelAnswersNullAndChangesNothing) {
 
 TEST_F(ProjectImport, AFileThatCannotBeReadOrParsedLeavesNothingBehind) {
     const std::string l5x = fixture("l5x/ex1.L5X");
+    const std::string not_utf8 = std::string("Pl") + '\xFF' + "ant.L5X";
     struct Case {
         std::function<void()> pick;
         std::string answer;
@@ -143,19 +144,19 @@ TEST_F(ProjectImport, AFileThatCannotBeReadOrParsedLeavesNothingBehind) {
     const std::vector<Case> cases{
         // Picked with the dialog's filter switched off.
         {[&] { offer("plant.txt", l5x); }, "error: Unsupported file format: txt"},
+        // A name that is not UTF-8 is read as "project", which has no extension.
+        {[&] { offer(not_utf8, l5x); }, "error: Unsupported file format: "},
         {[&] { offer("Plant.L5X", "<?xml version=\"1.0\"?><Controller Name=\"C\"/>"); },
          "error: Schema mismatch: no <RSLogix5000Content> root, not an L5X file"},
-        {[&] { offer("Plant.L5X", l5x.substr(0, l5x.size() / 2)); }, ""},
+        // A truncated export.
+        {[&] { offer("Plant.L5X", "<RSLogix5000Content><Controller Name=\"C\"><Tags>"); },
+         "error: XML error: unexpected end of input: the element <Tags> is not closed (line 1, column 48)"},
         {[&] { app.shell.picks.push_back(app.dir / "picked" / "gone.L5X"); }, "error: No such file or directory"},
         {[&] { app.shell.picks.push_back(app.dir.path()); }, "error: Is a directory"},
     };
     for (const Case& c : cases) {
         c.pick();
-        const std::string answer = import();
-        if (c.answer.empty())
-            EXPECT_TRUE(answer.starts_with("error: XML error: ")) << answer;  // a truncated export
-        else
-            EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(import(), c.answer);
     }
     EXPECT_TRUE(copies().empty());
     EXPECT_EQ(project_rows(), "0");

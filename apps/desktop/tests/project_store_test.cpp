@@ -1,8 +1,8 @@
 // The imported project store: rows written by `insert_project`, read back by
 // `list_projects`, `get_project` and `get_project_row`, and deleted with an
 // audit entry; on a real projects.db and audit.db.
-#include "command_harness.h"
 #include "projects/project_store.h"
+#include "command_harness.h"
 
 namespace kirv {
 namespace {
@@ -47,7 +47,8 @@ TEST(ProjectStore, AnswersSummariesInKeyOrderNewestFirst) {
 
     // The row as stored: compact manifest, counts equal to its list lengths.
     EXPECT_EQ(app.projects_db().one("SELECT vendor, size_bytes, tag_count, routine_count, udt_count, aoi_count, "
-                                    "manifest_json FROM projects WHERE id = '" + older.id + "'"),
+                                    "manifest_json FROM projects WHERE id = '" +
+                                    older.id + "'"),
               "rockwell|5000000000|2|1|1|0|" + manifest_text);
 
     // The lookup the AI commands use answers the same summary, also off the main thread.
@@ -96,7 +97,8 @@ TEST(ProjectStore, ListSkipsRowsThatDoNotReadWhileGetRejectsThem) {
     EXPECT_EQ(app.call("list_projects"), "ok: [" + summary_text(good) + "]");
     for (const Damage& d : damaged)
         EXPECT_EQ(app.call("get_project", {{"id", d.id}}), std::string("error: ") + d.error) << d.id;
-    EXPECT_EQ(app.call("get_project", {{"id", "blob-name"}}), "error: Invalid column type Blob at index: 1, name: name");
+    EXPECT_EQ(app.call("get_project", {{"id", "blob-name"}}),
+              "error: Invalid column type Blob at index: 1, name: name");
     auto looked_up = get_project_row(app.state->projects_db, "repeated-key");
     ASSERT_FALSE(looked_up.ok());
     EXPECT_EQ(looked_up.error().message, damaged[0].error);

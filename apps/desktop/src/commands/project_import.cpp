@@ -53,9 +53,8 @@ Result<Json> pick_and_parse_project(const Args&, CommandContext& context) {
     const std::string file_name = source_file_name(*picked);
     const ParsedProject parsed = KIRV_TRY(parse_plc_project(file_name, bytes));
     KIRV_TRY(store_copy(state.paths.storage_dir, file_name, bytes));
-    const ProjectSummary project = KIRV_TRY(
-        insert_project(state.projects_db, parsed.name, vendor_text(parsed.vendor), file_name, bytes.size(),
-                       parsed.manifest));
+    const ProjectSummary project = KIRV_TRY(insert_project(state.projects_db, parsed.name, vendor_text(parsed.vendor),
+                                                           file_name, bytes.size(), parsed.manifest));
     (void)write_audit_entry(state.audit_db, kActorUser, "project_imported", project.id);
     return project_summary_to_json(project);
 }

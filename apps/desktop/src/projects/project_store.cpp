@@ -84,9 +84,9 @@ Result<ProjectSummary> insert_project(GuardedDatabase& projects_db, std::string_
     const std::string manifest_json = to_json_text(project_manifest_to_json(manifest));
 
     auto db = projects_db.lock();
-    KIRV_TRY(db->execute(kInsert, summary.id, summary.name, summary.vendor, summary.source_filename,
-                         summary.size_bytes, summary.tag_count, summary.routine_count, summary.udt_count,
-                         summary.aoi_count, summary.parsed_at, manifest_json));
+    KIRV_TRY(db->execute(kInsert, summary.id, summary.name, summary.vendor, summary.source_filename, summary.size_bytes,
+                         summary.tag_count, summary.routine_count, summary.udt_count, summary.aoi_count,
+                         summary.parsed_at, manifest_json));
     return summary;
 }
 
