@@ -7,5 +7,11 @@ namespace kirv {
 
 void register_ping(CommandTable& table);
 void register_validator(CommandTable& table);
+void register_memory(CommandTable& table);
+void register_projects(CommandTable& table);
+void register_project_import(CommandTable& table);
+void register_ladder(CommandTable& table);
+void register_hmi(CommandTable& table);
+void register_cad(CommandTable& table);
 
 }  // namespace kirv
