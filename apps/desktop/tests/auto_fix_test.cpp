@@ -2,7 +2,9 @@
 // model and a stand-in compiler (a real process) or the built-in checker as
 // the judge: the prompts it sends, the attempts it answers and its audit.
 #include "ai/fix_prompt.h"
+#include "ai/project_system_prompt.h"
 #include "ai_harness.h"
+#include "projects/project_store.h"
 
 #include "fake_compiler.h"
 #include "scratch.h"
@@ -100,6 +102,23 @@ TEST_F(AutoFix, MakesAtMostThreeAttemptsOrFewerWhenAsked) {
               (std::vector<std::string>{"user|auto_fix_failed|attempts=4", "user|auto_fix_failed|attempts=4",
                                         "user|auto_fix_failed|attempts=4", "user|auto_fix_failed|attempts=3",
                                         "user|auto_fix_failed|attempts=2", "user|auto_fix_failed|attempts=1"}));
+}
+
+TEST_F(AutoFix, StartsEveryAttemptWithTheProjectsContext) {
+    ProjectManifest manifest{{{"Main", "ST"}}, {}, {"Motor_UDT"}, {}};
+    auto project = insert_project(h.state->projects_db, "Mixer", "codesys", "mixer.xml", 10, manifest);
+    ASSERT_TRUE(project.ok()) << project.error().message;
+    h.queue(Json::array({fenced("BAD 1"), fenced("BAD 2")}));
+    EXPECT_EQ(h.value("auto_fix_st", args({{"projectId", project.value().id}, {"maxAttempts", 2}}))["ok"], false);
+    const Json system{{"role", "system"}, {"content", project_system_prompt("Mixer", "codesys", manifest)}};
+    const auto bodies = h.request_bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    for (const auto& body : bodies) {
+        ASSERT_EQ(body["messages"].size(), 2u);
+        EXPECT_EQ(body["messages"][0], system);
+        EXPECT_EQ(body["messages"][1]["role"], "user");
+    }
+    EXPECT_NE(bodies[1]["messages"][1]["content"].get<std::string>().find("```st\nBAD 1\n```"), std::string::npos);
 }
 
 TEST_F(AutoFix, AnswersAPassingReportAtOnce) {

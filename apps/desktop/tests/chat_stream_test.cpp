@@ -1,7 +1,9 @@
 // `ollama_chat_stream` end to end: the dispatcher, the scripted model server
 // and a real projects.db and audit.db. The page's view is the events it got
 // before the answer; the stored turns and audit rows are read back from disk.
+#include "ai/project_system_prompt.h"
 #include "ai_harness.h"
+#include "projects/project_store.h"
 
 namespace kirv {
 namespace {
@@ -119,6 +121,25 @@ TEST_F(ChatStreamCommand, SendsTheHistoryAsTurnsAndStoresOnlyTheLastUserMessage)
         EXPECT_EQ(to_json_text(body["options"]), c.options) << c.name;
         EXPECT_EQ(stored(), c.stored_before) << c.name;
     }
+}
+
+TEST_F(ChatStreamCommand, PutsAStoredProjectsContextFirstAndNothingForAnUnknownOne) {
+    ProjectManifest manifest{{{"MainRoutine", "RLL"}}, {{"Start", "BOOL"}, {"Count", std::nullopt}}, {}, {"Valve"}};
+    auto project = insert_project(h.state->projects_db, "Line 4", "rockwell", "line4.L5X", 1234, manifest);
+    ASSERT_TRUE(project.ok()) << project.error().message;
+    h.queue(Json::array({{{"path", "/api/chat"}, {"chat", {"ok"}}}, {{"path", "/api/chat"}, {"chat", {"ok"}}}}));
+
+    const Json messages = history({{"system", "page system"}, {"user", "which tags?"}});
+    EXPECT_EQ(h.answer("ollama_chat_stream", args(messages, {{"projectId", project.value().id}})), "ok: null");
+    EXPECT_EQ(h.answer("ollama_chat_stream", args(messages, {{"projectId", "no-such-project"}})), "ok: null");
+
+    const auto bodies = h.request_bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    const std::string context = project_system_prompt("Line 4", "rockwell", manifest);
+    EXPECT_NE(context.find("- Tags: Start: BOOL, Count\n"), std::string::npos);
+    EXPECT_EQ(to_json_text(bodies[0]["messages"]), R"([{"role":"system","content":)" + to_json_text(Json(context)) +
+                                                       R"(},{"role":"user","content":"which tags?"}])");
+    EXPECT_EQ(to_json_text(bodies[1]["messages"]), R"([{"role":"user","content":"which tags?"}])");
 }
 
 TEST_F(ChatStreamCommand, RejectsWithTheErrorEventsTextWhenTheRequestFails) {

@@ -41,22 +41,9 @@ std::string show(const Answer& a) {
     return a.result->ok() ? to_json_text(a.result->value()) : "error: " + a.result->error().message;
 }
 
-// `ping` and stand-ins shaped like real commands, answering what they decoded.
+// The real commands, and two that fail unexpectedly.
 CommandTable shaped_table() {
-    CommandTable table;
-    register_ping(table);
-    table.add({"memory_get", RunsOn::MainThread,
-               [](const Args& a, CommandContext&) -> Result<Json> { return Json(KIRV_TRY(a.text("key"))); }});
-    table.add({"ai_complete", RunsOn::Worker, [](const Args& a, CommandContext&) -> Result<Json> {
-                   auto system = KIRV_TRY(a.text("system"));
-                   auto prompt = KIRV_TRY(a.text("prompt"));
-                   auto model = KIRV_TRY(a.optional_text("model"));
-                   auto max_tokens = KIRV_TRY(a.optional_u32("maxTokens"));
-                   return Json{{"system", system},
-                               {"prompt", prompt},
-                               {"model", model ? Json(*model) : Json(nullptr)},
-                               {"maxTokens", max_tokens ? Json(*max_tokens) : Json(nullptr)}};
-               }});
+    CommandTable table = build_command_table();
     table.add({"explodes", RunsOn::Worker,
                [](const Args&, CommandContext&) -> Result<Json> { throw std::runtime_error("internal fault"); }});
     table.add({"explodes_sync", RunsOn::MainThread,
@@ -76,9 +63,10 @@ TEST(Dispatcher, AnswersEveryCallOnceWithTheExactTexts) {
         {"", "{}", "not served"},
         {"memory_get", "{}",
          "error: invalid args `key` for command `memory_get`: command memory_get missing required key key"},
-        {"memory_get", R"({"key":"kirv.ai.thread.x"})", R"("kirv.ai.thread.x")"},
+        // Decoded arguments reach the body, which needs the state that no setup hook registered here.
+        {"memory_get", R"({"key":"kirv.ai.thread.x"})", "error: the application state is not registered"},
         {"ai_complete", R"({"system":"s","prompt":"p","maxTokens":4294967295})",
-         R"({"system":"s","prompt":"p","model":null,"maxTokens":4294967295})"},
+         "error: the application state is not registered"},
         {"ai_complete", R"({"system":"s","prompt":"p","maxTokens":-1})",
          "error: invalid args `maxTokens` for command `ai_complete`: invalid value: integer `-1`, expected u32"},
         {"ai_complete", R"({"system":"s","prompt":"p","maxTokens":4294967296})",
@@ -87,7 +75,7 @@ TEST(Dispatcher, AnswersEveryCallOnceWithTheExactTexts) {
         {"ai_complete", R"({"prompt":"p"})",
          "error: invalid args `system` for command `ai_complete`: command ai_complete missing required key system"},
         {"ai_complete", R"({"system":"s","prompt":"p","model":null})",
-         R"({"system":"s","prompt":"p","model":null,"maxTokens":null})"},
+         "error: the application state is not registered"},
         {"explodes", "{}", "error: internal fault"},
     };
     for (const auto& [name, args, expected] : cases) {

@@ -22,8 +22,9 @@ std::optional<InferenceError> NdjsonLineSplitter::feed(std::string_view piece, s
     }
     const Utf8Prefix checked = check_utf8_prefix(bytes);
     if (checked.invalid_at) {
-        return invalid_utf8("invalid byte sequence at byte " +
-                            std::to_string(m_offset - m_carry.size() + *checked.invalid_at) + " of the reply body");
+        const std::size_t index = m_offset - m_carry.size() + *checked.invalid_at;
+        return invalid_utf8("invalid utf-8 sequence of " + std::to_string(checked.invalid_length) +
+                            " bytes from index " + std::to_string(index));
     }
     m_buffer.append(bytes.substr(0, checked.complete));
     m_offset += piece.size();
@@ -44,7 +45,7 @@ std::optional<InferenceError> NdjsonLineSplitter::feed(std::string_view piece, s
 
 std::optional<InferenceError> NdjsonLineSplitter::finish() const {
     if (!m_carry.empty())
-        return invalid_utf8("the reply body ends inside a character");
+        return invalid_utf8("incomplete utf-8 byte sequence from index " + std::to_string(m_offset - m_carry.size()));
     return std::nullopt;
 }
 

@@ -8,33 +8,13 @@ namespace kirv::inference {
 
 namespace {
 
-std::string describe(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
-        case Json::value_t::string:
-            return "string " + to_json_text(value);
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "integer `" + value.dump() + "`";
-        case Json::value_t::number_float:
-            return "floating point `" + value.dump() + "`";
-        case Json::value_t::array:
-            return "sequence";
-        default:
-            return "map";
-    }
-}
-
 class LineFault {
 public:
     explicit LineFault(std::string_view line) : m_where(" at line 1, column " + std::to_string(line.size())) {}
 
     InferenceError missing(const char* field) const { return json_error("missing field `" + std::string(field) + "`"); }
     InferenceError wrong_type(const Json& value, const char* expected) const {
-        return json_error("invalid type: " + describe(value) + ", expected " + expected);
+        return json_error(invalid_type_text(value, expected));
     }
 
 private:

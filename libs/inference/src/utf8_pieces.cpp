@@ -48,6 +48,7 @@ Utf8Prefix check_utf8_prefix(std::string_view bytes) {
         const std::size_t length = sequence_length(lead);
         if (length == 0) {
             result.invalid_at = i;
+            result.invalid_length = 1;
             break;
         }
         std::size_t k = 1;
@@ -56,6 +57,7 @@ Utf8Prefix check_utf8_prefix(std::string_view bytes) {
             const bool valid = k == 1 ? valid_second(lead, byte) : (byte >= 0x80 && byte <= 0xBF);
             if (!valid) {
                 result.invalid_at = i;
+                result.invalid_length = k;
                 break;
             }
         }

@@ -14,6 +14,9 @@ struct Utf8Prefix {
     // `complete`); none when the bytes after `complete` are the valid start of
     // an unfinished character.
     std::optional<std::size_t> invalid_at;
+    // The bytes of that bad sequence: the lead byte and the continuation bytes
+    // that fit it before the byte that does not.
+    std::size_t invalid_length = 0;
 };
 
 // Checks `bytes` (shortest forms only, no surrogates, nothing above U+10FFFF).

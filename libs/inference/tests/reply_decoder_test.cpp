@@ -85,19 +85,19 @@ TEST(ReplyDecoder, CarriesACharacterSplitAcrossPiecesAndRefusesBytesThatAreNotUt
          {"delta [é漢😀]"}},
         {"a byte that is never UTF-8 ends the sequence",
          {kHel + "\n", kLo + "\n\xff" + kLo + "\n", kHel + "\n"},
-         {"delta [Hel]", "Stream parsing error: invalid utf-8: invalid byte sequence at byte 104 of the reply body"}},
-        {"a lead byte followed by a non-continuation byte",
-         {"\xc3", "A\n"},
-         {"Stream parsing error: invalid utf-8: invalid byte sequence at byte 0 of the reply body"}},
+         {"delta [Hel]", "Stream parsing error: invalid utf-8: invalid utf-8 sequence of 1 bytes from index 104"}},
+        {"a lead byte carried over, then a byte that does not continue it",
+         {"ab", "\xe6\xbc", "A\n"},
+         {"Stream parsing error: invalid utf-8: invalid utf-8 sequence of 2 bytes from index 2"}},
         {"an overlong form",
          {"\xc0\xaf\n"},
-         {"Stream parsing error: invalid utf-8: invalid byte sequence at byte 0 of the reply body"}},
+         {"Stream parsing error: invalid utf-8: invalid utf-8 sequence of 1 bytes from index 0"}},
         {"a surrogate",
          {"ab\xed\xa0\x80\n"},
-         {"Stream parsing error: invalid utf-8: invalid byte sequence at byte 2 of the reply body"}},
+         {"Stream parsing error: invalid utf-8: invalid utf-8 sequence of 1 bytes from index 2"}},
         {"the body ends inside a character",
          {kHel + "\n" + "\xe6\xbc"},
-         {"delta [Hel]", "Stream parsing error: invalid utf-8: the reply body ends inside a character"}},
+         {"delta [Hel]", "Stream parsing error: invalid utf-8: incomplete utf-8 byte sequence from index 62"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decode(c.pieces), c.items) << c.name;
@@ -138,23 +138,28 @@ TEST(Utf8Prefix, FindsTheWholeCharactersAndTheFirstFault) {
         std::string bytes;
         std::size_t complete;
         std::optional<std::size_t> invalid_at;
+        std::size_t invalid_length;
     };
     const std::vector<Case> cases{
-        {"", 0, std::nullopt},
-        {"abc", 3, std::nullopt},
-        {"a\xc3", 1, std::nullopt},
-        {"a\xf0\x9f\x98", 1, std::nullopt},
-        {"a\xf0\x9f\x98\x80", 5, std::nullopt},
-        {"a\x80", 1, 1},
-        {"\xf5\x80\x80\x80", 0, 0},
-        {"\xf4\x90\x80\x80", 0, 0},
-        {"\xe0\x80\xaf", 0, 0},
-        {"ok\xc3\xa9\xc3(", 4, 4},
+        {"", 0, std::nullopt, 0},
+        {"abc", 3, std::nullopt, 0},
+        {"a\xc3", 1, std::nullopt, 0},
+        {"a\xf0\x9f\x98", 1, std::nullopt, 0},
+        {"a\xf0\x9f\x98\x80", 5, std::nullopt, 0},
+        {"a\x80", 1, 1, 1},
+        {"\xf5\x80\x80\x80", 0, 0, 1},
+        {"\xf4\x90\x80\x80", 0, 0, 1},
+        {"\xe0\x80\xaf", 0, 0, 1},
+        {"x\xf0\x9f\x98"
+         "A",
+         1, 1, 3},
+        {"ok\xc3\xa9\xc3(", 4, 4, 1},
     };
     for (const auto& c : cases) {
         auto checked = check_utf8_prefix(c.bytes);
         EXPECT_EQ(checked.complete, c.complete) << ::testing::PrintToString(c.bytes);
         EXPECT_EQ(checked.invalid_at, c.invalid_at) << ::testing::PrintToString(c.bytes);
+        EXPECT_EQ(checked.invalid_length, c.invalid_length) << ::testing::PrintToString(c.bytes);
     }
 }
 

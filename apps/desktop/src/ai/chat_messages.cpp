@@ -1,14 +1,12 @@
 #include "ai/chat_messages.h"
 
-#include "dispatch/args.h"
-
 namespace kirv {
 
 namespace {
 
 Result<std::string> read_text(const Json& value) {
     if (!value.is_string())
-        return make_error("invalid type: " + Args::describe(value) + ", expected a string");
+        return make_error(invalid_type_text(value, "a string"));
     return value.get<std::string>();
 }
 
@@ -19,7 +17,7 @@ Result<ChatMessage> read_chat_message(const Json& value) {
         return ChatMessage{KIRV_TRY(read_text(value[0])), KIRV_TRY(read_text(value[1]))};
     }
     if (!value.is_object())
-        return make_error("invalid type: " + Args::describe(value) + ", expected struct ChatMessage");
+        return make_error(invalid_type_text(value, "struct ChatMessage"));
     ChatMessage message;
     for (const char* field : {"role", "content"}) {
         auto found = value.find(field);
@@ -34,7 +32,7 @@ Result<ChatMessage> read_chat_message(const Json& value) {
 
 Result<std::vector<ChatMessage>> read_chat_messages(const Json& value) {
     if (!value.is_array())
-        return make_error("invalid type: " + Args::describe(value) + ", expected a sequence");
+        return make_error(invalid_type_text(value, "a sequence"));
     std::vector<ChatMessage> messages;
     for (const auto& element : value)
         messages.push_back(KIRV_TRY(read_chat_message(element)));

@@ -3,7 +3,7 @@
 // tags, 100 UDTs and 100 AOIs, in manifest order; "(none)" for an empty list).
 #pragma once
 
-#include "projects/project_manifest.h"
+#include "projects/project_summary.h"
 
 #include <string>
 #include <string_view>
@@ -12,5 +12,9 @@ namespace kirv {
 
 // `vendor` is the stored vendor text (for example "rockwell").
 std::string project_system_prompt(std::string_view name, std::string_view vendor, const ProjectManifest& manifest);
+
+inline std::string project_system_prompt(const ProjectSummary& project) {
+    return project_system_prompt(project.name, project.vendor, project.manifest);
+}
 
 }  // namespace kirv

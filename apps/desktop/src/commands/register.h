@@ -7,6 +7,12 @@ namespace kirv {
 
 void register_ping(CommandTable& table);
 void register_validator(CommandTable& table);
+void register_memory(CommandTable& table);
+void register_projects(CommandTable& table);
+void register_project_import(CommandTable& table);
+void register_ladder(CommandTable& table);
+void register_hmi(CommandTable& table);
+void register_cad(CommandTable& table);
 void register_conversations(CommandTable& table);
 void register_ollama(CommandTable& table);
 void register_ai(CommandTable& table);

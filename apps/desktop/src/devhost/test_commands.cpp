@@ -9,7 +9,7 @@ void register_test_commands(CommandTable& table) {
                    auto event = KIRV_TRY(args.text("event"));
                    auto payloads = KIRV_TRY(args.structured<Json>("payloads", [](const Json& value) -> Result<Json> {
                        if (!value.is_array())
-                           return make_error("expected an array, got " + Args::describe(value));
+                           return make_error("expected an array, got " + describe_json_value(value));
                        return value;
                    }));
                    for (const auto& payload : payloads)
