@@ -1,7 +1,6 @@
 // A chat reply streamed from the model to the page: the page subscribes to its
 // channel, calls the chat stream command and sees every delta, then the end,
 // then the answer; the conversation keeps both turns.
-/// <reference path="../support/page-bridge.d.ts" />
 import { expect, test } from "../support/fixtures";
 
 test("the page receives a streamed reply as deltas, then the end event, then the answer", async ({

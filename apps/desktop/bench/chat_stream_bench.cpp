@@ -99,9 +99,7 @@ std::int64_t percentile(std::vector<std::int64_t> values, double p) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())))];
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run_bench(int argc, char** argv) {
     std::size_t deltas = 100000;
     std::size_t paced = 10000;
     int pace_us = 100;
@@ -195,6 +193,19 @@ int main(int argc, char** argv) {
 
     paced_server.stop();
     serving.join();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = 1;
+    try {
+        status = run_bench(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "chat stream benchmark: %s\n", e.what());
+    }
+    // Leaves without tearing down the dispatcher's idle threads.
     std::fflush(stdout);
-    _exit(0);
+    _exit(status);
 }

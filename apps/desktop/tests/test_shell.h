@@ -39,7 +39,7 @@ public:
     }
 
     void emit(const std::string& event, Json payload) override {
-        post_to_main([this, event, payload] { events.push_back({event, payload}); });
+        post_to_main([this, event, payload] { events.emplace_back(event, payload); });
     }
     Result<std::filesystem::path> app_data_dir() override { return std::filesystem::path("/nonexistent"); }
     Result<void> open_url(const std::string& url) override {

@@ -1,5 +1,7 @@
 #include "ai/chat_messages.h"
 
+#include <algorithm>
+
 namespace kirv {
 
 namespace {
@@ -51,11 +53,11 @@ std::vector<inference::ChatTurn> history_turns(const std::vector<ChatMessage>& h
 }
 
 std::optional<std::string> last_user_content(const std::vector<ChatMessage>& history) {
-    for (auto it = history.rbegin(); it != history.rend(); ++it) {
-        if (it->role == "user")
-            return it->content;
-    }
-    return std::nullopt;
+    const auto last = std::find_if(history.rbegin(), history.rend(),
+                                   [](const ChatMessage& message) { return message.role == "user"; });
+    if (last == history.rend())
+        return std::nullopt;
+    return last->content;
 }
 
 }  // namespace kirv
