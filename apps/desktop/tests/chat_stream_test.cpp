@@ -1,6 +1,7 @@
 // `ollama_chat_stream` end to end: the dispatcher, the scripted model server
 // and a real projects.db and audit.db. The page's view is the events it got
 // before the answer; the stored turns and audit rows are read back from disk.
+#include "ai/chat_stream_events.h"
 #include "ai/project_system_prompt.h"
 #include "ai_harness.h"
 #include "projects/project_store.h"
@@ -274,6 +275,61 @@ TEST_F(ChatStreamCommand, EmitsEachDeltaAsItArrivesAndKeepsConcurrentChannelsApa
     auto emitted = h.shell->emitted_at();
     ASSERT_EQ(emitted.size(), 8u);
     EXPECT_GE(emitted.back() - emitted.front(), std::chrono::milliseconds(1000));
+}
+
+// A shell whose event delivery fails.
+class RefusingShell : public testing::TestShell {
+public:
+    void emit(const std::string& event, Json payload) override {
+        ++attempts;
+        TestShell::emit(event, std::move(payload));
+        throw std::runtime_error("the window is gone");
+    }
+    int attempts = 0;
+};
+
+TEST(ChatStreamEvents, SendAtMostOneErrorAndExactlyOneEndLastOnEveryPath) {
+    testing::TestShell shell;
+    auto drained = [&shell] {
+        shell.drain_until([] { return false; }, std::chrono::milliseconds(10));
+        std::vector<std::string> names;
+        for (const auto& [name, payload] : shell.events)
+            names.push_back(name + " " + to_json_text(payload));
+        shell.events.clear();
+        return names;
+    };
+    {
+        ChatStreamEvents events(shell, "c");
+        events.delta("a");
+        events.delta("");
+        events.error("first");
+        events.error("second");
+        events.delta("late");
+    }  // left without end(), as when a fault unwinds the command
+    EXPECT_EQ(drained(), (std::vector<std::string>{"chat-stream:c \"a\"", "chat-stream-error:c \"first\"",
+                                                   "chat-stream-end:c null"}));
+    {
+        ChatStreamEvents events(shell, "c");
+        events.end();
+        events.end();
+        events.delta("after the end");
+        events.error("after the end");
+    }
+    EXPECT_EQ(drained(), std::vector<std::string>{"chat-stream-end:c null"});
+    for (const char* bad : {"a b", "a.b", "é", "a\"b", "x\n"}) {
+        ChatStreamEvents events(shell, bad);
+        events.delta("x");
+        events.error("y");
+    }
+    EXPECT_TRUE(drained().empty());
+
+    RefusingShell refusing;
+    {
+        ChatStreamEvents events(refusing, "c");
+        events.delta("a");
+        events.error("b");
+    }
+    EXPECT_EQ(refusing.attempts, 3);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ ChatStreamEvents::~ChatStreamEvents() {
 }
 
 void ChatStreamEvents::delta(const std::string& text) {
-    if (!m_ended && !text.empty())
+    if (!m_ended && !m_error_sent && !text.empty())
         send("chat-stream:", Json(text));
 }
 

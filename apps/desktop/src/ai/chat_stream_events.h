@@ -2,8 +2,9 @@
 //   "chat-stream:{id}"        one non-empty text delta, in order
 //   "chat-stream-error:{id}"  the error's display text, at most once
 //   "chat-stream-end:{id}"    null, exactly once, after all the others
-// The end event is also sent when the object goes without having sent it, so a
-// call that fails unexpectedly still ends the page's stream. A channel id that
+// Nothing but the end follows an error. The end event is also sent when the
+// object goes without having sent it, so a call that fails unexpectedly still
+// ends the page's stream. A channel id that
 // makes an event name break the naming rule sends nothing at all.
 #pragma once
 
