@@ -78,6 +78,15 @@ TEST_F(AutoFix, SendsEachAttemptTheNewestCandidateAndStopsAtTheFirstThatPasses) 
     // Checked inside the command's own task, not on the blocking pool.
     EXPECT_EQ(h.dispatcher->blocking().thread_count(), 0u);
     EXPECT_EQ(h.audit(), std::vector<std::string>{"user|auto_fix_succeeded|attempts=3"});
+
+    // A first candidate that passes ends the loop at once.
+    h.queue(Json::array({fenced("good at once"), fenced("never asked")}));
+    const Json at_once = h.value("auto_fix_st", args());
+    EXPECT_EQ(at_once["ok"], true);
+    EXPECT_EQ(at_once["source"], "good at once");
+    EXPECT_EQ(at_once["attempts"].size(), 2u);
+    EXPECT_EQ(h.request_bodies().size(), 3u);
+    EXPECT_EQ(h.audit().back(), "user|auto_fix_succeeded|attempts=2");
 }
 
 TEST_F(AutoFix, MakesAtMostThreeAttemptsOrFewerWhenAsked) {
