@@ -1,16 +1,14 @@
 #include "ollama/http_response.h"
 
+#include <kirv/inference/ollama.h>
+
 namespace kirv {
 
 Result<void> HttpResponse::error_for_status() const {
-    if (status < 400 || status > 599)
-        return {};
-    std::string text = status < 500 ? "HTTP status client error (" : "HTTP status server error (";
-    text += std::to_string(status);
-    if (!reason.empty())
-        text += " " + reason;
-    text += ") for url (" + url + ")";
-    return make_error(std::move(text));
+    // The same text as the streaming client's, for the model list and the chat alike.
+    if (auto text = inference::http_status_error_text(status, reason, url))
+        return make_error(std::move(*text));
+    return {};
 }
 
 }  // namespace kirv

@@ -8,7 +8,9 @@
 
 #include <kirv/result.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kirv::inference {
 
