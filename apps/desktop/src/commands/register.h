@@ -7,5 +7,8 @@ namespace kirv {
 
 void register_ping(CommandTable& table);
 void register_validator(CommandTable& table);
+void register_settings(CommandTable& table);
+void register_workspace(CommandTable& table);
+void register_project_files(CommandTable& table);
 
 }  // namespace kirv
