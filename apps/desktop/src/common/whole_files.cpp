@@ -63,7 +63,7 @@ Result<std::string> read_whole_file(const std::filesystem::path& path) {
     }
 }
 
-Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes) {
+Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes, unsigned new_file_mode) {
     const std::filesystem::path folder = path.parent_path();
     const std::string hidden_prefix = "." + path.filename().string() + ".";
 
@@ -72,7 +72,7 @@ Result<void> replace_file(const std::filesystem::path& path, std::string_view by
     UniqueFd fd;
     for (int attempt = 0; !fd.valid(); ++attempt) {
         temporary = folder / (hidden_prefix + new_uuid_v4().substr(0, 8) + ".tmp");
-        fd.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        fd.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, new_file_mode));
         if (!fd.valid() && (errno != EEXIST || attempt == 16))
             return last_error();
     }

@@ -22,9 +22,9 @@ std::string system_error_text(int error_number);
 
 Result<std::string> read_whole_file(const std::filesystem::path& path);
 
-// Keeps the permission bits of a file it replaces; a new file gets the usual
-// ones (0666 less the umask). The folder must exist.
-Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes);
+// Keeps the permission bits of a file it replaces; a new file gets
+// `new_file_mode` less the umask. The folder must exist.
+Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes, unsigned new_file_mode = 0666);
 
 enum class NewFile {
     Written,
