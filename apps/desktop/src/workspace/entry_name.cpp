@@ -95,8 +95,11 @@ std::string sanitize_entry_name(std::string_view name) {
         trimmed.remove_suffix(1);
     trimmed = trim_white_space(trimmed);
 
-    // 4: nothing left, or a name that stands for the folder itself or its parent.
-    if (trimmed.find_first_not_of('.') == std::string_view::npos)
+    // 4: nothing left, or only dots and white space (which would name the folder
+    // itself or its parent, or nothing once Windows drops them).
+    const auto chars_left = characters(trimmed);
+    if (std::all_of(chars_left.begin(), chars_left.end(),
+                    [](const Character& c) { return c.code == '.' || is_white_space(c.code); }))
         return "Project";
 
     // 5: device names.
