@@ -26,7 +26,7 @@ TEST(EntryName, SanitisesWhatUsersType) {
         {"Line 4", "Line 4"},
         {"Kl\xC3\xA4ranlage \xE6\xB8\xAC\xE8\xA9\xA6", "Kl\xC3\xA4ranlage \xE6\xB8\xAC\xE8\xA9\xA6"},
         {" \t Line 4 \xE3\x80\x80", "- Line 4"},  // the tab is a control character; ideographic space
-        {"\xC2\xA0Pump\xE2\x80\x83", "Pump"},  // no-break space, em space
+        {"\xC2\xA0Pump\xE2\x80\x83", "Pump"},     // no-break space, em space
         {"report.", "report"},
         {"Plan. .", "Plan."},
         {"  . . .  ", "Project"},

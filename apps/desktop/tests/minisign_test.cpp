@@ -64,8 +64,9 @@ TEST(Minisign, RefusesEveryOtherSignature) {
         {"empty", "", "the signature is not in minisign form"},
         {"not base64", "not base64!", "the signature is not in minisign form"},
         {"two lines", to_base64("untrusted comment: x\nRUQ=\n"), "the signature is not in minisign form"},
-        {"unknown algorithm", to_base64("untrusted comment: x\n" + to_base64(std::string(74, 'E')) +
-                                        "\ntrusted comment: t\n" + to_base64(std::string(64, 'g')) + "\n"),
+        {"unknown algorithm",
+         to_base64("untrusted comment: x\n" + to_base64(std::string(74, 'E')) + "\ntrusted comment: t\n" +
+                   to_base64(std::string(64, 'g')) + "\n"),
          "the signature is not in minisign form"},
     };
     for (const auto& [name, signature, expected] : cases)

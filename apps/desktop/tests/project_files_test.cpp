@@ -33,17 +33,38 @@ Json save_args(const std::filesystem::path& project, const std::string& kind, co
 
 TEST(ProjectFiles, KindsFileIntoTheirTemplateFolders) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"st", "03 Programs/Exports"},      {"scl", "03 Programs/Exports"},   {"export", "03 Programs/Exports"},
-        {"plcopen", "03 Programs/Exports"}, {"neutral", "03 Programs/Exports"}, {"ladder", "03 Programs"},
-        {"program", "03 Programs"},         {"cad", "02 Drawings"},           {"drawing", "02 Drawings"},
-        {"schematic", "02 Drawings"},       {"dxf", "02 Drawings/DXF"},       {"pdf-drawing", "02 Drawings/PDF"},
-        {"hmi", "04 HMI"},                  {"screen", "04 HMI"},             {"panel", "04 HMI/Panels"},
-        {"fat", "05 Testing"},              {"sat", "05 Testing"},            {"test", "05 Testing"},
-        {"recording", "05 Testing"},        {"fds", "01 Specification"},      {"urs", "01 Specification"},
-        {"spec", "01 Specification"},       {"document", "01 Specification"}, {"commissioning", "06 Commissioning"},
-        {"handover", "07 Handover"},        {"as-built", "07 Handover"},      {"ST", "99 Working"},
-        {"", "99 Working"},                 {"pdf", "99 Working"},            {"../..", "99 Working"},
-        {"/etc", "99 Working"},             {" st", "99 Working"},
+        {"st", "03 Programs/Exports"},
+        {"scl", "03 Programs/Exports"},
+        {"export", "03 Programs/Exports"},
+        {"plcopen", "03 Programs/Exports"},
+        {"neutral", "03 Programs/Exports"},
+        {"ladder", "03 Programs"},
+        {"program", "03 Programs"},
+        {"cad", "02 Drawings"},
+        {"drawing", "02 Drawings"},
+        {"schematic", "02 Drawings"},
+        {"dxf", "02 Drawings/DXF"},
+        {"pdf-drawing", "02 Drawings/PDF"},
+        {"hmi", "04 HMI"},
+        {"screen", "04 HMI"},
+        {"panel", "04 HMI/Panels"},
+        {"fat", "05 Testing"},
+        {"sat", "05 Testing"},
+        {"test", "05 Testing"},
+        {"recording", "05 Testing"},
+        {"fds", "01 Specification"},
+        {"urs", "01 Specification"},
+        {"spec", "01 Specification"},
+        {"document", "01 Specification"},
+        {"commissioning", "06 Commissioning"},
+        {"handover", "07 Handover"},
+        {"as-built", "07 Handover"},
+        {"ST", "99 Working"},
+        {"", "99 Working"},
+        {"pdf", "99 Working"},
+        {"../..", "99 Working"},
+        {"/etc", "99 Working"},
+        {" st", "99 Working"},
     };
     for (const auto& [kind, folder] : cases)
         EXPECT_EQ(kind_folder(kind), folder) << kind;
@@ -57,10 +78,10 @@ TEST(ProjectFiles, FreeNamesNumberBeforeTheExtension) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {NameKind::File, "Report.md", 1, "Report.md"},   {NameKind::File, "Report.md", 2, "Report (2).md"},
-        {NameKind::File, "a.b.c", 999, "a.b (999).c"},   {NameKind::File, "README", 3, "README (3)"},
-        {NameKind::File, ".env", 2, ".env (2)"},         {NameKind::File, "..md", 2, ". (2).md"},
-        {NameKind::Folder, "Line 4", 2, "Line 4 (2)"},   {NameKind::Folder, "v1.2", 2, "v1.2 (2)"},
+        {NameKind::File, "Report.md", 1, "Report.md"}, {NameKind::File, "Report.md", 2, "Report (2).md"},
+        {NameKind::File, "a.b.c", 999, "a.b (999).c"}, {NameKind::File, "README", 3, "README (3)"},
+        {NameKind::File, ".env", 2, ".env (2)"},       {NameKind::File, "..md", 2, ". (2).md"},
+        {NameKind::Folder, "Line 4", 2, "Line 4 (2)"}, {NameKind::Folder, "v1.2", 2, "v1.2 (2)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(numbered_name(c.kind, c.name, c.n), c.expected) << c.name << " " << c.n;
@@ -153,7 +174,8 @@ TEST(ProjectFiles, Base64ContentsAreDecodedOrRefusedBeforeAnythingIsWritten) {
 
     Json bad = save_args(project, "panel", "Panel.html", "PGh0bWw+*");
     bad["base64"] = true;
-    EXPECT_EQ(studio.show("save_into_project", bad), "error: that file could not be decoded: invalid symbol 42 at offset 8");
+    EXPECT_EQ(studio.show("save_into_project", bad),
+              "error: that file could not be decoded: invalid symbol 42 at offset 8");
     EXPECT_FALSE(std::filesystem::exists(project / "04 HMI"));
 
     Json plain = save_args(project, "panel", "Panel.html", "PGh0bWw+");
@@ -174,8 +196,8 @@ TEST(ProjectFiles, Base64ContentsAreDecodedOrRefusedBeforeAnythingIsWritten) {
     for (const auto& [text, bytes] : decoded)
         EXPECT_EQ(decode_base64(text).value(), bytes) << text;
     const std::vector<std::pair<std::string, std::string>> refused{
-        {"QQ", "invalid length or padding"},      {"QQ=", "invalid length or padding"},
-        {"QR==", "invalid length or padding"},    {"QQ===", "invalid length or padding"},
+        {"QQ", "invalid length or padding"},        {"QQ=", "invalid length or padding"},
+        {"QR==", "invalid length or padding"},      {"QQ===", "invalid length or padding"},
         {"Q Q==", "invalid symbol 32 at offset 1"}, {"SGVsbG8-", "invalid symbol 45 at offset 7"},
     };
     for (const auto& [text, message] : refused)
@@ -231,16 +253,20 @@ TEST(ProjectFiles, ListShowsTheTemplateFoldersFilesInOrder) {
               "error: " + bare.string() + " is not a KIRV project.");
 
     const auto project = create_project_folder(workspace.path(), "P", std::nullopt, std::nullopt).value().path;
-    for (const auto& [kind, name] : std::vector<std::pair<std::string, std::string>>{
-             {"scratch", "z.txt"}, {"st", "main.st"}, {"dxf", "Sheet.dxf"}, {"ladder", "Line.kirv.json"},
-             {"spec", "FDS.md"}, {"spec", "readme.txt"}})
+    for (const auto& [kind, name] : std::vector<std::pair<std::string, std::string>>{{"scratch", "z.txt"},
+                                                                                     {"st", "main.st"},
+                                                                                     {"dxf", "Sheet.dxf"},
+                                                                                     {"ladder", "Line.kirv.json"},
+                                                                                     {"spec", "FDS.md"},
+                                                                                     {"spec", "readme.txt"}})
         ASSERT_TRUE(save_into_project(project, kind, name, "1234", false).ok());
     std::filesystem::create_directory(project / "05 Testing" / "old runs");
     ASSERT_EQ(write_new_file(project / "05 Testing" / "old runs" / "r.csv", "").value(), NewFile::Written);
     ASSERT_EQ(write_new_file(project / "loose.txt", "").value(), NewFile::Written);
     std::filesystem::create_directory(project / "08 Extra");
     ASSERT_EQ(write_new_file(project / "08 Extra" / "e.txt", "").value(), NewFile::Written);
-    std::filesystem::create_symlink(project / "01 Specification" / "FDS.md", project / "06 Commissioning" / "FDS link.md");
+    std::filesystem::create_symlink(project / "01 Specification" / "FDS.md",
+                                    project / "06 Commissioning" / "FDS link.md");
     std::filesystem::create_symlink(project / "gone", project / "06 Commissioning" / "dangling.md");
 
     auto listed = studio.call("list_project_files", {{"project", project.string()}});

@@ -73,7 +73,8 @@ TEST(ProjectMarker, ReadsWhatTheFormAllowsAndNamesEveryFault) {
          "The project file could not be read: invalid type: floating point `1.0`, expected u32 at line 1 column 15"},
         {head + R"("client": 5, )" + tail,
          "The project file could not be read: invalid type: integer `5`, expected a string at line 1 column 50"},
-        {"\xEF\xBB\xBF" + head + tail, "The project file could not be read: unexpected byte-order mark at line 1 column 1"},
+        {"\xEF\xBB\xBF" + head + tail,
+         "The project file could not be read: unexpected byte-order mark at line 1 column 1"},
     };
     for (const Case& c : cases) {
         TempDir dir;

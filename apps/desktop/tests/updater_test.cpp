@@ -52,11 +52,12 @@ public:
     // A manifest offering `version` with `package`, signed as `signature` says.
     void offer(const std::string& version, const std::string& package, const std::string& signature,
                const std::string& platform = "linux-x86_64") {
-        Json manifest{{"version", version},
-                      {"date", "2025-03-01T09:00:00+00:00"},
-                      {"notes", "Faster scans.\nNew panel widgets."},
-                      {"platforms",
-                       {{platform, {{"url", m_server.url("/packages/kirv-studio-" + version)}, {"signature", signature}}}}}};
+        Json manifest{
+            {"version", version},
+            {"date", "2025-03-01T09:00:00+00:00"},
+            {"notes", "Faster scans.\nNew panel widgets."},
+            {"platforms",
+             {{platform, {{"url", m_server.url("/packages/kirv-studio-" + version)}, {"signature", signature}}}}}};
         serve(manifest.dump(), 200, package);
     }
     void serve(const std::string& manifest, int status = 200, const std::string& package = "") {
@@ -134,7 +135,7 @@ TEST(Updater, InstallsASignedNewerVersionInPlaceOfTheExecutable) {
     ASSERT_TRUE(done.ok()) << done.error().message;
     EXPECT_EQ(done.value(), installed.executable);
     EXPECT_EQ(file_text(installed.executable), package);
-    struct stat metadata{};
+    struct stat metadata {};
     ASSERT_EQ(::stat(installed.executable.c_str(), &metadata), 0);
     EXPECT_EQ(metadata.st_mode & 07777, 0755u);
     EXPECT_EQ(installed.bin_entries(), std::vector<std::string>{"kirv-studio"});
@@ -149,9 +150,10 @@ TEST(Updater, AnswersNullUnlessTheOfferIsNewer) {
     Installation installed;
     Updater updater(installed.settings(site, signer));
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"0.3.4", "null"},         {"0.3.3", "null"},          {"0.3.4-rc.1", "null"},
-        {"0.3.4+build.7", "null"}, {"0.3.10", "0.3.10"},       {"0.4.0-beta", "0.4.0-beta"},
-        {"1.0.0", "1.0.0"},        {"0.3.5-alpha.1", "0.3.5-alpha.1"},
+        {"0.3.4", "null"},      {"0.3.3", "null"},
+        {"0.3.4-rc.1", "null"}, {"0.3.4+build.7", "null"},
+        {"0.3.10", "0.3.10"},   {"0.4.0-beta", "0.4.0-beta"},
+        {"1.0.0", "1.0.0"},     {"0.3.5-alpha.1", "0.3.5-alpha.1"},
     };
     for (const auto& [offered, expected] : cases) {
         site.offer(offered, "p", signer.sign("p"));
@@ -199,7 +201,8 @@ TEST(Updater, NamesWhatWentWrongWithTheSiteOrTheManifest) {
     Updater updater(installed.settings(site, signer));
 
     site.serve("{}", 404);
-    EXPECT_EQ(show(updater.check()), "error: The update site could not be reached: the server answered with status 404");
+    EXPECT_EQ(show(updater.check()),
+              "error: The update site could not be reached: the server answered with status 404");
     site.serve("<html>");
     EXPECT_TRUE(show(updater.check()).starts_with("error: The update site's manifest could not be read: "));
     site.serve(R"({"version": "next", "platforms": {}})");
@@ -216,7 +219,8 @@ TEST(Updater, NamesWhatWentWrongWithTheSiteOrTheManifest) {
     Updater limited(small);
     site.offer("0.4.0", "a package of more than eight bytes", signer.sign("a package of more than eight bytes"));
     ASSERT_TRUE(limited.check().ok());
-    EXPECT_EQ(limited.download().error().message, "The update could not be downloaded: the file is larger than 8 bytes");
+    EXPECT_EQ(limited.download().error().message,
+              "The update could not be downloaded: the file is larger than 8 bytes");
     EXPECT_EQ(file_text(installed.executable), "old studio");
 }
 
@@ -276,8 +280,8 @@ TEST(Updater, IsOffWithoutAKeyAndSaysWhyAFolderCannotBeWritten) {
     ASSERT_TRUE(stuck.check().ok());
     EXPECT_EQ(stuck.download_and_install().error().message,
               "The update could not be installed: the folder " + (installed.dir / "gone").string() +
-                  " cannot be written. Download version 0.4.0 from " + site.server().url("/packages/kirv-studio-0.4.0") +
-                  " instead.");
+                  " cannot be written. Download version 0.4.0 from " +
+                  site.server().url("/packages/kirv-studio-0.4.0") + " instead.");
     EXPECT_FALSE(std::filesystem::exists(installed.dir / "gone"));
 }
 
@@ -343,9 +347,9 @@ TEST(UpdateManifest, ReadsTheFormatAndOrdersVersions) {
     for (const auto& [text, message] : refused)
         EXPECT_EQ(parse_update_manifest(text).error().message, message) << text;
 
-    const std::vector<std::string> ascending{"0.9.9",       "1.0.0-alpha",      "1.0.0-alpha.1", "1.0.0-alpha.beta",
-                                             "1.0.0-beta",  "1.0.0-beta.2",     "1.0.0-beta.11", "1.0.0-rc.1",
-                                             "1.0.0",       "1.0.1",            "1.10.0",        "2.0.0"};
+    const std::vector<std::string> ascending{"0.9.9",      "1.0.0-alpha",  "1.0.0-alpha.1", "1.0.0-alpha.beta",
+                                             "1.0.0-beta", "1.0.0-beta.2", "1.0.0-beta.11", "1.0.0-rc.1",
+                                             "1.0.0",      "1.0.1",        "1.10.0",        "2.0.0"};
     for (std::size_t i = 0; i + 1 < ascending.size(); ++i) {
         auto lower = parse_release_version(ascending[i]).value();
         auto higher = parse_release_version(ascending[i + 1]).value();

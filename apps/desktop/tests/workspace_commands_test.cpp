@@ -93,9 +93,9 @@ TEST(WorkspaceCommands, CreateBuildsTheTemplateAndTakesTheNextFreeName) {
               "99 Working\n\nAnything not filed yet: imports, a datasheet somebody sent, scratch. Nothing here is "
               "part of the handover.\n\nPart of the KIRV project \"Line 4\".\n");
     for (const TemplateFolder& entry : kTemplateFolders)
-        EXPECT_EQ(file_text(folder / entry.name / "README.txt"),
-                  std::string(entry.name) + "\n\n" + std::string(entry.description) +
-                      "\n\nPart of the KIRV project \"Line 4\".\n");
+        EXPECT_EQ(file_text(folder / entry.name / "README.txt"), std::string(entry.name) + "\n\n" +
+                                                                     std::string(entry.description) +
+                                                                     "\n\nPart of the KIRV project \"Line 4\".\n");
 }
 
 TEST(WorkspaceCommands, CreateKeepsTheNameAsTypedAndStaysInTheParent) {
@@ -201,8 +201,9 @@ TEST(WorkspaceCommands, ListKeepsReadableProjectFoldersNewestFirst) {
     EXPECT_EQ(listed.value()[2]["client"], "Acme");
 
     // A save into the older project moves it to the front.
-    ASSERT_TRUE(studio.call("save_into_project",
-                            {{"project", older.string()}, {"kind", "fat"}, {"filename", "FAT.md"}, {"contents", "#"}})
+    ASSERT_TRUE(studio
+                    .call("save_into_project",
+                          {{"project", older.string()}, {"kind", "fat"}, {"filename", "FAT.md"}, {"contents", "#"}})
                     .ok());
     auto again = studio.call("list_project_folders", {{"parent", workspace.path().string()}}).value();
     EXPECT_EQ(again[0]["path"], older.string());
@@ -237,8 +238,8 @@ TEST(WorkspaceCommands, PickersAnswerNullOnCancelAndOpenReadsTheMarker) {
     std::filesystem::create_directory(workspace / "plain");
     std::filesystem::create_directory(workspace / "broken");
     ASSERT_EQ(write_new_file(workspace / "broken" / "kirv-project.json", "[]").value(), NewFile::Written);
-    shell.picks = {workspace.path(), std::nullopt, std::nullopt, workspace / "plain", workspace / "broken",
-                   project.path};
+    shell.picks = {workspace.path(),    std::nullopt,         std::nullopt,
+                   workspace / "plain", workspace / "broken", project.path};
 
     EXPECT_EQ(show("pick_workspace", Json::object()), to_json_text(Json(workspace.path().string())));
     EXPECT_EQ(show("pick_workspace", Json::object()), "null");
@@ -251,10 +252,10 @@ TEST(WorkspaceCommands, PickersAnswerNullOnCancelAndOpenReadsTheMarker) {
               "column 1");
     EXPECT_EQ(show("open_project_folder", Json::object()),
               to_json_text(project_folder_json(project.path, project.manifest)));
-    EXPECT_EQ(shell.titles, (std::vector<std::string>{
-                                "Where should KIRV keep your projects?", "Where should KIRV keep your projects?",
-                                "Open a KIRV project", "Open a KIRV project", "Open a KIRV project",
-                                "Open a KIRV project"}));
+    EXPECT_EQ(shell.titles,
+              (std::vector<std::string>{"Where should KIRV keep your projects?",
+                                        "Where should KIRV keep your projects?", "Open a KIRV project",
+                                        "Open a KIRV project", "Open a KIRV project", "Open a KIRV project"}));
     EXPECT_FALSE(std::filesystem::exists(workspace / "plain" / "kirv-project.json"));
 
     EXPECT_EQ(show("reveal_project", {{"project", "/any/where"}}), "null");

@@ -43,16 +43,16 @@ void register_settings(CommandTable& table) {
                    std::string dir = KIRV_TRY(args.text("dir"));
                    return change_one(*context.state, [&dir](StudioSettings& s) { s.workspace_dir = std::move(dir); });
                }});
-    table.add({"set_sidebar_collapsed", RunsOn::MainThread,
-               [](const Args& args, CommandContext& context) -> Result<Json> {
-                   const bool collapsed = KIRV_TRY(args.boolean("collapsed"));
-                   return change_one(*context.state, [collapsed](StudioSettings& s) { s.sidebar_collapsed = collapsed; });
-               }});
-    table.add({"set_check_for_updates", RunsOn::MainThread,
-               [](const Args& args, CommandContext& context) -> Result<Json> {
-                   const bool enabled = KIRV_TRY(args.boolean("enabled"));
-                   return change_one(*context.state, [enabled](StudioSettings& s) { s.check_for_updates = enabled; });
-               }});
+    table.add(
+        {"set_sidebar_collapsed", RunsOn::MainThread, [](const Args& args, CommandContext& context) -> Result<Json> {
+             const bool collapsed = KIRV_TRY(args.boolean("collapsed"));
+             return change_one(*context.state, [collapsed](StudioSettings& s) { s.sidebar_collapsed = collapsed; });
+         }});
+    table.add(
+        {"set_check_for_updates", RunsOn::MainThread, [](const Args& args, CommandContext& context) -> Result<Json> {
+             const bool enabled = KIRV_TRY(args.boolean("enabled"));
+             return change_one(*context.state, [enabled](StudioSettings& s) { s.check_for_updates = enabled; });
+         }});
     table.add({"set_last_project", RunsOn::MainThread, [](const Args& args, CommandContext& context) -> Result<Json> {
                    std::optional<std::string> project = KIRV_TRY(args.optional_text("project"));
                    return change_one(*context.state,

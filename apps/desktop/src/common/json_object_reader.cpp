@@ -149,8 +149,7 @@ Result<Json> read_json_object(std::string_view text, std::span<const FieldRule> 
         using Event = Json::parse_event_t;
         if (depth == 0) {
             if (event == Event::value || event == Event::array_start)
-                throw FieldFault{"invalid type: " +
-                                 Args::describe(event == Event::value ? parsed : Json::array()) +
+                throw FieldFault{"invalid type: " + Args::describe(event == Event::value ? parsed : Json::array()) +
                                  ", expected an object"};
             if (event == Event::object_end) {
                 for (const FieldRule& rule : rules)

@@ -81,7 +81,7 @@ Result<void> replace_file(const std::filesystem::path& path, std::string_view by
         ::unlink(temporary.c_str());
         return error;
     };
-    struct stat existing{};
+    struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0 && ::fchmod(fd.get(), existing.st_mode & 07777) != 0)
         return fail(last_error());
     if (auto written = write_all(fd.get(), bytes); !written.ok())

@@ -10,7 +10,7 @@
 namespace kirv {
 
 Result<StudioSettings> load_settings(const AppPaths& paths) {
-    struct stat metadata{};
+    struct stat metadata {};
     if (::stat(paths.settings_path.c_str(), &metadata) != 0)
         return StudioSettings{};
     const std::string text = KIRV_TRY(read_whole_file(paths.settings_path));

@@ -24,8 +24,8 @@ Result<MinisignPublicKey> Updater::signing_key() const {
         return make_error(std::string(kUpdatesOff));
     auto key = read_minisign_public_key(m_settings.public_key);
     if (!key.ok())
-        return make_error("Updating is turned off in this build: its update key is not valid (" +
-                          key.error().message + ").");
+        return make_error("Updating is turned off in this build: its update key is not valid (" + key.error().message +
+                          ").");
     return key;
 }
 
@@ -106,8 +106,8 @@ Result<std::filesystem::path> Updater::install_locked() {
     const std::filesystem::path folder = executable.parent_path();
     if (::access(folder.c_str(), W_OK) != 0)
         return make_error("The update could not be installed: the folder " + folder.string() +
-                          " cannot be written. Download version " + m_verified->version + " from " +
-                          m_verified->url + " instead.");
+                          " cannot be written. Download version " + m_verified->version + " from " + m_verified->url +
+                          " instead.");
     auto replaced = replace_file(executable, m_verified->package, 0755);
     if (!replaced.ok())
         return make_error("The update could not be installed: " + replaced.error().message);

@@ -38,8 +38,8 @@ struct UpdaterSettings {
     std::string endpoint;    // the manifest's address
     std::string public_key;  // Base64 of a minisign public key file; empty turns updating off
     std::string current_version;
-    std::string platform;               // the manifest's `platforms` key for this build
-    std::filesystem::path executable;   // what an installation replaces
+    std::string platform;                          // the manifest's `platforms` key for this build
+    std::filesystem::path executable;              // what an installation replaces
     std::optional<std::filesystem::path> ca_file;  // certificates to trust instead of the system's
     std::chrono::milliseconds connect_timeout{10'000};
     std::chrono::milliseconds check_timeout{30'000};

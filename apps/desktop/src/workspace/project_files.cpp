@@ -109,7 +109,7 @@ Result<std::filesystem::path> save_into_project(const std::filesystem::path& pro
 Result<std::optional<std::string>> read_from_project(const std::filesystem::path& project, std::string_view kind,
                                                      std::string_view file_name) {
     const std::filesystem::path path = KIRV_TRY(folder_for_kind(project, kind, file_name));
-    struct stat metadata{};
+    struct stat metadata {};
     if (::stat(path.c_str(), &metadata) != 0 || !S_ISREG(metadata.st_mode))
         return std::optional<std::string>();
     std::string text = KIRV_TRY(read_whole_file(path));
@@ -128,7 +128,7 @@ Json project_file_json(const ProjectFile& file) {
 }
 
 Result<std::vector<ProjectFile>> list_project_files(const std::filesystem::path& project) {
-    struct stat metadata{};
+    struct stat metadata {};
     const auto marker = project / kMarkerFileName;
     if (::stat(marker.c_str(), &metadata) != 0 || !S_ISREG(metadata.st_mode))
         return make_error(project.string() + " is not a KIRV project.");
@@ -157,7 +157,7 @@ void list_folder_files(const std::filesystem::path& folder, const std::string& l
             return;
         const std::filesystem::path path = it->path();
         const std::string name = path.filename().string();
-        struct stat metadata{};
+        struct stat metadata {};
         if (::stat(path.c_str(), &metadata) != 0 || S_ISDIR(metadata.st_mode) || name == "README.txt")
             continue;
         files.push_back({label, name, static_cast<std::uint64_t>(metadata.st_size), path});

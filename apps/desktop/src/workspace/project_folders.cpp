@@ -38,7 +38,7 @@ Result<void> write_readme(const std::filesystem::path& path, const std::string& 
 
 Result<ProjectFolder> create_project_folder(const std::filesystem::path& parent, const std::string& name,
                                             std::optional<std::string> client, std::optional<std::string> code) {
-    struct stat metadata{};
+    struct stat metadata {};
     if (::stat(parent.c_str(), &metadata) != 0 || !S_ISDIR(metadata.st_mode))
         return make_error(parent.string() + " is not a folder any more. Pick where projects should live again.");
 
@@ -75,7 +75,7 @@ std::vector<ProjectFolder> list_project_folders(const std::filesystem::path& par
         if (error)
             break;
         const std::filesystem::path path = it->path();
-        struct stat metadata{};
+        struct stat metadata {};
         if (::stat(path.c_str(), &metadata) != 0 || !S_ISDIR(metadata.st_mode))
             continue;
         if (auto manifest = read_manifest(path); manifest.ok())

@@ -81,7 +81,7 @@ std::string manifest_file_text(const Manifest& manifest) {
 
 Result<Manifest> read_manifest(const std::filesystem::path& folder) {
     const auto path = marker_path(folder);
-    struct stat metadata{};
+    struct stat metadata {};
     if (::stat(path.c_str(), &metadata) != 0)
         return not_project_error(folder);
     auto text = read_whole_file(path);

@@ -24,7 +24,8 @@ inline constexpr std::array<TemplateFolder, 8> kTemplateFolders{{
     {"04 HMI", "Operator screens, and under Panels the exported HTML panels that run on their own."},
     {"05 Testing", "Factory and site acceptance records, logic test records, recorded runs exported as CSV."},
     {"06 Commissioning", "Site records, loop checks, snags, what changed on site."},
-    {"07 Handover", "The pack that leaves with the machine. As built drawings, the final program, manuals, certificates."},
+    {"07 Handover",
+     "The pack that leaves with the machine. As built drawings, the final program, manuals, certificates."},
     {"99 Working",
      "Anything not filed yet: imports, a datasheet somebody sent, scratch. Nothing here is part of the handover."},
 }};
