@@ -19,7 +19,7 @@ struct FetchLimits {
     std::optional<std::chrono::milliseconds> total_timeout;
     // Fails when fewer than 1024 bytes a second arrive for this long.
     std::chrono::seconds stall_timeout{30};
-    std::size_t max_bytes = 1024 * 1024;
+    std::size_t max_bytes = std::size_t{1024} * 1024;
     // Certificates to trust instead of the system's store.
     std::optional<std::filesystem::path> ca_file;
 };
