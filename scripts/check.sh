@@ -22,7 +22,7 @@ check() { # name command...
 }
 
 cpp_sources() { git ls-files -co --exclude-standard '*.cpp' '*.h' | grep -v '^build/'; }
-typed_workspaces() { for d in apps/web packages/*; do [ -f "$d/tsconfig.json" ] && echo "$d"; done; }
+typed_workspaces() { for d in apps/web packages/* e2e; do [ -f "$d/tsconfig.json" ] && echo "$d"; done; }
 
 clang_format_check() { cpp_sources | xargs clang-format --dry-run -Werror; }
 types_check() {

@@ -13,7 +13,7 @@ DEBIAN_PACKAGES=(
   libxml2-utils
   clang-format clang-tidy
   nodejs npm
-  xvfb xauth xdotool dbus-x11 chromium
+  xvfb xauth xdotool dbus-x11 chromium curl
 )
 
 missing=()

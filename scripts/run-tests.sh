@@ -43,7 +43,7 @@ echo "== TypeScript: ${vp:-0} passed, ${vf:-0} failed"
 
 if [ -f e2e/playwright.config.ts ]; then
   echo "== Browser (Playwright)"
-  if npx playwright test -c e2e/playwright.config.ts --reporter=line 2>&1 | tee "$LOGS/playwright.log"; then :; else status=1; fi
+  if KIRV_BUILD_DIR="$BUILD_DIR" npx playwright test -c e2e/playwright.config.ts --reporter=line 2>&1 | tee "$LOGS/playwright.log"; then :; else status=1; fi
   sed -i 's/\x1b\[[0-9;]*m//g' "$LOGS/playwright.log"
   pp=$(grep -aoE '[0-9]+ passed' "$LOGS/playwright.log" | tail -1 | grep -oE '[0-9]+')
   pf=$(grep -aoE '[0-9]+ failed' "$LOGS/playwright.log" | tail -1 | grep -oE '[0-9]+')

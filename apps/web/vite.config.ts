@@ -19,10 +19,28 @@ function routePages(): Plugin {
   };
 }
 
+// `npm run dev` works against a running development host (kirv-devhost): its
+// endpoints are proxied, and the page loads the host's bridge before its own
+// scripts, as the studio's pages do.
+const devHost = process.env.KIRV_DEVHOST ?? "http://127.0.0.1:1421";
+
+function devHostBridge(): Plugin {
+  return {
+    name: "kirv-devhost-bridge",
+    apply: "serve",
+    transformIndexHtml: () => [{ tag: "script", attrs: { src: "/__kirv/bridge.js" }, injectTo: "head-prepend" }],
+  };
+}
+
 export default defineConfig({
-  plugins: [react(), tailwindcss(), routePages()],
+  plugins: [react(), tailwindcss(), routePages(), devHostBridge()],
   // Assets are served from the root of the app's own origin (custom scheme or dev host).
   base: "/",
-  server: { host: "127.0.0.1", port: 1420, strictPort: true },
+  server: {
+    host: "127.0.0.1",
+    port: 1420,
+    strictPort: true,
+    proxy: { "/__kirv": { target: devHost, changeOrigin: true } },
+  },
   build: { outDir: "dist", emptyOutDir: true, assetsInlineLimit: 0 },
 });

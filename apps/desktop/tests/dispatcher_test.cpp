@@ -43,8 +43,6 @@ std::string show(const Answer& a) {
 // Commands shaped like the real ones, answering what they decoded.
 CommandTable shaped_table() {
     CommandTable table = build_command_table();
-    table.add({"memory_get", RunsOn::MainThread,
-               [](const Args& a, CommandContext&) -> Result<Json> { return Json(KIRV_TRY(a.text("key"))); }});
     table.add({"ai_complete", RunsOn::Worker, [](const Args& a, CommandContext&) -> Result<Json> {
                    auto system = KIRV_TRY(a.text("system"));
                    auto prompt = KIRV_TRY(a.text("prompt"));
@@ -74,7 +72,8 @@ TEST(Dispatcher, AnswersEveryCallOnceWithTheExactTexts) {
         {"", "{}", "not served"},
         {"memory_get", "{}",
          "error: invalid args `key` for command `memory_get`: command memory_get missing required key key"},
-        {"memory_get", R"({"key":"kirv.ai.thread.x"})", R"("kirv.ai.thread.x")"},
+        // Decoded arguments reach the body, which needs the state that no setup hook registered here.
+        {"memory_get", R"({"key":"kirv.ai.thread.x"})", "error: the application state is not registered"},
         {"ai_complete", R"({"system":"s","prompt":"p","maxTokens":4294967295})",
          R"({"system":"s","prompt":"p","model":null,"maxTokens":4294967295})"},
         {"ai_complete", R"({"system":"s","prompt":"p","maxTokens":-1})",

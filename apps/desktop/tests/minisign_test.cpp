@@ -3,7 +3,7 @@
 #include "update/minisign.h"
 
 #include "common/base64.h"
-#include "common/whole_files.h"
+#include "common/whole_file.h"
 #include "minisign_signer.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,8 @@
 #include "workspace/project_files.h"
 
 #include "common/base64.h"
-#include "common/whole_files.h"
+#include "common/file_writes.h"
+#include "common/whole_file.h"
 #include "studio_harness.h"
 #include "workspace/free_name.h"
 #include "workspace/project_folders.h"

@@ -2,7 +2,8 @@
 // refuses with which text, and the ProjectFolder reply form.
 #include "workspace/project_marker.h"
 
-#include "common/whole_files.h"
+#include "common/file_writes.h"
+#include "common/whole_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,8 @@
 // entry per save, and a failed save that leaves the old file whole.
 #include "settings/settings_file.h"
 
-#include "common/whole_files.h"
+#include "common/file_writes.h"
+#include "common/whole_file.h"
 #include "sqlite_probe.h"
 #include "studio_harness.h"
 

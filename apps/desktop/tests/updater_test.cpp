@@ -3,7 +3,8 @@
 // be refused before anything is written.
 #include "update/updater.h"
 
-#include "common/whole_files.h"
+#include "common/file_writes.h"
+#include "common/whole_file.h"
 #include "dispatch/task_pool.h"
 #include "https_test_server.h"
 #include "minisign_signer.h"

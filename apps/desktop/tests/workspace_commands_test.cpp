@@ -3,7 +3,8 @@
 // rules and order, the pickers and reveal.
 #include "workspace/project_folders.h"
 
-#include "common/whole_files.h"
+#include "common/file_writes.h"
+#include "common/whole_file.h"
 #include "studio_harness.h"
 #include "workspace/project_template.h"
 

@@ -13,30 +13,8 @@ namespace kirv::validator {
 
 namespace {
 
-std::string describe(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
-        case Json::value_t::string:
-            return "string " + to_json_text(value);
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "integer `" + value.dump() + "`";
-        case Json::value_t::number_float:
-            return "floating point `" + value.dump() + "`";
-        case Json::value_t::array:
-            return "sequence";
-        case Json::value_t::object:
-            return "map";
-        default:
-            return "value";
-    }
-}
-
 Error invalid_type(const Json& value, std::string_view expected) {
-    return make_error("invalid type: " + describe(value) + ", expected " + std::string(expected));
+    return make_error(invalid_type_text(value, expected));
 }
 
 Result<bool> read_bool(const Json& value) {

@@ -9,6 +9,12 @@ CommandTable build_command_table() {
     register_settings(table);
     register_workspace(table);
     register_project_files(table);
+    register_memory(table);
+    register_projects(table);
+    register_project_import(table);
+    register_ladder(table);
+    register_hmi(table);
+    register_cad(table);
     return table;
 }
 

@@ -10,5 +10,11 @@ void register_validator(CommandTable& table);
 void register_settings(CommandTable& table);
 void register_workspace(CommandTable& table);
 void register_project_files(CommandTable& table);
+void register_memory(CommandTable& table);
+void register_projects(CommandTable& table);
+void register_project_import(CommandTable& table);
+void register_ladder(CommandTable& table);
+void register_hmi(CommandTable& table);
+void register_cad(CommandTable& table);
 
 }  // namespace kirv

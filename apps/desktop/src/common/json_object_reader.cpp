@@ -1,7 +1,5 @@
 #include "common/json_object_reader.h"
 
-#include "dispatch/args.h"
-
 #include <kirv/json_reader.h>
 
 #include <algorithm>
@@ -95,9 +93,7 @@ Json placeholder(Json::parse_event_t event) {
 }  // namespace
 
 std::optional<std::string> field_type_fault(FieldType type, const Json& value) {
-    auto mismatch = [&value](const char* expected) {
-        return "invalid type: " + Args::describe(value) + ", expected " + expected;
-    };
+    auto mismatch = [&value](const char* expected) { return invalid_type_text(value, expected); };
     switch (type) {
         case FieldType::Text:
             if (!value.is_string())
@@ -149,8 +145,9 @@ Result<Json> read_json_object(std::string_view text, std::span<const FieldRule> 
         using Event = Json::parse_event_t;
         if (depth == 0) {
             if (event == Event::value || event == Event::array_start)
-                throw FieldFault{"invalid type: " + Args::describe(event == Event::value ? parsed : Json::array()) +
-                                 ", expected an object"};
+                throw FieldFault{
+                    "invalid type: " + describe_json_value(event == Event::value ? parsed : Json::array()) +
+                    ", expected an object"};
             if (event == Event::object_end) {
                 for (const FieldRule& rule : rules)
                     if (rule.required && !seen.contains(std::string(rule.key)))

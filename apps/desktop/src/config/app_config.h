@@ -33,6 +33,9 @@ inline constexpr std::string_view kAssetOrigin = "kirv://localhost";
 // Development builds load the page from the Vite dev server instead.
 inline constexpr std::string_view kDevServerOrigin = "http://127.0.0.1:1420";
 
+// The local model server's base URL (loopback, by host name).
+inline constexpr std::string_view kModelServerUrl = "http://localhost:11434";
+
 // The window icon: 16 x 16 RGBA, rows from the top.
 inline constexpr int kIconSize = 16;
 inline constexpr std::size_t kIconBytes = std::size_t{kIconSize} * kIconSize * 4;

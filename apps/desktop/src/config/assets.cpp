@@ -39,6 +39,11 @@ std::string percent_decode(std::string_view text) {
 }
 
 std::optional<std::string> AssetTable::resolve(std::string_view request_path) const {
+    return resolve_request_path(request_path, [this](const std::string& path) { return m_entries.count(path) > 0; });
+}
+
+std::optional<std::string> resolve_request_path(std::string_view request_path,
+                                                const std::function<bool(const std::string&)>& has_entry) {
     std::string_view raw = request_path.substr(0, request_path.find_first_of("?#"));
     std::string path = percent_decode(raw);
     while (!path.empty() && path.back() == '/')
@@ -48,7 +53,7 @@ std::optional<std::string> AssetTable::resolve(std::string_view request_path) co
     if (path.front() != '/')
         path.insert(path.begin(), '/');
     for (const auto& candidate : {path, path + ".html", path + "/index.html", std::string("/index.html")}) {
-        if (m_entries.count(candidate))
+        if (has_entry(candidate))
             return candidate;
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <kirv/result.h>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -41,6 +42,12 @@ public:
 private:
     std::map<std::string, std::span<const unsigned char>, std::less<>> m_entries;
 };
+
+// The lookup itself, over any set of entries: the entry that answers
+// `request_path`, trying the path, path + ".html", path + "/index.html", then
+// "/index.html"; nullopt when `has_entry` knows none of them.
+std::optional<std::string> resolve_request_path(std::string_view request_path,
+                                                const std::function<bool(const std::string&)>& has_entry);
 
 // Content type from the file name's extension.
 std::string content_type_for(std::string_view path);

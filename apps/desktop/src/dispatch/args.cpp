@@ -6,19 +6,15 @@ namespace kirv {
 
 namespace {
 
-std::string mismatch(const Json& value, const char* expected) {
-    return "invalid type: " + Args::describe(value) + ", expected " + expected;
-}
-
 Result<std::string> read_text(const Json& v) {
     if (!v.is_string())
-        return make_error(mismatch(v, "a string"));
+        return make_error(invalid_type_text(v, "a string"));
     return v.get<std::string>();
 }
 
 Result<bool> read_boolean(const Json& v) {
     if (!v.is_boolean())
-        return make_error(mismatch(v, "a boolean"));
+        return make_error(invalid_type_text(v, "a boolean"));
     return v.get<bool>();
 }
 
@@ -31,40 +27,18 @@ Result<std::uint32_t> read_u32(const Json& v) {
     }
     if (v.is_number_integer())
         return make_error("invalid value: integer `" + std::to_string(v.get<std::int64_t>()) + "`, expected u32");
-    return make_error(mismatch(v, "u32"));
+    return make_error(invalid_type_text(v, "u32"));
 }
 
 Result<float> read_f32(const Json& v) {
     if (!v.is_number())
-        return make_error(mismatch(v, "f32"));
+        return make_error(invalid_type_text(v, "f32"));
     return static_cast<float>(v.get<double>());
 }
 
 }  // namespace
 
 Args::Args(std::string command, Json args) : m_command(std::move(command)), m_args(std::move(args)) {}
-
-std::string Args::describe(const Json& value) {
-    switch (value.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
-        case Json::value_t::string:
-            return "string " + to_json_text(value);
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "integer `" + value.dump() + "`";
-        case Json::value_t::number_float:
-            return "floating point `" + value.dump() + "`";
-        case Json::value_t::array:
-            return "sequence";
-        case Json::value_t::object:
-            return "map";
-        default:
-            return "value";
-    }
-}
 
 const Json* Args::find(const char* key) const {
     if (!m_args.is_object())

@@ -42,9 +42,6 @@ public:
         return decoded;
     }
 
-    // The JSON type names used in mismatch details, e.g. "string \"true\"".
-    static std::string describe(const Json& value);
-
 private:
     template<typename T>
     Result<T> read_required(const char* key, Result<T> (*read)(const Json&)) const;

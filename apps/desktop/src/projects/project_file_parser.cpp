@@ -1,7 +1,7 @@
 #include "projects/project_file_parser.h"
 
+#include "common/utf8.h"
 #include "projects/file_names.h"
-#include "projects/utf8.h"
 #include "projects/xml_pull_reader.h"
 
 #include <optional>

@@ -1,7 +1,8 @@
 #include "settings/settings_file.h"
 
 #include "audit/audit_log.h"
-#include "common/whole_files.h"
+#include "common/file_writes.h"
+#include "common/whole_file.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,6 @@
 #include "settings/studio_settings.h"
 
 #include "common/json_object_reader.h"
-#include "dispatch/args.h"
 
 #include <array>
 
@@ -58,7 +57,7 @@ Json settings_to_json(const StudioSettings& settings) {
 
 Result<StudioSettings> settings_from_json(const Json& value) {
     if (!value.is_object())
-        return make_error("invalid type: " + Args::describe(value) + ", expected an object");
+        return make_error(invalid_type_text(value, "an object"));
     for (const FieldRule& rule : kFields) {
         auto it = value.find(std::string(rule.key));
         if (it == value.end())

@@ -3,6 +3,8 @@
 // a Windows layer would implement the same.
 #pragma once
 
+#include "config/app_config.h"
+
 #include <kirv/json.h>
 #include <kirv/result.h>
 
@@ -39,6 +41,10 @@ public:
 
     // Where the back end keeps its databases and settings (created by the setup hook).
     virtual Result<std::filesystem::path> app_data_dir() = 0;
+
+    // The local model server's base URL. The studio answers the built-in one; the
+    // development host may point it at a test server.
+    virtual std::string model_server_url() const { return std::string(config::kModelServerUrl); }
 
     // Link opener. `open_url` refuses every scheme but http, https, mailto and tel.
     virtual Result<void> open_url(const std::string& url) = 0;

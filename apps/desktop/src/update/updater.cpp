@@ -1,6 +1,6 @@
 #include "update/updater.h"
 
-#include "common/whole_files.h"
+#include "common/file_writes.h"
 #include "update/https_fetch.h"
 #include "update/release_version.h"
 #include "update/update_manifest.h"

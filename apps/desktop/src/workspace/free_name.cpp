@@ -1,7 +1,7 @@
 #include "workspace/free_name.h"
 
+#include "common/file_writes.h"
 #include "common/uuid.h"
-#include "common/whole_files.h"
 #include "projects/file_names.h"
 
 #include <cerrno>

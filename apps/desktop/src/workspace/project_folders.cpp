@@ -1,6 +1,6 @@
 #include "workspace/project_folders.h"
 
-#include "common/whole_files.h"
+#include "common/file_writes.h"
 #include "workspace/entry_name.h"
 #include "workspace/free_name.h"
 #include "workspace/project_template.h"

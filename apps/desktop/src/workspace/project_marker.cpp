@@ -1,9 +1,10 @@
 #include "workspace/project_marker.h"
 
+#include "common/file_writes.h"
 #include "common/json_object_reader.h"
 #include "common/timestamp.h"
 #include "common/uuid.h"
-#include "common/whole_files.h"
+#include "common/whole_file.h"
 #include "workspace/workspace_error.h"
 
 #include <sys/stat.h>

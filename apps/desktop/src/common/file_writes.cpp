@@ -1,4 +1,4 @@
-#include "common/whole_files.h"
+#include "common/file_writes.h"
 
 #include "common/unique_fd.h"
 #include "common/uuid.h"
@@ -42,25 +42,6 @@ void sync_folder(const std::filesystem::path& folder) {
 
 std::string system_error_text(int error_number) {
     return std::generic_category().message(error_number);
-}
-
-Result<std::string> read_whole_file(const std::filesystem::path& path) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid())
-        return last_error();
-    std::string text;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return last_error();
-        }
-        if (got == 0)
-            return text;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
 }
 
 Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes, unsigned new_file_mode) {

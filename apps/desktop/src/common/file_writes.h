@@ -1,4 +1,4 @@
-// Files read and written whole. Error texts are the system's own description of
+// Writing whole files safely. Error texts are the system's own description of
 // the failure ("Permission denied", "No such file or directory").
 //
 // Two ways to write:
@@ -19,8 +19,6 @@ namespace kirv {
 
 // The system's text for an errno value.
 std::string system_error_text(int error_number);
-
-Result<std::string> read_whole_file(const std::filesystem::path& path);
 
 // Keeps the permission bits of a file it replaces; a new file gets
 // `new_file_mode` less the umask. The folder must exist.

@@ -1,0 +1,19 @@
+// Files read and written whole in one call. Errors are the file system's own
+// description of the failure (e.g. "No such file or directory"), without a prefix.
+#pragma once
+
+#include <kirv/result.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kirv {
+
+// The file's bytes, unchanged.
+Result<std::string> read_whole_file(const std::filesystem::path& path);
+
+// Writes `bytes` as the whole content of `path`, created or replaced in place.
+Result<void> write_whole_file(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace kirv

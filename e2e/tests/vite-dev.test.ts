@@ -1,0 +1,45 @@
+// `npm run dev` in apps/web: Vite serves the front end with hot reload and
+// proxies the development host, so the page talks to the real back end.
+import { createServer } from "node:net";
+import { join } from "node:path";
+import { expect, test } from "../support/fixtures";
+import { repoRoot, start, type Running } from "../support/process";
+
+function freePort(): Promise<number> {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const port = (server.address() as { port: number }).port;
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+const vitePort = await freePort();
+test.use({ hostFlags: ["--dev-server-port", String(vitePort)] });
+
+let vite: Running | undefined;
+test.afterEach(async () => {
+  await vite?.stop();
+});
+
+test("the Vite dev server's page calls the back end and hears its events", async ({ page, devhost }) => {
+  vite = await start(
+    join(repoRoot, "node_modules", ".bin", "vite"),
+    ["--port", String(vitePort), "--strictPort"],
+    new RegExp(`127\\.0\\.0\\.1:${vitePort}/`),
+    { cwd: join(repoRoot, "apps", "web"), env: { ...process.env, KIRV_DEVHOST: devhost.url.replace(/\/$/, "") } },
+  );
+  await page.goto(`http://127.0.0.1:${vitePort}/`);
+  await expect(page.getByRole("heading", { name: "kirV Studio" })).toBeVisible();
+  expect(await page.evaluate(() => window.__KIRV__!.invoke("ping"))).toBe("pong");
+
+  const seen = await page.evaluate(async () => {
+    const log: unknown[] = [];
+    window.__KIRV__!.listen("tick", (payload) => log.push(payload));
+    log.push(await window.__KIRV__!.invoke("test_emit_events", { event: "tick", payloads: [1, 2] }));
+    return log;
+  });
+  expect(seen).toEqual([1, 2, 2]);
+});

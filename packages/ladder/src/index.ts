@@ -1,0 +1,8 @@
+// The ladder core: program model, addresses, scan engine, converter, readers and program files.
+
+export * from "./model/index";
+export * from "./address/index";
+export * from "./scan/index";
+export * from "./convert/index";
+export * from "./readers/index";
+export * from "./files/index";
