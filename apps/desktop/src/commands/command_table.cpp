@@ -6,6 +6,9 @@ CommandTable build_command_table() {
     CommandTable table;
     register_ping(table);
     register_validator(table);
+    register_settings(table);
+    register_workspace(table);
+    register_project_files(table);
     register_memory(table);
     register_projects(table);
     register_project_import(table);

@@ -7,6 +7,9 @@ namespace kirv {
 
 void register_ping(CommandTable& table);
 void register_validator(CommandTable& table);
+void register_settings(CommandTable& table);
+void register_workspace(CommandTable& table);
+void register_project_files(CommandTable& table);
 void register_memory(CommandTable& table);
 void register_projects(CommandTable& table);
 void register_project_import(CommandTable& table);

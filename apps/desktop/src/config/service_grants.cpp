@@ -8,7 +8,7 @@ namespace kirv::config {
 namespace {
 
 // What the page of window "main" may call of the shell's own services.
-constexpr std::array<std::string_view, 17> kGranted{
+constexpr std::array<std::string_view, 21> kGranted{
     // application information
     "shell:app.name",
     "shell:app.version",
@@ -30,6 +30,11 @@ constexpr std::array<std::string_view, 17> kGranted{
     // link opener
     "shell:opener.open_url",
     "shell:opener.reveal_item",
+    // updater
+    "shell:updater.check",
+    "shell:updater.download",
+    "shell:updater.install",
+    "shell:updater.download_and_install",
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/service_router.h"
 
 #include "config/app_config.h"
+#include "update/updater.h"
 
 namespace kirv {
 
@@ -40,8 +41,46 @@ Json path_or_null(const std::optional<std::filesystem::path>& path) {
 
 }  // namespace
 
-ServiceRouter::ServiceRouter(Shell& shell, WindowQueries& window, TaskPool& workers)
-    : m_shell(shell), m_window(window), m_workers(workers) {}
+ServiceRouter::ServiceRouter(Shell& shell, WindowQueries& window, TaskPool& workers, Updater* updater)
+    : m_shell(shell), m_window(window), m_workers(workers), m_updater(updater) {}
+
+void ServiceRouter::invoke_updater(const std::string& operation, Responder respond) {
+    m_workers.submit([this, operation, respond = std::move(respond)]() mutable {
+        Result<Json> result = Json(nullptr);
+        std::optional<std::filesystem::path> installed;
+        auto installing = [&installed](Result<std::filesystem::path> done) -> Result<Json> {
+            if (!done.ok())
+                return done.release_error();
+            installed = done.release_value();
+            return Json(nullptr);
+        };
+        if (!m_updater) {
+            result = make_error(std::string(kUpdatesOff));
+        } else if (operation == "check") {
+            auto found = m_updater->check();
+            if (!found.ok())
+                result = found.release_error();
+            else if (found.value())
+                result = available_update_json(*found.value());
+        } else if (operation == "download") {
+            auto done = m_updater->download();
+            if (!done.ok())
+                result = done.release_error();
+        } else if (operation == "install") {
+            result = installing(m_updater->install());
+        } else if (operation == "download_and_install") {
+            result = installing(m_updater->download_and_install());
+        } else {
+            result = make_error("Command shell:updater." + operation + " not allowed by ACL");
+        }
+        auto shared = std::make_shared<Result<Json>>(std::move(result));
+        m_shell.post_to_main([this, respond = std::move(respond), shared, installed]() mutable {
+            respond(std::move(*shared));
+            if (installed)
+                m_updater->restart(*installed);
+        });
+    });
+}
 
 void ServiceRouter::invoke(const std::string& name, const Json& args, Responder respond) {
     if (!config::service_granted(name)) {
@@ -60,6 +99,8 @@ void ServiceRouter::invoke(const std::string& name, const Json& args, Responder 
         return respond(Json(nullptr));
     if (service.rfind("window.", 0) == 0)
         return respond(m_window.query(service.substr(7)));
+    if (service.rfind("updater.", 0) == 0)
+        return invoke_updater(service.substr(8), std::move(respond));
     if (service == "dialog.message") {
         m_shell.message(text_arg(args, "message"));
         return respond(Json(nullptr));

@@ -5,6 +5,8 @@
 #include "dispatch/dispatcher.h"
 #include "shell/shell.h"
 
+#include <string>
+
 namespace kirv {
 
 // Answers for the read-only window queries ("inner_size" and the like).
@@ -14,9 +16,12 @@ public:
     virtual Result<Json> query(const std::string& what) = 0;
 };
 
+class Updater;
+
 class ServiceRouter {
 public:
-    ServiceRouter(Shell& shell, WindowQueries& window, TaskPool& workers);
+    // Without an updater the update service answers that updating is off.
+    ServiceRouter(Shell& shell, WindowQueries& window, TaskPool& workers, Updater* updater = nullptr);
 
     static bool is_service_call(const std::string& name) { return name.rfind("shell:", 0) == 0; }
 
@@ -24,9 +29,14 @@ public:
     void invoke(const std::string& name, const Json& args, Responder respond);
 
 private:
+    // "updater.check" and the like, on a worker; an installation restarts the
+    // studio once its answer is on its way.
+    void invoke_updater(const std::string& operation, Responder respond);
+
     Shell& m_shell;
     WindowQueries& m_window;
     TaskPool& m_workers;
+    Updater* m_updater;
 };
 
 }  // namespace kirv

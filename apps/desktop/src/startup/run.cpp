@@ -7,6 +7,7 @@
 #include "startup/app_context.h"
 #include "startup/logger.h"
 #include "startup/setup_app.h"
+#include "update/studio_updater.h"
 
 #include <unistd.h>
 
@@ -55,7 +56,8 @@ void run() {
 
     GtkShell shell(context->assets);
     Dispatcher dispatcher(std::move(context->commands), shell);
-    ServiceRouter services(shell, shell, dispatcher.workers());
+    Updater updater(studio_updater_settings());
+    ServiceRouter services(shell, shell, dispatcher.workers(), &updater);
     const std::string token = channel_token();
     MessageChannel channel(dispatcher, services, token);
     shell.attach(channel, token);
