@@ -6,7 +6,8 @@ export const WINDOW = { width: 1280, height: 800 };
 /** Screenshots the page as it is now and attaches it to the test as "<name>.png". */
 export async function keepScreenshot(page: Page, testInfo: TestInfo, name: string): Promise<void> {
   const path = testInfo.outputPath(`${name}.png`);
-  await page.screenshot({ path });
+  // Transitions are finished first, so a row that just lost its highlight is not caught halfway.
+  await page.screenshot({ path, animations: "disabled" });
   await testInfo.attach(name, { path, contentType: "image/png" });
 }
 

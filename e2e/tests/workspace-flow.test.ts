@@ -1,10 +1,11 @@
 // First start: no workspace yet. The user picks one, creates a project folder in it,
 // and finds it listed, open and in the sidebar, also after a reload.
-import { mkdtemp, readFile, readdir, rm } from "node:fs/promises";
+import { mkdtemp, readdir, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
+import { storedSettings } from "../support/settings-file";
 
 test.use({ viewport: WINDOW });
 
@@ -79,8 +80,8 @@ test("a first start picks a workspace, creates a project folder in it and keeps 
   }
   await expect
     .poll(async () => {
-      const settings = JSON.parse(await readFile(join(devhost.appDataDir, "settings.json"), "utf8"));
-      return { workspaceDir: settings.workspaceDir, lastProject: settings.lastProject };
+      const settings = await storedSettings(devhost.appDataDir);
+      return { workspaceDir: settings?.workspaceDir, lastProject: settings?.lastProject };
     })
     .toEqual({ workspaceDir, lastProject: folder });
   await keepScreenshot(page, testInfo, "workspace");
