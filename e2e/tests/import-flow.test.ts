@@ -1,7 +1,6 @@
 // Importing a controller project: the file picked in the native dialog is read by
 // the back end, listed on the home page, shown with its manifest, and deleted only
 // when the user confirms.
-/// <reference path="../support/page-bridge.d.ts" />
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { expect, test } from "../support/fixtures";
@@ -71,9 +70,9 @@ test("an imported L5X is listed, shows its manifest and is deleted only when con
     'Delete "ACDTests" from KIRV? Its stored summary and manifest are removed. The file you imported is not touched.';
   await devhost.queueDialogs([{ dialog: "confirm", answer: false }]);
   await page.getByRole("button", { name: "Delete" }).click();
-  await expect.poll(async () => (await devhost.record()).dialogs.filter((d) => d.dialog === "confirm")).toEqual([
-    { dialog: "confirm", text: question, answer: false },
-  ]);
+  await expect
+    .poll(async () => (await devhost.record()).dialogs.filter((d) => d.dialog === "confirm"))
+    .toEqual([{ dialog: "confirm", text: question, answer: false }]);
   await expect(page.getByRole("button", { name: "Delete" })).toBeEnabled();
   await page.reload();
   await expect(page.getByRole("heading", { level: 1 })).toHaveText("ACDTests");

@@ -1,6 +1,5 @@
 // The settings page: the default model is chosen from what the model server has
 // installed, and storing it leaves every other setting as it was.
-/// <reference path="../support/page-bridge.d.ts" />
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 import { storedSettings } from "../support/settings-file";

@@ -76,7 +76,10 @@ test("a first start picks a workspace, creates a project folder in it and keeps 
   const inside = (await readdir(folder, { withFileTypes: true })).filter((entry) => entry.isDirectory());
   const named = ["Specification", "Drawings", "Programs", "HMI", "Testing", "Commissioning", "Handover"];
   for (const name of named) {
-    expect(inside.map((entry) => entry.name), name).toContainEqual(expect.stringMatching(new RegExp(`^\\d+ ${name}$`)));
+    expect(
+      inside.map((entry) => entry.name),
+      name,
+    ).toContainEqual(expect.stringMatching(new RegExp(`^\\d+ ${name}$`)));
   }
   await expect
     .poll(async () => {
