@@ -9,7 +9,8 @@ import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 test.use({ viewport: WINDOW });
 
 const here = dirname(fileURLToPath(import.meta.url));
-const L5X = join(here, "..", "..", "..", "..", "shared", "fixtures", "l5x", "ACDTestsWithAOI.L5X");
+// The fixtures sit beside the repository: ../shared/fixtures from its root.
+const L5X = join(here, "..", "..", "..", "shared", "fixtures", "l5x", "ACDTestsWithAOI.L5X");
 
 test("an imported L5X is listed, shows its manifest and is deleted only when confirmed", async ({
   page,
