@@ -1,6 +1,6 @@
 #include "process_runner.h"
 
-#include "unique_fd.h"
+#include <kirv/unique_fd.h>
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,6 +1,6 @@
 #include "temp_source_file.h"
 
-#include "unique_fd.h"
+#include <kirv/unique_fd.h>
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "common/file_writes.h"
 
-#include "common/unique_fd.h"
+#include <kirv/unique_fd.h>
 #include "common/uuid.h"
 
 #include <fcntl.h>
