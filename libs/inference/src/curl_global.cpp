@@ -1,4 +1,4 @@
-#include "curl_global.h"
+#include "kirv/inference/curl_global.h"
 
 #include <curl/curl.h>
 

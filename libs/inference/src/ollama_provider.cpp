@@ -1,6 +1,6 @@
 #include "kirv/inference/ollama.h"
 
-#include "curl_global.h"
+#include "kirv/inference/curl_global.h"
 
 namespace kirv::inference {
 

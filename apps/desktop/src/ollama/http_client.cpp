@@ -1,6 +1,7 @@
 #include "ollama/http_client.h"
 
 #include <curl/curl.h>
+#include <kirv/inference/curl_global.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -69,19 +70,10 @@ int on_socket(void* user, curl_socket_t socket, curlsocktype purpose) {
     return CURL_SOCKOPT_OK;
 }
 
-Result<void> initialise_curl() {
-    static std::once_flag once;
-    static CURLcode status = CURLE_OK;
-    std::call_once(once, [] { status = curl_global_init(CURL_GLOBAL_DEFAULT); });
-    if (status != CURLE_OK)
-        return make_error(std::string("the HTTP client could not be initialised: ") + curl_easy_strerror(status));
-    return {};
-}
-
 }  // namespace
 
 Result<HttpClient> HttpClient::create(HttpSettings settings) {
-    KIRV_TRY(initialise_curl());
+    KIRV_TRY(inference::initialise_curl());
     if (!EasyHandle(curl_easy_init()))
         return make_error("the HTTP client could not be initialised");
     return HttpClient(settings);

@@ -1,6 +1,7 @@
 #include "update/https_fetch.h"
 
 #include <curl/curl.h>
+#include <kirv/inference/curl_global.h>
 
 #include <memory>
 #include <mutex>
@@ -31,18 +32,10 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-bool curl_ready() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-    return ready;
-}
-
 }  // namespace
 
 Result<std::string> fetch_https(const std::string& url, const FetchLimits& limits) {
-    if (!curl_ready())
-        return make_error("the HTTP client could not be initialised");
+    KIRV_TRY(inference::initialise_curl());
     EasyHandle handle(curl_easy_init());
     if (!handle)
         return make_error("the HTTP client could not be initialised");
