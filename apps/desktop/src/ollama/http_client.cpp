@@ -7,7 +7,6 @@
 #include <sys/socket.h>
 
 #include <memory>
-#include <mutex>
 
 namespace kirv {
 

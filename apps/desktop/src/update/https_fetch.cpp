@@ -4,7 +4,6 @@
 #include <kirv/inference/curl_global.h>
 
 #include <memory>
-#include <mutex>
 
 namespace kirv {
 
