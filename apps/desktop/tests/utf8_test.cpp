@@ -1,5 +1,5 @@
 // UTF-8 validity of text from outside the program.
-#include "common/utf8.h"
+#include <kirv/utf8.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "kirv/inference/ndjson.h"
 
-#include "utf8_pieces.h"
+#include <kirv/utf8.h>
 
 namespace kirv::inference {
 
@@ -20,15 +20,17 @@ std::optional<InferenceError> NdjsonLineSplitter::feed(std::string_view piece, s
         joined.append(piece);
         bytes = joined;
     }
-    const Utf8Prefix checked = check_utf8_prefix(bytes);
-    if (checked.invalid_at) {
-        const std::size_t index = m_offset - m_carry.size() + *checked.invalid_at;
-        return invalid_utf8("invalid utf-8 sequence of " + std::to_string(checked.invalid_length) +
-                            " bytes from index " + std::to_string(index));
+    // A character cut off at the end of this piece waits for the next one.
+    const std::optional<Utf8Fault> fault = find_utf8_fault(bytes);
+    if (fault && fault->length > 0) {
+        const std::size_t index = m_offset - m_carry.size() + fault->index;
+        return invalid_utf8("invalid utf-8 sequence of " + std::to_string(fault->length) + " bytes from index " +
+                            std::to_string(index));
     }
-    m_buffer.append(bytes.substr(0, checked.complete));
+    const std::size_t complete = fault ? fault->index : bytes.size();
+    m_buffer.append(bytes.substr(0, complete));
     m_offset += piece.size();
-    m_carry.assign(bytes.substr(checked.complete));
+    m_carry.assign(bytes.substr(complete));
 
     std::size_t start = 0;
     for (std::size_t end = m_buffer.find('\n'); end != std::string::npos; end = m_buffer.find('\n', start)) {

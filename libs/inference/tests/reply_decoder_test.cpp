@@ -2,7 +2,7 @@
 // each line read as a chunk or a JSON error.
 #include "kirv/inference/ndjson.h"
 
-#include "utf8_pieces.h"
+#include <kirv/utf8.h>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +133,8 @@ TEST(ReplyDecoder, ReadsEachLineAsAChunkOrAJsonErrorAndGoesOn) {
     }
 }
 
+// The splitter keeps the whole characters and carries a character cut off at the
+// end (a fault of length 0) to the next piece; any other fault is an error.
 TEST(Utf8Prefix, FindsTheWholeCharactersAndTheFirstFault) {
     struct Case {
         std::string bytes;
@@ -156,10 +158,13 @@ TEST(Utf8Prefix, FindsTheWholeCharactersAndTheFirstFault) {
         {"ok\xc3\xa9\xc3(", 4, 4, 1},
     };
     for (const auto& c : cases) {
-        auto checked = check_utf8_prefix(c.bytes);
-        EXPECT_EQ(checked.complete, c.complete) << ::testing::PrintToString(c.bytes);
-        EXPECT_EQ(checked.invalid_at, c.invalid_at) << ::testing::PrintToString(c.bytes);
-        EXPECT_EQ(checked.invalid_length, c.invalid_length) << ::testing::PrintToString(c.bytes);
+        const auto fault = find_utf8_fault(c.bytes);
+        const std::size_t complete = fault ? fault->index : c.bytes.size();
+        const bool invalid = fault && fault->length > 0;
+        EXPECT_EQ(complete, c.complete) << ::testing::PrintToString(c.bytes);
+        EXPECT_EQ(invalid ? std::optional<std::size_t>(fault->index) : std::nullopt, c.invalid_at)
+            << ::testing::PrintToString(c.bytes);
+        EXPECT_EQ(invalid ? fault->length : 0, c.invalid_length) << ::testing::PrintToString(c.bytes);
     }
 }
 

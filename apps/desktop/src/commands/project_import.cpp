@@ -3,10 +3,10 @@
 // stored as a project and audited. Each step's failure ends the command with
 // its own text and nothing already done is undone: a copy written before a
 // failed insert stays. A cancelled dialog answers null.
+#include <kirv/utf8.h>
 #include "audit/audit_log.h"
 #include "commands/command_state.h"
 #include "commands/register.h"
-#include "common/utf8.h"
 #include "common/whole_file.h"
 #include "projects/project_file_parser.h"
 #include "projects/project_store.h"

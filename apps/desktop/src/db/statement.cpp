@@ -1,6 +1,6 @@
 #include "db/statement.h"
 
-#include "common/utf8.h"
+#include <kirv/utf8.h>
 
 #include <sqlite3.h>
 

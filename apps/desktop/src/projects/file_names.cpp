@@ -1,6 +1,6 @@
 #include "projects/file_names.h"
 
-#include "common/utf8.h"
+#include <kirv/utf8.h>
 
 namespace kirv {
 

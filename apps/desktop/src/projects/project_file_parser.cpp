@@ -1,6 +1,6 @@
 #include "projects/project_file_parser.h"
 
-#include "common/utf8.h"
+#include <kirv/utf8.h>
 #include "projects/file_names.h"
 #include "projects/xml_pull_reader.h"
 

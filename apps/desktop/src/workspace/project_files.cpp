@@ -1,9 +1,9 @@
 #include "workspace/project_files.h"
 
+#include <kirv/utf8.h>
 #include "common/base64.h"
 #include "common/file_writes.h"
 #include "common/timestamp.h"
-#include "common/utf8.h"
 #include "common/whole_file.h"
 #include "workspace/entry_name.h"
 #include "workspace/free_name.h"

@@ -1,4 +1,4 @@
-#include "common/utf8.h"
+#include <kirv/utf8.h>
 
 namespace kirv {
 
