@@ -26,10 +26,16 @@ export interface DevHost {
   stop(): Promise<void>;
 }
 
+/** $KIRV_DEVHOST_ASSETS serves a built front end folder instead of the embedded one. */
+function assetFlags(): string[] {
+  const dir = process.env.KIRV_DEVHOST_ASSETS;
+  return dir ? ["--assets", dir] : [];
+}
+
 export async function startDevHost(flags: string[]): Promise<DevHost> {
   const running = await start(
     buildPath("apps", "desktop", "kirv-devhost"),
-    ["--port", "0", "--test", ...flags],
+    ["--port", "0", "--test", ...assetFlags(), ...flags],
     /development host: (http:\/\/127\.0\.0\.1:(\d+)\/)/,
   );
   const url = running.match[1]!;
