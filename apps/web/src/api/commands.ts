@@ -121,6 +121,8 @@ export interface ProjectFileSave {
   filename: string;
   contents: string;
   base64?: boolean;
+  /** Replaces the file of that name instead of choosing a free one: only the documents editor's Save. */
+  overwrite?: boolean;
 }
 
 export interface ProjectFileRead {

@@ -5,6 +5,7 @@ import { NotFoundPage } from "../pages/NotFoundPage";
 import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
 import { ToolPlaceholder } from "../pages/ToolPlaceholder";
+import { DocumentsPage } from "../tools/documents/DocumentsPage";
 import { WorkspacePage } from "../pages/WorkspacePage";
 
 const PLACEHOLDERS: Array<[string, string]> = [
@@ -12,7 +13,6 @@ const PLACEHOLDERS: Array<[string, string]> = [
   ["/ladder", "Ladder"],
   ["/monitor", "Monitor"],
   ["/convert", "Convert"],
-  ["/documents", "Documents"],
   ["/hmi", "HMI/SCADA"],
   ["/cad", "CAD"],
 ];
@@ -24,6 +24,7 @@ export function AppRoutes() {
       <Route path="/workspace" element={<WorkspacePage />} />
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
+      <Route path="/documents" element={<DocumentsPage />} />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}
