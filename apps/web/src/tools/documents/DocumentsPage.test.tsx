@@ -39,12 +39,19 @@ describe("documents page", () => {
     expect((screen.getByLabelText("Title") as HTMLInputElement).value).toBe("Notes");
   });
 
-  it("shows the fallback when the listing is refused and the file name when a document is gone", async () => {
+  it("shows the fallback when the listing is refused", async () => {
     withProject({ list_project_files: () => Promise.reject("nope") });
     expect((await screen.findByRole("alert")).textContent).toBe("The project's documents could not be read.");
     expect(
       screen.getByText("None yet. Start one from a template below and it lands in the right folder."),
     ).toBeTruthy();
+  });
+
+  it("names the document that is gone and stays on the list", async () => {
+    withProject({ read_from_project: () => null });
+    fireEvent.click(await screen.findByText("FDS.md"));
+    expect((await screen.findByRole("alert")).textContent).toBe("FDS.md could not be read.");
+    expect(screen.queryByText("All documents")).toBeNull();
   });
 
   it("starts a document from a template and opens the file the back end chose", async () => {
