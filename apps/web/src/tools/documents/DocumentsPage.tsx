@@ -4,7 +4,7 @@ import { useCallback, useEffect, useState } from "react";
 import { Link } from "react-router";
 import { newDocument, type DocumentTemplate } from "@kirv/documents";
 import { listProjectFiles, readFromProject, saveIntoProject } from "../../api/commands";
-import type { ProjectFolder } from "../../api/types";
+import type { ProjectFile, ProjectFolder } from "../../api/types";
 import { errorMessage } from "../../format/errorText";
 import { useProjectFolder } from "../../folder/projectFolderContext";
 import { Button } from "../../ui/Button";
@@ -48,18 +48,23 @@ function ProjectDocuments({ folder }: { folder: ProjectFolder }) {
   const [notice, setNotice] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
 
-  const readList = useCallback(async () => {
-    try {
-      setEntries(documentEntries(await listProjectFiles(folder.path)));
-    } catch (reason) {
-      setEntries([]);
-      setError(errorMessage(reason, "The project's documents could not be read."));
-    }
-  }, [folder.path]);
+  // Reads the list again: when the page opens, after a creation and after each save.
+  const showList = useCallback(
+    (files: Promise<ProjectFile[]>) =>
+      files.then(
+        (listed) => setEntries(documentEntries(listed)),
+        (reason: unknown) => {
+          setEntries([]);
+          setError(errorMessage(reason, "The project's documents could not be read."));
+        },
+      ),
+    [],
+  );
+  const readList = () => showList(listProjectFiles(folder.path));
 
   useEffect(() => {
-    void readList();
-  }, [readList]);
+    void showList(listProjectFiles(folder.path));
+  }, [showList, folder.path]);
 
   const openEntry = async (entry: DocumentEntry) => {
     if (busy) return;
