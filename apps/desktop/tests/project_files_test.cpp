@@ -1,6 +1,7 @@
 // The project file commands on real folders: the kind table, free names (also
-// for saves racing each other), names and kinds that try to leave the folder,
-// links in the way, base64 contents, the marker's `updated`, reading and listing.
+// for saves racing each other), an editor's overwrite of its own file, names and
+// kinds that try to leave the folder, links in the way, base64 contents, the
+// marker's `updated`, reading and listing.
 #include "workspace/project_files.h"
 
 #include "common/base64.h"
@@ -130,6 +131,65 @@ TEST(ProjectFiles, SaveNeverReplacesAndTouchesTheMarker) {
               to_json_text(Json((project.path / "99 Working" / "notes (3).txt").string())));
     EXPECT_EQ(file_text(outside / "target.txt"), "outside");
     EXPECT_FALSE(std::filesystem::exists(outside / "absent.txt"));
+}
+
+TEST(ProjectFiles, OverwriteReplacesTheNamedFileWholeAndNothingElse) {
+    StudioHarness studio;
+    TempDir workspace;
+    const auto project = create_project_folder(workspace.path(), "Line 4", std::nullopt, std::nullopt).value();
+    const auto spec = project.path / "01 Specification";
+    auto overwrite = [&](const std::string& name, const std::string& contents) {
+        Json args = save_args(project.path, "spec", name, contents);
+        args["overwrite"] = true;
+        return studio.show("save_into_project", args);
+    };
+    auto names_in = [](const std::filesystem::path& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+
+    // Saved twice: one file, holding the second text, and no temporary file left beside it.
+    const std::string answer = to_json_text(Json((spec / "FDS.md").string()));
+    EXPECT_EQ(overwrite("FDS.md", "first"), answer);
+    EXPECT_EQ(overwrite("FDS.md", "second"), answer);
+    EXPECT_EQ(file_text(spec / "FDS.md"), "second");
+    EXPECT_EQ(names_in(spec), std::set<std::string>{"FDS.md"});
+    EXPECT_GT(read_manifest(project.path).value().updated, project.manifest.updated);
+
+    // The name is sanitised as for any save; the permission bits of the old file stay.
+    std::filesystem::permissions(spec / "FDS.md", std::filesystem::perms(0640));
+    EXPECT_EQ(overwrite("FDS?.md", "third"), to_json_text(Json((spec / "FDS-.md").string())));
+    EXPECT_EQ(overwrite("FDS.md", "fourth"), answer);
+    EXPECT_EQ(std::filesystem::status(spec / "FDS.md").permissions(), std::filesystem::perms(0640));
+
+    // Without the flag (or with it false) a taken name still gets a numbered one.
+    Json plain = save_args(project.path, "spec", "FDS.md", "export");
+    plain["overwrite"] = false;
+    EXPECT_EQ(studio.show("save_into_project", plain), to_json_text(Json((spec / "FDS (2).md").string())));
+    EXPECT_EQ(file_text(spec / "FDS.md"), "fourth");
+
+    // A link at the name is replaced by the file; what it pointed at is untouched.
+    TempDir outside;
+    ASSERT_EQ(write_new_file(outside / "target.md", "outside").value(), NewFile::Written);
+    std::filesystem::create_symlink(outside / "target.md", spec / "Linked.md");
+    EXPECT_EQ(overwrite("Linked.md", "inside"), to_json_text(Json((spec / "Linked.md").string())));
+    EXPECT_FALSE(std::filesystem::is_symlink(spec / "Linked.md"));
+    EXPECT_EQ(file_text(spec / "Linked.md"), "inside");
+    EXPECT_EQ(file_text(outside / "target.md"), "outside");
+
+    // A folder at the name cannot be replaced: the system's text, and the folder stays.
+    std::filesystem::create_directory(spec / "Folder.md");
+    EXPECT_EQ(overwrite("Folder.md", "x"), "error: The folder could not be written: Is a directory");
+    EXPECT_TRUE(std::filesystem::is_directory(spec / "Folder.md"));
+    EXPECT_EQ(names_in(spec), (std::set<std::string>{"FDS.md", "FDS-.md", "FDS (2).md", "Linked.md", "Folder.md"}));
+
+    Json wrong = save_args(project.path, "spec", "FDS.md", "x");
+    wrong["overwrite"] = "yes";
+    EXPECT_EQ(studio.show("save_into_project", wrong),
+              "error: invalid args `overwrite` for command `save_into_project`: invalid type: string \"yes\", "
+              "expected a boolean");
 }
 
 TEST(ProjectFiles, NamesAndKindsFromThePageStayInsideTheKindsFolder) {

@@ -27,7 +27,9 @@ void register_project_files(CommandTable& table) {
                    const std::string filename = KIRV_TRY(args.text("filename"));
                    const std::string contents = KIRV_TRY(args.text("contents"));
                    const bool base64 = KIRV_TRY(args.optional_boolean("base64")).value_or(false);
-                   auto path = KIRV_TRY(save_into_project(project, kind, filename, contents, base64));
+                   const bool overwrite = KIRV_TRY(args.optional_boolean("overwrite")).value_or(false);
+                   auto path = KIRV_TRY(save_into_project(project, kind, filename, contents, base64,
+                                                          overwrite ? SaveMode::Replace : SaveMode::NewName));
                    return Json(path.string());
                }});
 }

@@ -85,7 +85,8 @@ Result<std::filesystem::path> folder_for_kind(const std::filesystem::path& proje
 }
 
 Result<std::filesystem::path> save_into_project(const std::filesystem::path& project, std::string_view kind,
-                                                std::string_view file_name, std::string_view contents, bool base64) {
+                                                std::string_view file_name, std::string_view contents, bool base64,
+                                                SaveMode mode) {
     std::string decoded;
     if (base64) {
         auto bytes = decode_base64(contents);
@@ -96,6 +97,13 @@ Result<std::filesystem::path> save_into_project(const std::filesystem::path& pro
     }
 
     const std::filesystem::path target = KIRV_TRY(folder_for_kind(project, kind, file_name));
+    if (mode == SaveMode::Replace) {
+        // Renamed over the name: a link there is replaced, never written through.
+        if (auto replaced = replace_file(target, contents); !replaced.ok())
+            return workspace_io_error(replaced.error().message);
+        touch_project(project);
+        return target;
+    }
     auto written = take_free_name(target.parent_path(), NameKind::File, target.filename().string(),
                                   [contents](const std::filesystem::path& candidate) -> Result<bool> {
                                       return KIRV_TRY(write_new_file(candidate, contents)) == NewFile::Written;

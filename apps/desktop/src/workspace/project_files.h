@@ -24,12 +24,17 @@ std::string_view kind_folder(std::string_view kind);
 Result<std::filesystem::path> folder_for_kind(const std::filesystem::path& project, std::string_view kind,
                                               std::string_view file_name);
 
-// Writes `contents` (base64 decoded first when `base64`) under a free name in
-// the kind's folder and moves the marker's `updated` on; answers the path
-// written. Never replaces or writes through anything that exists. A project
-// without a marker still receives the file.
+enum class SaveMode {
+    NewName,  // a free name: never replaces or writes through anything that exists
+    Replace,  // the sanitised name itself, swapped in whole (an editor saving its own file)
+};
+
+// Writes `contents` (base64 decoded first when `base64`) into the kind's folder
+// as `mode` says and moves the marker's `updated` on; answers the path written.
+// A project without a marker still receives the file.
 Result<std::filesystem::path> save_into_project(const std::filesystem::path& project, std::string_view kind,
-                                                std::string_view file_name, std::string_view contents, bool base64);
+                                                std::string_view file_name, std::string_view contents, bool base64,
+                                                SaveMode mode = SaveMode::NewName);
 
 // The file's text, or nothing when there is no regular file of that name.
 // Errors (a file that is not UTF-8 included) are the system's text, no prefix.
