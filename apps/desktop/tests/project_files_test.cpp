@@ -155,7 +155,7 @@ TEST(ProjectFiles, OverwriteReplacesTheNamedFileWholeAndNothingElse) {
     EXPECT_EQ(overwrite("FDS.md", "first"), answer);
     EXPECT_EQ(overwrite("FDS.md", "second"), answer);
     EXPECT_EQ(file_text(spec / "FDS.md"), "second");
-    EXPECT_EQ(names_in(spec), std::set<std::string>{"FDS.md"});
+    EXPECT_EQ(names_in(spec), (std::set<std::string>{"FDS.md", "README.txt"}));
     EXPECT_GT(read_manifest(project.path).value().updated, project.manifest.updated);
 
     // The name is sanitised as for any save; the permission bits of the old file stay.
@@ -183,7 +183,8 @@ TEST(ProjectFiles, OverwriteReplacesTheNamedFileWholeAndNothingElse) {
     std::filesystem::create_directory(spec / "Folder.md");
     EXPECT_EQ(overwrite("Folder.md", "x"), "error: The folder could not be written: Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(spec / "Folder.md"));
-    EXPECT_EQ(names_in(spec), (std::set<std::string>{"FDS.md", "FDS-.md", "FDS (2).md", "Linked.md", "Folder.md"}));
+    EXPECT_EQ(names_in(spec),
+              (std::set<std::string>{"FDS.md", "FDS-.md", "FDS (2).md", "Linked.md", "Folder.md", "README.txt"}));
 
     Json wrong = save_args(project.path, "spec", "FDS.md", "x");
     wrong["overwrite"] = "yes";
