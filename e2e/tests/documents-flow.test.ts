@@ -48,6 +48,7 @@ test("a document from a template is edited, saved over its own file and exported
   await expect(page.getByText("Pump Station 4 · test")).toBeVisible();
   await expect(page.getByTestId("preview").getByRole("heading", { name: "14. Acceptance" })).toBeVisible();
   expect(await readFile(join(testing, `${name}.md`), "utf8")).toContain("| **Client** | Acme Water |");
+  await keepScreenshot(page, testInfo, "documents-new-from-template");
 
   // Two saves, by the button and by Ctrl+S: one file, holding the last text.
   const editor = page.getByLabel("Markdown");
@@ -95,6 +96,7 @@ test("a document from a template is edited, saved over its own file and exported
   // Back on the list, the one document is there, and opens with the saved text.
   await page.getByRole("button", { name: "All documents" }).click();
   await expect(page.getByText("1 in this project")).toBeVisible();
+  await keepScreenshot(page, testInfo, "documents-list");
   await page.getByRole("button", { name: `${name}.md 05 Testing` }).click();
   await expect(page.getByLabel("Markdown")).toHaveValue(hostile);
 });
