@@ -22,6 +22,7 @@ test("a document from a template is edited, saved over its own file and exported
   devhost,
   modelServer,
 }, testInfo) => {
+  test.slow(); // a long flow: create, two saves, three files checked on disk
   await modelServer.queue(tagsReply([]));
   await page.goto(devhost.url);
   const project = await page.evaluate(async (parent) => {
