@@ -82,10 +82,16 @@ describe("application frame", () => {
     ["/chat?project=p-1", "Chat"],
     ["/hmi", "HMI/SCADA"],
     ["/cad", "CAD"],
-    ["/documents", "Documents"],
   ])("shows a placeholder for %s inside the frame", async (route, label) => {
     renderApp(route);
     expect(screen.getByRole("heading", { name: label })).toBeTruthy();
+    expect(sidebar()).toBeTruthy();
+  });
+
+  it("shows the documents page inside the frame", async () => {
+    renderApp("/documents");
+    expect(await screen.findByRole("heading", { name: "Documents" })).toBeTruthy();
+    expect(screen.queryByText("Documents is not in this build yet.")).toBeNull();
     expect(sidebar()).toBeTruthy();
   });
 
