@@ -115,6 +115,18 @@ describe("documents page", { timeout: 20_000 }, () => {
     expect(screen.queryByText("Saved")).toBeNull();
   });
 
+  it("saves a changed title as a new document beside the old one, never over another file", async () => {
+    const { bridge } = withProject({ save_into_project: () => "/w/Line 4/01 Specification/FDS v2 (2).md" });
+    fireEvent.click(await screen.findByText("FDS.md"));
+    fireEvent.change(await screen.findByLabelText("Title"), { target: { value: "FDS v2" } });
+    fireEvent.click(screen.getByRole("button", { name: "Save" }));
+    await waitFor(() => expect((screen.getByLabelText("Title") as HTMLInputElement).value).toBe("FDS v2 (2)"));
+    expect(bridge.callsOf("save_into_project")).toEqual([
+      { project: line4.path, kind: "spec", filename: "FDS v2.md", contents: "# FDS\n\nBody", overwrite: false },
+    ]);
+    expect(screen.getByRole("button", { name: "Save" }).hasAttribute("disabled")).toBe(true);
+  });
+
   it("keeps the changes and says so when a save fails", async () => {
     withProject({
       save_into_project: () => {
