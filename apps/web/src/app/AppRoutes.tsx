@@ -6,9 +6,9 @@ import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
 import { ToolPlaceholder } from "../pages/ToolPlaceholder";
 import { WorkspacePage } from "../pages/WorkspacePage";
+import { ChatPage } from "../tools/chat/ChatPage";
 
 const PLACEHOLDERS: Array<[string, string]> = [
-  ["/chat", "Chat"],
   ["/ladder", "Ladder"],
   ["/monitor", "Monitor"],
   ["/convert", "Convert"],
@@ -24,6 +24,7 @@ export function AppRoutes() {
       <Route path="/workspace" element={<WorkspacePage />} />
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
+      <Route path="/chat" element={<ChatPage />} />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}
