@@ -97,14 +97,14 @@ function useThreadMemory(store: MemoryStore, memoryKey: string | null, keep: num
     let current = true;
     store.get(threadKey(memoryKey)).then((text) => {
       if (!current) return;
-      const turns = readThread(text);
-      fromStore.current = turns;
-      // Turns added while the stored thread was being read come after it.
-      setThread((was) => ({
-        key: memoryKey,
-        turns: was.key === memoryKey ? [...turns, ...was.turns] : turns,
-        loaded: true,
-      }));
+      const stored = readThread(text);
+      // Turns added while the stored thread was being read come after it, and are stored.
+      setThread((was) => {
+        const added = was.key === memoryKey ? was.turns : [];
+        const turns = added.length ? [...stored, ...added] : stored;
+        if (!added.length) fromStore.current = turns;
+        return { key: memoryKey, turns, loaded: true };
+      });
     });
     return () => {
       current = false;
@@ -125,7 +125,14 @@ function useThreadMemory(store: MemoryStore, memoryKey: string | null, keep: num
       }),
     [memoryKey],
   );
-  return [current.turns, update] as const;
+  const clear = useCallback(() => {
+    const empty: AssistantTurn[] = [];
+    fromStore.current = empty;
+    setThread({ key: memoryKey, turns: empty, loaded: true });
+    if (memoryKey !== null) void store.remove(threadKey(memoryKey));
+  }, [store, memoryKey]);
+
+  return [current.turns, update, clear] as const;
 }
 
 export function useAssistant({
@@ -136,7 +143,7 @@ export function useAssistant({
   memoryTurns = 40,
   store = memoryStore,
 }: UseAssistantOptions) {
-  const [turns, updateTurns] = useThreadMemory(store, memoryKey, memoryTurns);
+  const [turns, updateTurns, clearTurns] = useThreadMemory(store, memoryKey, memoryTurns);
   const [busy, setBusy] = useState(false);
   const [steps, setSteps] = useState<Step[]>([]);
   const [error, setError] = useState<string | null>(null);
@@ -214,12 +221,11 @@ export function useAssistant({
   const stop = useCallback(() => running.current?.abort(), []);
 
   const reset = useCallback(() => {
-    updateTurns(() => []);
+    clearTurns();
     setError(null);
     setSteps([]);
     setQuestion(null);
-    if (memoryKey !== null) void store.remove(threadKey(memoryKey));
-  }, [updateTurns, memoryKey, store]);
+  }, [clearTurns]);
 
   const record = useCallback(
     (asked: string, result: RunResult, recordedSteps: Step[] = []) =>
