@@ -29,7 +29,9 @@ export function ChatPanel({ initialMessages, send, validate, autoFix, placeholde
   const end = useRef<HTMLDivElement>(null);
 
   useEffect(() => () => controller.current?.abort(), []);
-  useEffect(() => end.current?.scrollIntoView?.({ block: "end" }), [messages]);
+  useEffect(() => {
+    end.current?.scrollIntoView?.({ block: "end" });
+  }, [messages]);
 
   const submit = useCallback(async () => {
     const text = input.trim();
