@@ -8,7 +8,7 @@ import type { PageMessage } from "./chatMessage";
 import { CodeBlock, type AutoFixFn, type ValidateFn } from "./CodeBlock";
 import { Markdown } from "./Markdown";
 import { ThinkingIndicator } from "./ThinkingIndicator";
-import { ReplySplitter } from "./core/replySegments";
+import { ReplySplitter, type ReplySegment } from "./core/replySegments";
 
 export interface MessageBubbleProps {
   message: PageMessage;
@@ -17,28 +17,47 @@ export interface MessageBubbleProps {
   autoFix: AutoFixFn;
 }
 
+interface SegmentProps {
+  segment: ReplySegment;
+  streaming: boolean;
+  validate: ValidateFn;
+  autoFix: AutoFixFn;
+}
+
+function Segment({ segment, streaming, validate, autoFix }: SegmentProps) {
+  if (segment.kind === "prose") return <Markdown text={segment.text} />;
+  return (
+    <CodeBlock
+      language={segment.language}
+      body={segment.body}
+      streaming={streaming}
+      validate={validate}
+      autoFix={autoFix}
+    />
+  );
+}
+
+// Finished segments render again only when another one finishes or the reply ends.
+const FinishedSegments = memo(function FinishedSegments({
+  segments,
+  ...rest
+}: Omit<SegmentProps, "segment"> & { segments: readonly ReplySegment[] }) {
+  return segments.map((segment, i) => <Segment key={i} segment={segment} {...rest} />);
+});
+
 function Reply({ message, streaming, validate, autoFix }: MessageBubbleProps) {
   const [splitter] = useState(() => new ReplySplitter());
-  const segments = splitter.update(message.content);
+  splitter.update(message.content);
+  const finished = splitter.finishedSegments();
+  const open = splitter.openSegment();
   const [copied, copy] = useCopied(1600);
   if (streaming && !message.content) return <ThinkingIndicator />;
-  const last = segments[segments.length - 1];
+  const last = open ?? finished[finished.length - 1];
+  const shared = { streaming, validate, autoFix };
   return (
     <div className="max-w-full text-sm leading-6 text-ink-800" data-testid="assistant-message">
-      {segments.map((segment, i) =>
-        segment.kind === "prose" ? (
-          <Markdown key={i} text={segment.text} />
-        ) : (
-          <CodeBlock
-            key={i}
-            language={segment.language}
-            body={segment.body}
-            streaming={streaming}
-            validate={validate}
-            autoFix={autoFix}
-          />
-        ),
-      )}
+      <FinishedSegments segments={finished} {...shared} />
+      {open && <Segment key={finished.length} segment={open} {...shared} />}
       {streaming && last?.kind === "prose" && (
         <span aria-hidden className="kirv-caret ml-0.5 inline-block h-4 w-1.5 bg-teal align-middle" />
       )}

@@ -57,23 +57,34 @@ describe("ReplySplitter while streaming", () => {
 
   it("keeps finished segments as the same objects as the reply grows", () => {
     const splitter = new ReplySplitter();
-    const first = splitter.update("Intro.\n\n```st\nA;\n```\nTail");
-    const next = splitter.update("Intro.\n\n```st\nA;\n```\nTail and more");
+    const first = splitter.update("Intro.\n\n```st\nA;\n```\nTail").segments();
+    const next = splitter.update("Intro.\n\n```st\nA;\n```\nTail and more").segments();
     expect(next.slice(0, 2)).toEqual(first.slice(0, 2));
     expect(next[0]).toBe(first[0]);
     expect(next[1]).toBe(first[1]);
     expect(next[2]).toEqual(prose("Tail and more"));
   });
 
+  it("keeps the list of finished segments until another one finishes", () => {
+    const splitter = new ReplySplitter();
+    const before = splitter.update("One.\n\nTw").finishedSegments();
+    expect(splitter.update("One.\n\nTwo and more").finishedSegments()).toBe(before);
+    expect(splitter.update("One.\n\nTwo and more\n\n").finishedSegments()).toEqual([
+      prose("One.\n\n"),
+      prose("Two and more\n\n"),
+    ]);
+    expect(splitter.openSegment()).toBeNull();
+  });
+
   it("starts over when given a shorter reply", () => {
     const splitter = new ReplySplitter();
-    splitter.update("```st\nA;\n```");
-    expect(splitter.update("Other")).toEqual([prose("Other")]);
+    splitter.update("```st\nA;\n```").segments();
+    expect(splitter.update("Other").segments()).toEqual([prose("Other")]);
   });
 
   it("shows a pending fence word as prose until its line break arrives", () => {
     const splitter = new ReplySplitter();
-    expect(splitter.update("Look ```s")).toEqual([prose("Look ```s")]);
-    expect(splitter.update("Look ```st\n")).toEqual([prose("Look "), code("st", "", false)]);
+    expect(splitter.update("Look ```s").segments()).toEqual([prose("Look ```s")]);
+    expect(splitter.update("Look ```st\n").segments()).toEqual([prose("Look "), code("st", "", false)]);
   });
 });

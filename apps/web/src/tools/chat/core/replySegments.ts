@@ -31,7 +31,7 @@ function codeBody(text: string): string {
 
 export class ReplySplitter {
   private content = "";
-  private readonly finished: ReplySegment[] = [];
+  private finished: readonly ReplySegment[] = [];
   /** Where the open segment starts. */
   private start = 0;
   /** Where scanning resumes. */
@@ -39,10 +39,10 @@ export class ReplySplitter {
   private code: { language: string; bodyStart: number } | null = null;
 
   /** Takes the reply as it is now: only what was added since the last call is read. */
-  update(content: string): ReplySegment[] {
+  update(content: string): this {
     if (content.length < this.content.length) this.reset();
     this.append(content.slice(this.content.length));
-    return this.segments();
+    return this;
   }
 
   /** Adds streamed text. */
@@ -58,9 +58,19 @@ export class ReplySplitter {
     return tail ? [...this.finished, tail] : [...this.finished];
   }
 
+  /** The finished segments: the same list until another segment finishes. */
+  finishedSegments(): readonly ReplySegment[] {
+    return this.finished;
+  }
+
+  /** The segment still arriving, if any. */
+  openSegment(): ReplySegment | null {
+    return this.tail();
+  }
+
   private reset(): void {
     this.content = "";
-    this.finished.length = 0;
+    this.finished = [];
     this.start = this.scan = 0;
     this.code = null;
   }
@@ -90,7 +100,7 @@ export class ReplySplitter {
       return false;
     }
     const body = codeBody(this.content.slice(code.bodyStart, close));
-    this.finished.push({ kind: "code", language: code.language, body, closed: true });
+    this.finished = [...this.finished, { kind: "code", language: code.language, body, closed: true }];
     this.code = null;
     this.start = this.scan = close + 3;
     return true;
@@ -116,7 +126,7 @@ export class ReplySplitter {
 
   private closeProse(end: number): void {
     const text = this.content.slice(this.start, end);
-    if (text.trim()) this.finished.push({ kind: "prose", text });
+    if (text.trim()) this.finished = [...this.finished, { kind: "prose", text }];
     this.start = end;
   }
 }
