@@ -1,22 +1,11 @@
 // The assistant dock against the real back end: a question about the monitor's
 // program answered by a one-shot completion with the monitor's prompt, the chosen
 // model, and the thread and the frame found again after a reload.
-import { createServer } from "node:net";
 import { join } from "node:path";
 import { expect, test } from "../support/fixtures";
-import { repoRoot, start, type Running } from "../support/process";
+import { repoRoot, type Running } from "../support/process";
+import { freePort, startVite } from "../support/vite";
 import { tagsReply } from "../support/screens";
-
-function freePort(): Promise<number> {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.once("error", reject);
-    server.listen(0, "127.0.0.1", () => {
-      const port = (server.address() as { port: number }).port;
-      server.close(() => resolve(port));
-    });
-  });
-}
 
 const vitePort = await freePort();
 test.use({ hostFlags: ["--dev-server-port", String(vitePort)] });
@@ -34,12 +23,7 @@ test("the dock answers through the monitor's prompt and keeps its thread and fra
   modelServer,
 }) => {
   test.setTimeout(90_000);
-  vite = await start(
-    join(repoRoot, "node_modules", ".bin", "vite"),
-    ["--port", String(vitePort), "--strictPort"],
-    new RegExp(`127\\.0\\.0\\.1:${vitePort}/`),
-    { cwd: join(repoRoot, "apps", "web"), env: { ...process.env, KIRV_DEVHOST: devhost.url.replace(/\/$/, "") } },
-  );
+  vite = await startVite(vitePort, devhost.url);
   await modelServer.queue(
     tagsReply([
       { name: "llama3:8b", size: 1 },

@@ -5,6 +5,8 @@
 import { chmod, mkdtemp, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import type { Page } from "@playwright/test";
+import type { DevHost } from "../support/devhost";
 import { expect, test } from "../support/fixtures";
 import { keepScreenshot, tagsReply, WINDOW } from "../support/screens";
 
@@ -20,6 +22,14 @@ await chmod(compiler, 0o755);
 test.use({ hostFlags: ["--matiec", compiler], viewport: WINDOW });
 
 const MODEL = { name: "qwen2.5-coder:14b", size: 9_000_000_000 };
+
+/** Opens the free-form chat and sends a message. */
+async function send(page: Page, devhost: DevHost, text: string): Promise<void> {
+  await page.goto(`${devhost.url}chat`);
+  await page.getByRole("textbox", { name: "Message" }).fill(text);
+  await page.keyboard.press("Enter");
+}
+
 const chatRequests = async (modelServer: { requests(): Promise<Array<{ path: string; body: unknown }>> }) =>
   (await modelServer.requests()).filter((request) => request.path === "/api/chat");
 
@@ -31,9 +41,7 @@ test("a reply streams in piece by piece, its ST fails the check and Auto-fix rep
   await modelServer.queue(tagsReply([MODEL]));
   const pieces = ["Here is ", "the routine", ":\n\n```st\n", "Motor := BAD;\n", "```\n", "Check the **stop** wiring."];
   await modelServer.queue({ path: "/api/chat", chat: pieces, delayMs: 300 });
-  await page.goto(`${devhost.url}chat`);
-  await page.getByRole("textbox", { name: "Message" }).fill("Write the motor routine");
-  await page.keyboard.press("Enter");
+  await send(page, devhost, "Write the motor routine");
 
   const reply = page.getByTestId("assistant-message");
   await expect(reply).toContainText("Here is the routine");
@@ -70,9 +78,7 @@ test("markup and script links in a reply run and load nothing", async ({ page, d
   page.on("request", (request) => {
     if (!request.url().startsWith(devhost.url)) remote.push(request.url());
   });
-  await page.goto(`${devhost.url}chat`);
-  await page.getByRole("textbox", { name: "Message" }).fill("show me");
-  await page.keyboard.press("Enter");
+  await send(page, devhost, "show me");
   const reply = page.getByTestId("assistant-message");
   await expect(reply).toContainText("<img src=x onerror=");
   await expect(reply.locator("img, script, iframe")).toHaveCount(0);
@@ -92,9 +98,7 @@ test("Stop ends the reply on screen at once; a reload shows the reply the back e
   await modelServer.queue(tagsReply([MODEL]));
   const pieces = Array.from({ length: 12 }, (_, i) => `part${i} `);
   await modelServer.queue({ path: "/api/chat", chat: pieces, delayMs: 250 });
-  await page.goto(`${devhost.url}chat`);
-  await page.getByRole("textbox", { name: "Message" }).fill("Tell me a long story");
-  await page.keyboard.press("Enter");
+  await send(page, devhost, "Tell me a long story");
 
   const reply = page.getByTestId("assistant-message");
   await expect(reply).toContainText("part2");

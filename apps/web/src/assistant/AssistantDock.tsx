@@ -15,7 +15,15 @@ import { ProductMark } from "../ui/ProductMark";
 import { SpinningMark } from "../ui/SpinningMark";
 import { ASSISTANT_NAME, assistantNames } from "./core/assistantNames";
 import type { AssistantTurn, Question, Step } from "./core/assistantTypes";
-import { MIN_H, MIN_W, dockedThickness, isDocked, nextDockSide, type DockFrame } from "./core/dockGeometry";
+import {
+  MIN_H,
+  MIN_W,
+  dockedThickness,
+  isDocked,
+  nextDockSide,
+  type DockFrame,
+  type DockMode,
+} from "./core/dockGeometry";
 import { ModelButton } from "./ModelButton";
 import { StepList } from "./StepList";
 import type { ModelPickerState } from "./useAssistant";
@@ -226,6 +234,11 @@ export function AssistantDock(props: AssistantDockProps) {
   };
 
   const side = nextDockSide(frame.mode);
+  const modeButtons: Array<[DockMode, string, typeof Minus]> = [
+    [side, `Dock it to the ${side}.`, PanelBottom],
+    ["floating", "Float it, and drag it anywhere.", PictureInPicture2],
+    ["minimised", "Put it away. It comes back from the bar.", Minus],
+  ];
   const canUndo = Boolean(onUndo) && turns.some((turn) => turn.undoable);
   return (
     <section
@@ -252,30 +265,17 @@ export function AssistantDock(props: AssistantDockProps) {
             <span className="sr-only">Undo</span>
           </button>
         )}
-        <button
-          type="button"
-          className={titleButton}
-          title={`Dock it to the ${side}.`}
-          onClick={() => setFrame((f) => ({ ...f, mode: side }))}
-        >
-          <PanelBottom size={14} aria-hidden />
-        </button>
-        <button
-          type="button"
-          className={titleButton}
-          title="Float it, and drag it anywhere."
-          onClick={() => setFrame((f) => ({ ...f, mode: "floating" }))}
-        >
-          <PictureInPicture2 size={14} aria-hidden />
-        </button>
-        <button
-          type="button"
-          className={titleButton}
-          title="Put it away. It comes back from the bar."
-          onClick={() => setFrame((f) => ({ ...f, mode: "minimised" }))}
-        >
-          <Minus size={14} aria-hidden />
-        </button>
+        {modeButtons.map(([mode, tip, Icon]) => (
+          <button
+            key={tip}
+            type="button"
+            className={titleButton}
+            title={tip}
+            onClick={() => setFrame((f) => ({ ...f, mode }))}
+          >
+            <Icon size={14} aria-hidden />
+          </button>
+        ))}
       </header>
 
       <div ref={body} className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto px-3 py-3">
