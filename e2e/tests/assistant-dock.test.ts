@@ -5,10 +5,10 @@ import { join } from "node:path";
 import { expect, test } from "../support/fixtures";
 import { repoRoot, type Running } from "../support/process";
 import { freePort, startVite } from "../support/vite";
-import { tagsReply } from "../support/screens";
+import { keepScreenshot, tagsReply, WINDOW } from "../support/screens";
 
 const vitePort = await freePort();
-test.use({ hostFlags: ["--dev-server-port", String(vitePort)] });
+test.use({ hostFlags: ["--dev-server-port", String(vitePort)], viewport: WINDOW });
 
 let vite: Running | undefined;
 test.afterEach(async () => {
@@ -21,7 +21,7 @@ test("the dock answers through the monitor's prompt and keeps its thread and fra
   page,
   devhost,
   modelServer,
-}) => {
+}, testInfo) => {
   test.setTimeout(90_000);
   vite = await startVite(vitePort, devhost.url);
   await modelServer.queue(
@@ -44,6 +44,7 @@ test("the dock answers through the monitor's prompt and keeps its thread and fra
   await dock.getByRole("textbox").fill("Why will Motor not latch?");
   await dock.getByRole("textbox").press("Enter");
   await expect(dock.getByTestId("assistant-reply")).toContainText("Stop_PB reads 0: the stop circuit is open.");
+  await keepScreenshot(page, testInfo, "assistant-dock-floating");
   await dock.getByTitle("Dock it to the bottom.").click();
 
   const request = (await modelServer.requests()).find((r) => r.path === "/api/chat")!;
