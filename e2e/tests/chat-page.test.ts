@@ -41,12 +41,24 @@ test("a reply streams in piece by piece, its ST fails the check and Auto-fix rep
   await modelServer.queue(tagsReply([MODEL]));
   const pieces = ["Here is ", "the routine", ":\n\n```st\n", "Motor := BAD;\n", "```\n", "Check the **stop** wiring."];
   await modelServer.queue({ path: "/api/chat", chat: pieces, delayMs: 300 });
-  await send(page, devhost, "Write the motor routine");
+  await page.goto(`${devhost.url}chat`);
+  // Every text the reply shows on its way, read from the page itself.
+  await page.evaluate(() => {
+    const seen: string[] = [];
+    (window as unknown as { seen: string[] }).seen = seen;
+    new MutationObserver(() => {
+      const text = document.querySelector("[data-testid=assistant-message]")?.textContent;
+      if (text && text !== seen[seen.length - 1]) seen.push(text);
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+  await page.getByRole("textbox", { name: "Message" }).fill("Write the motor routine");
+  await page.keyboard.press("Enter");
 
   const reply = page.getByTestId("assistant-message");
-  await expect(reply).toContainText("Here is the routine");
-  await expect(reply).not.toContainText("stop wiring");
   await expect(reply).toContainText("Check the stop wiring.");
+  const seen = await page.evaluate(() => (window as unknown as { seen: string[] }).seen);
+  expect(seen.some((text) => text.includes("Here is the routine") && !text.includes("stop wiring"))).toBe(true);
+  expect(seen.length).toBeGreaterThanOrEqual(4);
 
   const state = page.getByTestId("check-state");
   await expect(state).toHaveText("matiec 1 issue");
@@ -97,7 +109,7 @@ test("Stop ends the reply on screen at once; a reload shows the reply the back e
 }) => {
   await modelServer.queue(tagsReply([MODEL]));
   const pieces = Array.from({ length: 12 }, (_, i) => `part${i} `);
-  await modelServer.queue({ path: "/api/chat", chat: pieces, delayMs: 250 });
+  await modelServer.queue({ path: "/api/chat", chat: pieces, delayMs: 400 });
   await send(page, devhost, "Tell me a long story");
 
   const reply = page.getByTestId("assistant-message");
