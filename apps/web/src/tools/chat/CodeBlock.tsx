@@ -1,11 +1,10 @@
 // One fenced block of a reply: the code, its Structured Text check once the reply is
 // complete, the auto-fix when the check fails, and Copy.
 import { useEffect, useRef, useState } from "react";
-import { Check, Copy, Wand2 } from "lucide-react";
+import { Wand2 } from "lucide-react";
 import type { AutoFixResult, ValidatorReport } from "../../api/types";
 import { Button } from "../../ui/Button";
 import { SpinningMark } from "../../ui/SpinningMark";
-import { useCopied } from "../../ui/useCopied";
 import {
   checkFailedMessage,
   checkLabel,
@@ -15,6 +14,7 @@ import {
   isStructuredText,
   type CheckState,
 } from "./checkTexts";
+import { CopyButton } from "./CopyButton";
 
 export type ValidateFn = (source: string) => Promise<ValidatorReport>;
 export type AutoFixFn = (source: string, report: ValidatorReport) => Promise<AutoFixResult>;
@@ -49,7 +49,6 @@ export function CodeBlock({ language, body, streaming, validate, autoFix }: Code
   const [fixed, setFixed] = useState<string | null>(null);
   const [fixing, setFixing] = useState(false);
   const [note, setNote] = useState<string | null>(null);
-  const [copied, copy] = useCopied(1500);
   const code = fixed ?? body;
   const state = useCodeCheck(code, streaming, isStructuredText(language), validate);
 
@@ -88,10 +87,7 @@ export function CodeBlock({ language, body, streaming, validate, autoFix }: Code
               {fixing ? "Fixing…" : "Auto-fix"}
             </Button>
           )}
-          <Button variant="ghost" size="sm" className="h-7 px-2 text-xs" onClick={() => copy(code)}>
-            {copied ? <Check size={13} aria-hidden /> : <Copy size={13} aria-hidden />}
-            {copied ? "Copied" : "Copy"}
-          </Button>
+          <CopyButton text={code} ms={1500} />
         </span>
       </figcaption>
       <pre className="overflow-x-auto px-3 py-2 font-mono text-xs leading-5 whitespace-pre text-ink-800">

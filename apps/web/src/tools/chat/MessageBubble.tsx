@@ -1,11 +1,9 @@
 // One message of the thread. A reply is split into prose and code as it arrives; the
 // splitter keeps finished segments, so each new piece costs only the segment it lands in.
 import { memo, useState } from "react";
-import { Check, Copy } from "lucide-react";
-import { Button } from "../../ui/Button";
-import { useCopied } from "../../ui/useCopied";
 import type { PageMessage } from "./chatMessage";
 import { CodeBlock, type AutoFixFn, type ValidateFn } from "./CodeBlock";
+import { CopyButton } from "./CopyButton";
 import { Markdown } from "./Markdown";
 import { ThinkingIndicator } from "./ThinkingIndicator";
 import { ReplySplitter, type ReplySegment } from "./core/replySegments";
@@ -50,7 +48,6 @@ function Reply({ message, streaming, validate, autoFix }: MessageBubbleProps) {
   splitter.update(message.content);
   const finished = splitter.finishedSegments();
   const open = splitter.openSegment();
-  const [copied, copy] = useCopied(1600);
   if (streaming && !message.content) return <ThinkingIndicator />;
   const last = open ?? finished[finished.length - 1];
   const shared = { streaming, validate, autoFix };
@@ -61,17 +58,7 @@ function Reply({ message, streaming, validate, autoFix }: MessageBubbleProps) {
       {streaming && last?.kind === "prose" && (
         <span aria-hidden className="kirv-caret ml-0.5 inline-block h-4 w-1.5 bg-teal align-middle" />
       )}
-      {!streaming && message.content && (
-        <Button
-          variant="ghost"
-          size="sm"
-          className="mt-1 h-7 px-2 text-xs text-ink-500"
-          onClick={() => copy(message.content)}
-        >
-          {copied ? <Check size={13} aria-hidden /> : <Copy size={13} aria-hidden />}
-          {copied ? "Copied" : "Copy"}
-        </Button>
-      )}
+      {!streaming && message.content && <CopyButton text={message.content} ms={1600} className="mt-1 text-ink-500" />}
     </div>
   );
 }
