@@ -10,7 +10,7 @@ import {
   type PointerEvent,
   type ReactNode,
 } from "react";
-import { ArrowUp, GripVertical, Minus, PanelBottom, Paperclip, PictureInPicture2, Square, Undo2 } from "lucide-react";
+import { ArrowUp, GripVertical, Minus, PanelBottom, PictureInPicture2, Square, Undo2 } from "lucide-react";
 import { ProductMark } from "../ui/ProductMark";
 import { SpinningMark } from "../ui/SpinningMark";
 import { ASSISTANT_NAME, assistantNames } from "./core/assistantNames";
@@ -24,17 +24,14 @@ import {
   type DockFrame,
   type DockMode,
 } from "./core/dockGeometry";
+import { ActionsMenu, type AssistantAction } from "./ActionsMenu";
+import { Chip, TurnView } from "./DockThread";
 import { ModelButton } from "./ModelButton";
 import { StepList } from "./StepList";
 import type { ModelPickerState } from "./useAssistant";
 import { useDockFrame } from "./useDockFrame";
 
-export interface AssistantAction {
-  id: string;
-  label: string;
-  hint: string;
-  onSelect: () => void;
-}
+export type { AssistantAction };
 
 export interface AssistantDockProps {
   /** The tool's id: "ladder", "monitor", "convert", "hmi" or "cad"; keys the stored frame. */
@@ -78,83 +75,6 @@ function placement(frame: DockFrame): CSSProperties {
     default:
       return { left: frame.x, top: frame.y, width: frame.w, height: frame.h };
   }
-}
-
-function TurnView({ turn }: { turn: AssistantTurn }) {
-  if (turn.role === "you") {
-    return (
-      <div className="flex justify-end">
-        <p className="max-w-[85%] rounded-xl rounded-br-sm bg-teal-50 px-3 py-1.5 text-xs whitespace-pre-wrap text-ink-900">
-          {turn.text}
-        </p>
-      </div>
-    );
-  }
-  return (
-    <div className="max-w-[92%] text-xs text-ink-800" data-testid="assistant-reply">
-      <p className="whitespace-pre-wrap">{turn.text}</p>
-      {turn.steps && <StepList steps={turn.steps} />}
-      {turn.problems && turn.problems.length > 0 && (
-        <ul className="mt-1.5 rounded-md border border-warning/40 bg-warning/10 px-2.5 py-1.5 text-ink-800">
-          {turn.problems.map((problem, i) => (
-            <li key={i}>{problem}</li>
-          ))}
-        </ul>
-      )}
-    </div>
-  );
-}
-
-function Chip({ children, onClick }: { children: ReactNode; onClick: () => void }) {
-  return (
-    <button
-      type="button"
-      className="rounded-full border border-teal-100 bg-white px-2.5 py-1 text-left text-xs text-teal-700 hover:bg-teal-50"
-      onClick={onClick}
-    >
-      {children}
-    </button>
-  );
-}
-
-function ActionsMenu({ actions }: { actions: readonly AssistantAction[] }) {
-  const [open, setOpen] = useState(false);
-  return (
-    <span className="relative">
-      <button
-        type="button"
-        className="flex items-center gap-1 rounded px-1.5 py-1 text-xs text-ink-500 hover:bg-ink-50 hover:text-ink-800"
-        aria-haspopup="menu"
-        aria-expanded={open}
-        onClick={() => setOpen((was) => !was)}
-      >
-        <Paperclip size={12} aria-hidden />
-        Bring something in
-      </button>
-      {open && (
-        <div
-          role="menu"
-          className="absolute bottom-full left-0 z-10 mb-1 w-64 rounded-md border border-ink-100 bg-white py-1 shadow-lg"
-        >
-          {actions.map((action) => (
-            <button
-              key={action.id}
-              type="button"
-              role="menuitem"
-              className="block w-full px-3 py-1.5 text-left text-xs hover:bg-ink-50"
-              onClick={() => {
-                setOpen(false);
-                action.onSelect();
-              }}
-            >
-              <span className="block font-medium text-ink-800">{action.label}</span>
-              <span className="block text-ink-400">{action.hint}</span>
-            </button>
-          ))}
-        </div>
-      )}
-    </span>
-  );
 }
 
 const titleButton = "rounded p-1 text-white/85 hover:bg-white/15 hover:text-white";
