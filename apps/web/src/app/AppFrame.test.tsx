@@ -79,7 +79,6 @@ describe("application frame", () => {
     ["/ladder", "Ladder"],
     ["/monitor", "Monitor"],
     ["/convert", "Convert"],
-    ["/chat?project=p-1", "Chat"],
     ["/hmi", "HMI/SCADA"],
     ["/cad", "CAD"],
   ])("shows a placeholder for %s inside the frame", async (route, label) => {
@@ -92,6 +91,12 @@ describe("application frame", () => {
     renderApp("/documents");
     expect(await screen.findByRole("heading", { name: "Documents" })).toBeTruthy();
     expect(screen.queryByText("Documents is not in this build yet.")).toBeNull();
+    expect(sidebar()).toBeTruthy();
+  });
+
+  it("shows the chat page inside the frame", async () => {
+    renderApp("/chat?project=p-1");
+    expect(screen.getByText("Loading project…")).toBeTruthy();
     expect(sidebar()).toBeTruthy();
   });
 

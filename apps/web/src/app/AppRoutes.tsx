@@ -7,9 +7,9 @@ import { SettingsPage } from "../pages/SettingsPage";
 import { ToolPlaceholder } from "../pages/ToolPlaceholder";
 import { DocumentsPage } from "../tools/documents/DocumentsPage";
 import { WorkspacePage } from "../pages/WorkspacePage";
+import { ChatPage } from "../tools/chat/ChatPage";
 
 const PLACEHOLDERS: Array<[string, string]> = [
-  ["/chat", "Chat"],
   ["/ladder", "Ladder"],
   ["/monitor", "Monitor"],
   ["/convert", "Convert"],
@@ -24,6 +24,7 @@ export function AppRoutes() {
       <Route path="/workspace" element={<WorkspacePage />} />
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
+      <Route path="/chat" element={<ChatPage />} />
       <Route path="/documents" element={<DocumentsPage />} />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
