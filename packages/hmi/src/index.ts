@@ -1,0 +1,4 @@
+// The HMI core: application model, expression language, symbols, alarms and trends.
+// Shared by the designer and the stand-alone panel runtime, so it imports little.
+
+export * from "./model/index";
