@@ -2,3 +2,4 @@
 // Shared by the designer and the stand-alone panel runtime, so it imports little.
 
 export * from "./model/index";
+export * from "./expr/index";
