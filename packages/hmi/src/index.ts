@@ -3,3 +3,5 @@
 
 export * from "./model/index";
 export * from "./expr/index";
+export * from "./alarms/index";
+export * from "./trends/index";

@@ -1,0 +1,4 @@
+export * from "./sampleRing";
+export * from "./trendRecorder";
+export * from "./trendSampler";
+export * from "./runCsv";
