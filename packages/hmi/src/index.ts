@@ -5,3 +5,4 @@ export * from "./model/index";
 export * from "./expr/index";
 export * from "./alarms/index";
 export * from "./trends/index";
+export * from "./symbols/index";
