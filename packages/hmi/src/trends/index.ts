@@ -2,3 +2,4 @@ export * from "./sampleRing";
 export * from "./trendRecorder";
 export * from "./trendSampler";
 export * from "./runCsv";
+export * from "./runChart";
