@@ -1,7 +1,7 @@
 // The tag values expressions read: the controller's tags and the HMI's own,
 // plus the read-only timer and counter members of controller tags.
 
-import type { LadderTag } from "@kirv/ladder";
+import { memberValue as ladderMemberValue, type LadderTag } from "@kirv/ladder";
 import type { TagTarget } from "../model/types";
 import type { TagRefSource } from "./tokens";
 
@@ -46,26 +46,17 @@ export function buildTagSpace(
   return { plc, hmi };
 }
 
+const MEMBERS = new Set(["DN", "TT", "EN", "ACC", "PRE"]);
+
 /** A timer or counter member (DN, TT, EN, ACC, PRE) named as TAG.MEMBER; undefined when there is none. */
 export function memberValue(tags: ReadonlyMap<string, LadderTag>, name: string): number | undefined {
   const dot = name.indexOf(".");
   if (dot < 0) return undefined;
   const tag = tags.get(name.slice(0, dot));
   if (tag === undefined) return undefined;
-  switch (name.slice(dot + 1).toUpperCase()) {
-    case "DN":
-      return tag.dn ? 1 : 0;
-    case "TT":
-      return tag.tt ? 1 : 0;
-    case "EN":
-      return tag.en ? 1 : 0;
-    case "ACC":
-      return tag.acc ?? 0;
-    case "PRE":
-      return tag.preset ?? 0;
-    default:
-      return undefined;
-  }
+  const member = name.slice(dot + 1).toUpperCase();
+  // Unlike the scan engine, an unknown member is not a value here.
+  return MEMBERS.has(member) ? ladderMemberValue(tag, member) : undefined;
 }
 
 export function createTagContext(space: TagSpace, ladderTags: readonly LadderTag[] = []): TagContext {
