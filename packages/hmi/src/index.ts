@@ -6,3 +6,4 @@ export * from "./expr/index";
 export * from "./alarms/index";
 export * from "./trends/index";
 export * from "./symbols/index";
+export * from "./runtime/index";

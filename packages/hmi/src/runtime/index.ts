@@ -1,0 +1,3 @@
+export * from "./alarmLists";
+export * from "./writesActions";
+export * from "./hmiRuntime";
