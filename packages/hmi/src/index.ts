@@ -7,3 +7,4 @@ export * from "./alarms/index";
 export * from "./trends/index";
 export * from "./symbols/index";
 export * from "./runtime/index";
+export * from "./render/index";
