@@ -4,9 +4,21 @@ import type { SvgNode } from "../symbols/svgNode";
 
 export const SVG_NS = "http://www.w3.org/2000/svg";
 
-export function div(doc: Document, style: Partial<CSSStyleDeclaration> = {}, text?: string): HTMLDivElement {
+export type Css = Readonly<Record<string, string>>;
+
+const kebab = (name: string): string => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
+
+// A value that could end its declaration, open a block or load something is left out.
+const UNSAFE_VALUE = /[;{}\\]|url\s*\(|image-set\s*\(|expression\s*\(/i;
+
+/** Sets inline style properties, leaving out unsafe values. */
+export function css(el: HTMLElement, style: Css): void {
+  for (const [k, v] of Object.entries(style)) if (!UNSAFE_VALUE.test(v)) el.style.setProperty(kebab(k), v);
+}
+
+export function div(doc: Document, style: Css = {}, text?: string): HTMLDivElement {
   const el = doc.createElement("div");
-  Object.assign(el.style, style);
+  css(el, style);
   if (text !== undefined) el.textContent = text;
   return el;
 }

@@ -6,7 +6,7 @@ import type { TagContext } from "../expr/tagSpace";
 import type { HmiApplication, HmiScreen, HmiWidget, Role } from "../model/types";
 import type { AlarmItem } from "../runtime/alarmLists";
 import type { LiveData } from "../runtime/hmiRuntime";
-import { div } from "./dom";
+import { css, div } from "./dom";
 import { screenDrawList } from "./faceplates";
 import { drawWidget } from "./widgetView";
 import { priorityStyle, timeText } from "./widgetValues";
@@ -66,7 +66,7 @@ export class ScreenView {
   render(input: ScreenInput): number {
     const doc = this.container.ownerDocument;
     const list = screenDrawList(input.screen.widgets, Array.isArray(input.app.faceplates) ? input.app.faceplates : []);
-    Object.assign(this.container.style, {
+    css(this.container, {
       position: "relative",
       width: `${input.screen.size.width}px`,
       height: `${input.screen.size.height}px`,

@@ -12,17 +12,24 @@ export interface Appearance {
   readonly hidden: boolean;
 }
 
+const COLOUR = /^(#[0-9a-f]{3,8}|[a-z]{3,30}|(rgb|rgba|hsl|hsla)\([0-9.,%\s/+-]*\))$/i;
+
+/** A colour from a document, or the fallback: nothing that could load a picture or break out of a style. */
+export function safeColour(value: unknown, fallback: string): string {
+  return typeof value === "string" && COLOUR.test(value.trim()) ? value.trim() : fallback;
+}
+
 /** Fill, stroke, opacity and hidden flag; in operate mode the last holding animation wins per property. */
 export function appearance(widget: HmiWidget, ctx: TagContext | null): Appearance {
-  let fill = widget.fill ?? "#D8DCDF";
-  let stroke = widget.stroke ?? "#3A4550";
+  let fill = safeColour(widget.fill, "#D8DCDF");
+  let stroke = safeColour(widget.stroke, "#3A4550");
   let opacity = 1;
   let hidden = false;
   if (ctx !== null && Array.isArray(widget.animations)) {
     for (const a of widget.animations) {
       if (typeof a !== "object" || a === null || !bindingTruth(a.when, ctx)) continue;
-      if (a.fill !== undefined) fill = a.fill;
-      if (a.stroke !== undefined) stroke = a.stroke;
+      if (a.fill !== undefined) fill = safeColour(a.fill, fill);
+      if (a.stroke !== undefined) stroke = safeColour(a.stroke, stroke);
       if (typeof a.opacity === "number") opacity = a.opacity;
       if (typeof a.hidden === "boolean") hidden = a.hidden;
     }

@@ -12,7 +12,7 @@ import type { LiveData } from "../runtime/hmiRuntime";
 import { fitSvg } from "../symbols/fitSvg";
 import { sanitizeSvg } from "../symbols/sanitizeSvg";
 import { symbolSvg } from "../symbols/symbolSvg";
-import { div, svgBox, svgEl, svgFromNode } from "./dom";
+import { css, div, svgBox, svgEl, svgFromNode } from "./dom";
 import {
   appearance,
   arcPath,
@@ -20,6 +20,7 @@ import {
   formatValue,
   fraction,
   priorityStyle,
+  safeColour,
   timeText,
   type Appearance,
 } from "./widgetValues";
@@ -63,8 +64,10 @@ function svgImageSrc(text: string, width: number, height: number): string | null
 
 const value = (d: Draw): number | null => (d.ctx === null ? null : bindingNumber(d.w.value, d.ctx));
 const lit = (d: Draw): boolean => d.ctx !== null && bindingTruth(d.w.value, d.ctx);
-const firstAnimFill = (w: HmiWidget): string | undefined =>
-  Array.isArray(w.animations) ? w.animations[0]?.fill : undefined;
+const firstAnimFill = (w: HmiWidget): string | undefined => {
+  const fill = Array.isArray(w.animations) ? w.animations[0]?.fill : undefined;
+  return fill === undefined ? undefined : safeColour(fill, "") || undefined;
+};
 const fontSize = (w: HmiWidget): number => w.text_?.fontSize ?? w.fontSize ?? 14;
 const strokeWidth = (w: HmiWidget): number => (typeof w.strokeWidth === "number" ? w.strokeWidth : 1.5);
 const rangeFraction = (d: Draw, designValue: number): number =>
@@ -73,18 +76,21 @@ const rangeFraction = (d: Draw, designValue: number): number =>
 function boxStyle(d: Draw, el: HTMLElement = d.box): void {
   const w = d.w;
   const sw = strokeWidth(w);
-  el.style.background = w.fillTo
-    ? `linear-gradient(${w.gradientAngle ?? 180}deg, ${d.look.fill}, ${w.fillTo})`
-    : d.look.fill;
-  if (sw > 0) el.style.border = `${sw}px ${w.lineStyle ?? "solid"} ${d.look.stroke}`;
-  el.style.borderRadius = `${w.radius ?? 2}px`;
-  el.style.boxSizing = "border-box";
-  if (w.shadow) el.style.boxShadow = "0 2px 6px rgba(15,26,36,0.28)";
+  const fillTo = safeColour(w.fillTo, "");
+  const angle = typeof w.gradientAngle === "number" ? w.gradientAngle : 180;
+  const line = w.lineStyle === "dashed" || w.lineStyle === "dotted" ? w.lineStyle : "solid";
+  css(el, {
+    background: fillTo !== "" ? `linear-gradient(${angle}deg, ${d.look.fill}, ${fillTo})` : d.look.fill,
+    ...(sw > 0 ? { border: `${sw}px ${line} ${d.look.stroke}` } : {}),
+    borderRadius: `${typeof w.radius === "number" ? w.radius : 2}px`,
+    boxSizing: "border-box",
+    ...(w.shadow ? { boxShadow: "0 2px 6px rgba(15,26,36,0.28)" } : {}),
+  });
 }
 
 function textStyle(d: Draw, el: HTMLElement = d.box, monospace = false): void {
   const t = d.w.text_ ?? {};
-  Object.assign(el.style, {
+  css(el, {
     color: d.look.stroke,
     fontFamily: t.fontFamily ?? (monospace ? "ui-monospace, monospace" : "ui-sans-serif, system-ui, sans-serif"),
     fontSize: `${fontSize(d.w)}px`,
@@ -115,7 +121,7 @@ function polylinePoints(d: Draw): string {
 }
 
 function placeholder(d: Draw, text: string): void {
-  Object.assign(d.box.style, {
+  css(d.box, {
     border: `1px dashed ${d.look.stroke}`,
     color: d.look.stroke,
     fontSize: "11px",
@@ -184,7 +190,7 @@ const DRAWERS: Record<string, Drawer> = {
   },
   lamp: (d) => {
     const on = lit(d);
-    Object.assign(d.box.style, {
+    css(d.box, {
       borderRadius: "50%",
       boxSizing: "border-box",
       background: on ? (firstAnimFill(d.w) ?? "#3FBFB5") : d.look.fill,
@@ -255,7 +261,7 @@ const DRAWERS: Record<string, Drawer> = {
     const state = states.find((s) => s?.value === v);
     boxStyle(d);
     textStyle(d);
-    d.box.style.background = state?.fill ?? d.look.fill;
+    css(d.box, { background: safeColour(state?.fill, d.look.fill) });
     d.box.style.textAlign = "center";
     d.box.textContent = state?.text ?? states[0]?.text ?? "-";
   },
@@ -264,7 +270,7 @@ const DRAWERS: Record<string, Drawer> = {
   checkbox: (d) => {
     const b = d.doc.createElement("button");
     const size = fontSize(d.w) + 4;
-    Object.assign(b.style, {
+    css(b, {
       all: "unset",
       display: "flex",
       alignItems: "center",
@@ -296,7 +302,7 @@ const DRAWERS: Record<string, Drawer> = {
   alarmBanner: (d) => {
     const rows = alarmRows(d);
     const first = rows.find((a) => a.needsAck) ?? rows[0];
-    Object.assign(d.box.style, {
+    css(d.box, {
       display: "flex",
       alignItems: "center",
       gap: "8px",
@@ -312,7 +318,7 @@ const DRAWERS: Record<string, Drawer> = {
       return;
     }
     const s = priorityStyle(first.priority);
-    Object.assign(d.box.style, { background: s.background, border: `1px solid ${s.line}`, color: s.ink });
+    css(d.box, { background: s.background, border: `1px solid ${s.line}`, color: s.ink });
     const msg = div(d.doc, { flex: "1", overflow: "hidden", textOverflow: "ellipsis" }, first.message);
     d.box.append(
       div(d.doc, { fontWeight: "700", fontFamily: "monospace" }, s.glyph),
@@ -326,7 +332,7 @@ const DRAWERS: Record<string, Drawer> = {
     const rows = alarmRows(d);
     const unack = rows.filter((a) => a.needsAck).length;
     const s = priorityStyle(unack > 0 ? "critical" : "journal");
-    Object.assign(d.box.style, {
+    css(d.box, {
       background: s.background,
       border: `1px solid ${s.line}`,
       color: s.ink,
@@ -347,7 +353,7 @@ const DRAWERS: Record<string, Drawer> = {
   },
   alarmMarquee: (d) => {
     const rows = alarmRows(d);
-    Object.assign(d.box.style, {
+    css(d.box, {
       overflow: "hidden",
       whiteSpace: "nowrap",
       display: "flex",
@@ -505,7 +511,7 @@ const DRAWERS: Record<string, Drawer> = {
     const lamps = Array.isArray(d.w.config?.lamps)
       ? (d.w.config.lamps as { colour?: string; label?: string; when?: never }[])
       : [];
-    Object.assign(d.box.style, {
+    css(d.box, {
       display: "flex",
       flexDirection: "column",
       borderRadius: `${Math.min(8, d.width / 3)}px`,
@@ -517,7 +523,7 @@ const DRAWERS: Record<string, Drawer> = {
       const on = d.ctx === null ? i === lamps.length - 1 : bindingTruth(l?.when, d.ctx);
       const lamp = div(d.doc, {
         flex: "1",
-        background: on ? (l?.colour ?? d.look.stroke) : d.look.stroke,
+        background: on ? safeColour(l?.colour, d.look.stroke) : d.look.stroke,
         opacity: on ? "1" : "0.16",
       });
       lamp.title = l?.label ?? "";
@@ -562,7 +568,7 @@ const DRAWERS: Record<string, Drawer> = {
   steps: (d) => {
     const steps = Array.isArray(d.w.config?.steps) ? (d.w.config.steps as string[]) : ["Fill", "Heat", "Hold", "Drain"];
     const current = d.ctx === null ? 1 : (value(d) ?? 0);
-    Object.assign(d.box.style, { display: "flex", flexDirection: d.width >= d.height ? "row" : "column", gap: "2px" });
+    css(d.box, { display: "flex", flexDirection: d.width >= d.height ? "row" : "column", gap: "2px" });
     steps.forEach((s, i) => {
       const n = i + 1;
       const cell = div(
@@ -577,7 +583,7 @@ const DRAWERS: Record<string, Drawer> = {
         },
         String(s),
       );
-      if (n === current) Object.assign(cell.style, { fontWeight: "700", background: d.look.fill });
+      if (n === current) css(cell, { fontWeight: "700", background: d.look.fill });
       else cell.style.background = `color-mix(in srgb, ${d.look.stroke} ${n < current ? 40 : 14}%, transparent)`;
       d.box.appendChild(cell);
     });
@@ -590,7 +596,7 @@ const DRAWERS: Record<string, Drawer> = {
           { label: "Auto", value: 1 },
         ];
     const v = d.ctx === null ? options[0]?.value : value(d);
-    Object.assign(d.box.style, {
+    css(d.box, {
       display: "flex",
       flexDirection: d.width >= d.height ? "row" : "column",
       gap: "6px",
@@ -603,7 +609,7 @@ const DRAWERS: Record<string, Drawer> = {
         { flex: "1", display: "flex", alignItems: "center", justifyContent: "center" },
         o?.label ?? "",
       );
-      if (o?.value === v) Object.assign(cell.style, { fontWeight: "700", background: d.look.fill });
+      if (o?.value === v) css(cell, { fontWeight: "700", background: d.look.fill });
       d.box.appendChild(cell);
     }
   },
@@ -621,7 +627,7 @@ DRAWERS.polyline = DRAWERS.line as Drawer; // drawn like a line
 function drawButton(d: Draw): void {
   const b = d.doc.createElement("button");
   const on = d.w.kind === "toggle" && lit(d);
-  Object.assign(b.style, {
+  css(b, {
     width: "100%",
     height: "100%",
     boxSizing: "border-box",
@@ -644,7 +650,7 @@ function drawSymbol(d: Draw): void {
     const el = d.doc.createElement("img");
     el.src = img.src;
     el.alt = img.alt ?? d.w.name ?? "symbol";
-    Object.assign(el.style, { width: "100%", height: "100%", objectFit: "fill", borderRadius: `${d.w.radius ?? 0}px` });
+    css(el, { width: "100%", height: "100%", objectFit: "fill", borderRadius: `${d.w.radius ?? 0}px` });
     d.box.appendChild(el);
     return;
   }
@@ -655,7 +661,7 @@ function drawSymbol(d: Draw): void {
     const el = d.doc.createElement("img");
     el.src = src;
     el.alt = d.w.name ?? "symbol";
-    Object.assign(el.style, { width: "100%", height: "100%" });
+    css(el, { width: "100%", height: "100%" });
     d.box.appendChild(el);
     return;
   }
@@ -726,14 +732,19 @@ function drawTrend(d: Draw): void {
         if (p.length === 1) {
           const [x, y] = (p[0] as string).split(",");
           svg.appendChild(
-            svgEl(d.doc, "circle", { cx: x as string, cy: y as string, r: 1.6, fill: pen?.colour ?? "#3FBFB5" }),
+            svgEl(d.doc, "circle", {
+              cx: x as string,
+              cy: y as string,
+              r: 1.6,
+              fill: safeColour(pen?.colour, "#3FBFB5"),
+            }),
           );
         } else {
           svg.appendChild(
             svgEl(d.doc, "polyline", {
               points: p.join(" "),
               fill: "none",
-              stroke: pen?.colour ?? "#3FBFB5",
+              stroke: safeColour(pen?.colour, "#3FBFB5"),
               "stroke-width": 1.6,
               "stroke-linecap": "round",
             }),
@@ -808,7 +819,7 @@ function drawXy(d: Draw): void {
 
 function drawAlarmList(d: Draw & { live?: LiveData }, designText: string): void {
   const rows = alarmRows(d);
-  Object.assign(d.box.style, {
+  css(d.box, {
     border: `1px solid ${d.look.stroke}`,
     boxSizing: "border-box",
     overflow: "hidden",

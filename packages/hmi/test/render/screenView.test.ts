@@ -53,6 +53,25 @@ describe("drawWidget", () => {
     expect(local?.querySelector("img")?.getAttribute("alt")).toBe("Pump");
   });
 
+  it("never lets a document colour or font load something", () => {
+    const hostile = "url(http://evil/x.png)";
+    for (const kind of ["rect", "gauge", "symbol", "lamp", "pipe"]) {
+      const widget = {
+        id: kind,
+        kind,
+        rect,
+        fill: hostile,
+        stroke: "red;background-image:url(http://evil/y.png)",
+        fillTo: hostile,
+        text_: { fontFamily: "x;background:url(http://evil/z.png)" },
+        animations: [{ id: "a1", when: { kind: "const", value: true }, stroke: "image-set('http://evil/w.png' 1x)" }],
+        value: { kind: "const", value: 1 },
+      } as unknown as HmiWidget;
+      const el = drawWidget(document, { widget, ctx: ctxWith({}) });
+      expect(el?.outerHTML).not.toMatch(/evil/);
+    }
+  });
+
   it("draws a library symbol as SVG nodes", () => {
     const el = drawWidget(document, { widget: { id: "sym", kind: "symbol", rect, symbol: "pump" }, ctx: null });
     expect(el?.querySelector("svg")?.getAttribute("aria-label")).toBe("Pump, centrifugal");

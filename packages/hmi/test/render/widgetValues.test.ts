@@ -9,6 +9,7 @@ import {
   formatValue,
   fraction,
   priorityStyle,
+  safeColour,
   screenDrawList,
   type FaceplateDef,
   type HmiWidget,
@@ -60,6 +61,17 @@ describe("widget values", () => {
     };
     expect(appearance(w, ctx)).toEqual({ fill: "#555555", stroke: "#333333", opacity: 0.5, hidden: false });
     expect(appearance(w, null)).toEqual({ fill: "#111111", stroke: "#3A4550", opacity: 1, hidden: false });
+  });
+
+  it.each([
+    ["#3FBFB5", "#3FBFB5"],
+    [" transparent ", "transparent"],
+    ["rgba(15, 26, 36, 0.5)", "rgba(15, 26, 36, 0.5)"],
+    ["url(#g)", "#000"],
+    ["red;background:url(x)", "#000"],
+    [42, "#000"],
+  ])("safeColour(%o) is %s", (value, colour) => {
+    expect(safeColour(value, "#000")).toBe(colour);
   });
 
   it("falls back to medium colours for an unknown priority", () => {
