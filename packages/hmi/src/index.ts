@@ -8,3 +8,4 @@ export * from "./trends/index";
 export * from "./symbols/index";
 export * from "./runtime/index";
 export * from "./render/index";
+export * from "./designer/index";

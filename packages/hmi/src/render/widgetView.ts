@@ -682,21 +682,28 @@ function drawSymbol(d: Draw): void {
   if (node !== null) d.box.appendChild(svgFromNode(d.doc, node));
 }
 
-function drawTrend(d: Draw): void {
-  boxStyle(d);
-  const svg = svgBox(d.doc, d.width, d.height);
-  for (const f of [0.25, 0.5, 0.75])
+/** Grid lines at 25, 50 and 75 % of the height. */
+function gridLines(d: Draw, svg: SVGElement): void {
+  for (const f of [0.25, 0.5, 0.75]) {
+    const y = f * d.height;
     svg.appendChild(
       svgEl(d.doc, "line", {
         x1: 0,
         x2: d.width,
-        y1: f * d.height,
-        y2: f * d.height,
+        y1: y,
+        y2: y,
         stroke: d.look.stroke,
         "stroke-width": 0.5,
         opacity: 0.25,
       }),
     );
+  }
+}
+
+function drawTrend(d: Draw): void {
+  boxStyle(d);
+  const svg = svgBox(d.doc, d.width, d.height);
+  gridLines(d, svg);
   if (d.ctx === null) {
     const t = svg.appendChild(
       svgEl(d.doc, "text", {
@@ -791,18 +798,7 @@ function drawXy(d: Draw): void {
   const sx = (x: number) => inset + ((x - x0) / (x1 - x0 || 1)) * (d.width - 2 * inset);
   const sy = (y: number) => d.height - inset - ((y - y0) / (y1 - y0 || 1)) * (d.height - 2 * inset);
   const svg = svgBox(d.doc, d.width, d.height);
-  for (const f of [0.25, 0.5, 0.75])
-    svg.appendChild(
-      svgEl(d.doc, "line", {
-        x1: 0,
-        x2: d.width,
-        y1: f * d.height,
-        y2: f * d.height,
-        stroke: d.look.stroke,
-        "stroke-width": 0.5,
-        opacity: 0.25,
-      }),
-    );
+  gridLines(d, svg);
   if (pts.length >= 2)
     svg.appendChild(
       svgEl(d.doc, "polyline", {
