@@ -137,7 +137,7 @@ describe("sanitizeSvg refusals", () => {
       removed: ["g[onload]"],
     });
     expect(sanitizeSvg(wrap("<g/>".repeat(3999))).error).toBeNull();
-  }, 30_000); // the DOM emulation parses deep nesting slowly
+  }, 120_000); // the DOM emulation parses deep nesting slowly (quadratic)
 });
 
 describe("fitSvg", () => {
