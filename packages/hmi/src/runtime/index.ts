@@ -1,3 +1,4 @@
 export * from "./alarmLists";
 export * from "./writesActions";
 export * from "./hmiRuntime";
+export * from "./operateLoop";
