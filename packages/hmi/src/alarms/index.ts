@@ -1,0 +1,3 @@
+export * from "./alarmRuntime";
+export * from "./alarmBook";
+export * from "./bulkAlarms";

@@ -1,0 +1,3 @@
+export * from "./history";
+export * from "./screenEdits";
+export * from "./drag";

@@ -1,0 +1,4 @@
+export * from "./widgetValues";
+export * from "./faceplates";
+export * from "./widgetView";
+export * from "./screenView";

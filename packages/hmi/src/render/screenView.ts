@@ -1,0 +1,183 @@
+// Draws a screen into a container and keeps it current: after each tick only
+// the widgets whose inputs changed are drawn again.
+
+import { evaluateBinding } from "../expr/bindings";
+import type { TagContext } from "../expr/tagSpace";
+import type { HmiApplication, HmiScreen, HmiWidget, Role } from "../model/types";
+import type { AlarmItem } from "../runtime/alarmLists";
+import type { LiveData } from "../runtime/hmiRuntime";
+import { css, div } from "./dom";
+import { screenDrawList } from "./faceplates";
+import { drawWidget } from "./widgetView";
+import { priorityStyle, timeText } from "./widgetValues";
+
+export interface ScreenInput {
+  readonly screen: HmiScreen;
+  readonly app: HmiApplication;
+  /** Null in design mode. */
+  readonly ctx: TagContext | null;
+  readonly role?: Role;
+  readonly liveData?: (widget: HmiWidget) => LiveData | undefined;
+  readonly popped?: readonly AlarmItem[];
+}
+
+export interface ScreenHandlers {
+  readonly onPress?: (widget: HmiWidget) => void;
+  readonly onRelease?: (widget: HmiWidget) => void;
+  readonly onAcknowledge?: (alarmId: string) => void;
+  readonly onClosePopup?: (alarmId: string) => void;
+}
+
+/** Every binding a widget reads, with its live data: equal signatures draw the same. */
+function signature(w: HmiWidget, ctx: TagContext | null, live: LiveData | undefined): string {
+  if (ctx === null) return "design";
+  const read = (b: unknown) => evaluateBinding(b as never, ctx).value;
+  const config = w.config ?? {};
+  return JSON.stringify([
+    read(w.value),
+    (w.animations ?? []).map((a) => read(a?.when)),
+    read(w.pipe?.flowing),
+    Array.isArray(config.lamps) ? config.lamps.map((l: { when?: unknown }) => read(l?.when)) : null,
+    Array.isArray(config.rows) ? config.rows.map((r: { value?: unknown }) => read(r?.value)) : null,
+    live ?? null,
+  ]);
+}
+
+interface Drawn {
+  readonly widget: HmiWidget;
+  readonly sig: string;
+  readonly el: HTMLElement | null;
+}
+
+export class ScreenView {
+  private readonly container: HTMLElement;
+  private readonly handlers: ScreenHandlers;
+  private drawn = new Map<string, Drawn>();
+  private order = "";
+  private popup: HTMLElement | null = null;
+  private popupSig = "";
+
+  constructor(container: HTMLElement, handlers: ScreenHandlers = {}) {
+    this.container = container;
+    this.handlers = handlers;
+  }
+
+  /** Draws what changed; answers how many widgets were drawn again. */
+  render(input: ScreenInput): number {
+    const doc = this.container.ownerDocument;
+    const list = screenDrawList(input.screen.widgets, Array.isArray(input.app.faceplates) ? input.app.faceplates : []);
+    css(this.container, {
+      position: "relative",
+      width: `${input.screen.size.width}px`,
+      height: `${input.screen.size.height}px`,
+      background: input.screen.background,
+      overflow: "hidden",
+    });
+    const next = new Map<string, Drawn>();
+    let redrawn = 0;
+    let placed = false; // a node that has no place yet
+    for (const w of list) {
+      const live = input.liveData?.(w);
+      const sig = signature(w, input.ctx, live);
+      const old = this.drawn.get(w.id);
+      if (old !== undefined && old.widget === w && old.sig === sig) {
+        next.set(w.id, old);
+        continue;
+      }
+      const el = drawWidget(doc, {
+        widget: w,
+        ctx: input.ctx,
+        role: input.role ?? input.app.role,
+        symbolStyle: input.app.symbolStyle ?? "schematic",
+        ...(live === undefined ? {} : { live }),
+        ...(this.handlers.onPress === undefined ? {} : { onPress: this.handlers.onPress }),
+        ...(this.handlers.onRelease === undefined ? {} : { onRelease: this.handlers.onRelease }),
+      });
+      if (old?.el && el) old.el.replaceWith(el);
+      else {
+        old?.el?.remove();
+        placed ||= el !== null;
+      }
+      next.set(w.id, { widget: w, sig, el });
+      redrawn++;
+    }
+    for (const [id, d] of this.drawn) if (!next.has(id)) d.el?.remove();
+    this.drawn = next;
+    const order = list.map((w) => w.id).join("\n");
+    if (placed || order !== this.order) {
+      // Appending moves existing nodes, so this restores the stacking order.
+      for (const w of list) {
+        const el = next.get(w.id)?.el;
+        if (el) this.container.appendChild(el);
+      }
+      this.order = order;
+    }
+    this.renderPopup(doc, input, list);
+    return redrawn;
+  }
+
+  private renderPopup(doc: Document, input: ScreenInput, list: readonly HmiWidget[]): void {
+    const popped = input.ctx === null ? [] : (input.popped ?? []);
+    const sig = JSON.stringify(popped);
+    if (sig === this.popupSig && (this.popup === null || this.popup.parentNode === this.container)) return;
+    this.popupSig = sig;
+    this.popup?.remove();
+    this.popup = null;
+    const first = popped[0];
+    if (first === undefined) return;
+    const inset = Math.max(0, ...list.filter((w) => w.kind === "alarmBanner").map((w) => w.rect.y + w.rect.h));
+    this.popup = alarmPopup(doc, popped, input.screen.size.width, inset, this.handlers);
+    this.container.appendChild(this.popup);
+  }
+}
+
+/** The box for the first popped alarm, with Close and Acknowledge. */
+export function alarmPopup(
+  doc: Document,
+  popped: readonly AlarmItem[],
+  screenWidth: number,
+  bannerInset: number,
+  handlers: Pick<ScreenHandlers, "onAcknowledge" | "onClosePopup">,
+): HTMLElement {
+  const a = popped[0] as AlarmItem;
+  const s = priorityStyle(a.priority);
+  const width = Math.min(screenWidth - 40, 420);
+  const box = div(doc, {
+    position: "absolute",
+    left: `${(screenWidth - width) / 2}px`,
+    top: `${bannerInset + 12}px`,
+    width: `${width}px`,
+    zIndex: "10",
+    background: "#FFFFFF",
+    border: `2px solid ${s.line}`,
+    borderRadius: "3px",
+    boxShadow: "0 4px 14px rgba(15,26,36,0.3)",
+  });
+  box.setAttribute("role", "alertdialog");
+  const head = div(doc, {
+    display: "flex",
+    gap: "8px",
+    padding: "6px 10px",
+    background: s.background,
+    color: s.ink,
+    fontWeight: "600",
+  });
+  head.append(div(doc, {}, s.glyph), div(doc, {}, a.priority.toUpperCase()), div(doc, {}, timeText(a.raisedAt)));
+  if (popped.length > 1) head.appendChild(div(doc, { marginLeft: "auto" }, `1 of ${popped.length}`));
+  const body = div(doc, { padding: "10px" });
+  body.appendChild(div(doc, { fontSize: "14px", color: "#0F1A24" }, a.message));
+  if (a.response) body.appendChild(div(doc, { fontSize: "12.5px", color: "#4A5A68", marginTop: "4px" }, a.response));
+  const buttons = div(doc, { display: "flex", justifyContent: "flex-end", gap: "8px", padding: "0 10px 10px" });
+  const button = (label: string, act: () => void) => {
+    const b = doc.createElement("button");
+    b.textContent = label;
+    b.addEventListener("click", act);
+    return b;
+  };
+  buttons.append(
+    button("Close", () => handlers.onClosePopup?.(a.id)),
+    button("Acknowledge", () => handlers.onAcknowledge?.(a.id)),
+  );
+  box.append(head, body, buttons);
+  return box;
+}

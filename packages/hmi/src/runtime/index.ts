@@ -1,0 +1,4 @@
+export * from "./alarmLists";
+export * from "./writesActions";
+export * from "./hmiRuntime";
+export * from "./operateLoop";

@@ -1,0 +1,28 @@
+// The press and release actions the property editor's "Writes" makes for a
+// button or a toggle bound to one controller tag.
+
+import type { LadderTag } from "@kirv/ladder";
+import type { HmiAction } from "../model/types";
+
+export interface PressActions {
+  readonly onPress: readonly HmiAction[];
+  readonly onRelease: readonly HmiAction[];
+}
+
+const set = (tag: string, value: number): HmiAction => ({
+  kind: "setTag",
+  target: { source: "plc", tag },
+  value: { kind: "const", value },
+});
+
+/**
+ * A toggle switches the tag on each press (a maintained switch that can also be
+ * switched off). A button is momentary: 1 while held and 0 on release, or, for
+ * a normally-closed pushbutton such as a stop, 0 while held and 1 on release.
+ */
+export function writesActions(kind: string, tag: Pick<LadderTag, "name" | "device">): PressActions {
+  if (kind === "toggle")
+    return { onPress: [{ kind: "toggleTag", target: { source: "plc", tag: tag.name } }], onRelease: [] };
+  const normallyClosed = tag.device === "PUSHBUTTON_NC";
+  return { onPress: [set(tag.name, normallyClosed ? 0 : 1)], onRelease: [set(tag.name, normallyClosed ? 1 : 0)] };
+}

@@ -1,0 +1,5 @@
+export * from "./sampleRing";
+export * from "./trendRecorder";
+export * from "./trendSampler";
+export * from "./runCsv";
+export * from "./runChart";
