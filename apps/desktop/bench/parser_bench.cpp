@@ -139,10 +139,12 @@ bool map_and_parse(const fs::path& file) {
     const kirv::UniqueFd fd(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valid())
         return false;
-    auto bytes = kirv::FileBytes::of(fd.get());
-    if (!bytes.ok() || !bytes.value().mapped())
+    auto mapped = kirv::FileBytes::of(fd.get());
+    if (!mapped.ok() || !mapped.value().mapped())
         return false;
-    auto parsed = kirv::parse_plc_project(file.filename().string(), bytes.value().view());
+    kirv::FileBytes& bytes = mapped.value();
+    auto parsed = kirv::parse_plc_project(file.filename().string(), bytes.view(),
+                                          [&bytes](std::size_t offset) { bytes.release_before(offset); });
     if (!parsed.ok())
         std::fprintf(stderr, "parse failed: %s\n", parsed.error().message.c_str());
     return parsed.ok();

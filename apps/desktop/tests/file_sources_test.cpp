@@ -116,6 +116,21 @@ TEST(FileBytes, ReadsAPipeAndKeepsItsBytesWhenMoved) {
     EXPECT_EQ(moved.view(), "mapped");
 }
 
+TEST(FileBytes, ReleasedPagesReadTheSameAgain) {
+    testing::TempDir dir;
+    std::string text;
+    for (int i = 0; text.size() < 3 * 1024 * 1024; ++i)
+        text += "<Tag Name=\"T" + std::to_string(i) + "\"/>\n";
+    ASSERT_TRUE(write_whole_file(dir / "big.L5X", text).ok());
+    UniqueFd fd = open_to_read(dir / "big.L5X");
+    FileBytes bytes = FileBytes::of(fd.get()).release_value();
+    ASSERT_TRUE(bytes.mapped());
+    for (const std::size_t offset : {std::size_t{5000}, text.size() / 2, text.size() / 2, text.size() + 99}) {
+        bytes.release_before(offset);
+        EXPECT_EQ(bytes.view(), text);
+    }
+}
+
 TEST(FileBytes, AnswersTheSystemsErrorForADirectory) {
     testing::TempDir dir;
     UniqueFd fd = open_to_read(dir.path());

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -43,6 +44,7 @@ FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
         unmap();
         m_map = std::exchange(other.m_map, nullptr);
         m_size = std::exchange(other.m_size, 0);
+        m_released = std::exchange(other.m_released, 0);
         m_read = std::move(other.m_read);
     }
     return *this;
@@ -58,11 +60,24 @@ std::string_view FileBytes::view() const {
     return m_read;
 }
 
+void FileBytes::release_before(std::size_t offset) {
+    if (!m_map)
+        return;
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t end = std::min(offset, m_size) / page * page;
+    if (end <= m_released)
+        return;
+    // The map is shared and read-only: dropped pages come back from the file.
+    ::madvise(static_cast<char*>(m_map) + m_released, end - m_released, MADV_DONTNEED);
+    m_released = end;
+}
+
 void FileBytes::unmap() {
     if (m_map)
         ::munmap(m_map, m_size);
     m_map = nullptr;
     m_size = 0;
+    m_released = 0;
 }
 
 }  // namespace kirv

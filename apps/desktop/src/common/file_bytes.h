@@ -28,12 +28,18 @@ public:
     std::string_view view() const;
     bool mapped() const { return m_map != nullptr; }
 
+    // Gives the mapped pages wholly before `offset` back to the system, so a
+    // reader that moves forward keeps only a few pages resident. They stay
+    // readable: reading them again maps them in again. Nothing for read bytes.
+    void release_before(std::size_t offset);
+
 private:
     FileBytes() = default;
     void unmap();
 
     void* m_map = nullptr;
     std::size_t m_size = 0;
+    std::size_t m_released = 0;  // whole pages from the start
     std::string m_read;
 };
 

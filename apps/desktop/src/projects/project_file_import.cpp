@@ -41,13 +41,15 @@ Result<ImportedFile> import_project_file(const std::filesystem::path& storage_di
         return error;
     };
 
-    auto bytes = FileBytes::of(copy.file.get());
-    if (!bytes.ok())
-        return fail(bytes.release_error());
-    auto parsed = parse_plc_project(file_name, bytes.value().view());
+    auto mapped = FileBytes::of(copy.file.get());
+    if (!mapped.ok())
+        return fail(mapped.release_error());
+    FileBytes& bytes = mapped.value();
+    auto parsed =
+        parse_plc_project(file_name, bytes.view(), [&bytes](std::size_t offset) { bytes.release_before(offset); });
     if (!parsed.ok())
         return fail(parsed.release_error());
-    return ImportedFile{parsed.release_value(), copy.path, bytes.value().view().size()};
+    return ImportedFile{parsed.release_value(), copy.path, bytes.view().size()};
 }
 
 }  // namespace kirv
