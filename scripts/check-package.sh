@@ -8,22 +8,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR="$(realpath "${1:-build}")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() { # name command...
-  local name="$1"
-  shift
-  local out
-  if out=$("$@" 2>&1); then
-    passed=$((passed + 1))
-    echo "ok   $name"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $name"
-    echo "$out" | tail -40 | sed 's/^/     /'
-  fi
-}
+source scripts/check-step.sh
 
 version=$(sed -n 's/^project(kirv_studio VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 arch=$(dpkg --print-architecture)
@@ -88,32 +73,15 @@ desktop_entry() {
   grep -qE '^Categories=(.*;)?Development;' "$entry" || { echo "not in the Development category"; return 1; }
 }
 
-# The entry's command with the unpacked bin folder first on the PATH, under Xvfb
-# with fresh XDG folders: the window "KIRV Studio" must map, and closing it must
-# end the process with 0.
+# The entry's command, found on a PATH with the unpacked bin folder first, must
+# be the packaged executable and pass the studio's start-up smoke test: the
+# window "KIRV Studio" maps under Xvfb, and closing it ends the process with 0.
 starts_from_entry() {
-  local command
+  local command found
   command=$(sed -n 's/^Exec=//p' "$entry")
-  mkdir -p "$work/home"
-  cat >"$work/start.sh" <<'START'
-set -uo pipefail
-$1 >"$2/out" 2>"$2/err" &
-pid=$!
-win=$(timeout 60 xdotool search --sync --onlyvisible --name '^KIRV Studio$' | head -1)
-[ -n "$win" ] || { echo "the window never appeared"; cat "$2/err"; kill $pid; exit 1; }
-echo "window $win $(xdotool getwindowgeometry "$win" | grep Geometry)"
-[ "$(readlink "/proc/$pid/exe")" = "$3" ] || { echo "started $(readlink "/proc/$pid/exe"), not $3"; kill $pid; exit 1; }
-"$4" "$win"
-for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 $pid 2>/dev/null; then echo "still running after the window closed"; kill -9 $pid; exit 1; fi
-wait $pid
-status=$?
-[ "$status" -eq 0 ] || { echo "exited $status after closing"; cat "$2/err"; exit 1; }
-START
-  PATH="$root/usr/bin:$PATH" HOME="$work/home" XDG_DATA_HOME="$work/home/data" XDG_STATE_HOME="$work/home/state" \
-    XDG_CONFIG_HOME="$work/home/config" XDG_CACHE_HOME="$work/home/cache" NO_COLOR=1 \
-    xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- \
-    bash "$work/start.sh" "$command" "$work" "$root/usr/bin/kirv-studio" "$BUILD_DIR/apps/desktop/tests/close_window"
+  found=$(PATH="$root/usr/bin:$PATH" command -v "$command")
+  [ "$found" = "$root/usr/bin/kirv-studio" ] || { echo "\"$command\" is ${found:-not found}, not the packaged executable"; return 1; }
+  bash apps/desktop/tests/studio_smoke.sh "$found" "$BUILD_DIR/apps/desktop/tests/close_window"
 }
 
 check "package builds (cpack, DEB)" build_package
