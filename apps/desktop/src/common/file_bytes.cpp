@@ -37,6 +37,7 @@ Result<FileBytes> FileBytes::of(int fd) {
 FileBytes::FileBytes(FileBytes&& other) noexcept
     : m_map(std::exchange(other.m_map, nullptr))
     , m_size(std::exchange(other.m_size, 0))
+    , m_released(std::exchange(other.m_released, 0))
     , m_read(std::move(other.m_read)) {}
 
 FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {

@@ -49,6 +49,9 @@ Result<ImportedFile> import_project_file(const std::filesystem::path& storage_di
         parse_plc_project(file_name, bytes.view(), [&bytes](std::size_t offset) { bytes.release_before(offset); });
     if (!parsed.ok())
         return fail(parsed.release_error());
+    // A write the file system failed late shows only at close.
+    if (::close(copy.file.release()) != 0)
+        return fail(make_error(system_error_text(errno)));
     return ImportedFile{parsed.release_value(), copy.path, bytes.view().size()};
 }
 
