@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps web build clean lint format
+.PHONY: run test deps web build package clean lint format
 
 deps:
 	@bash scripts/install-deps.sh
@@ -16,6 +16,10 @@ build: web
 
 run: build
 	$(BUILD_DIR)/apps/desktop/kirv-studio
+
+# The Debian package, build/kirv-studio_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 test: build
 	@bash scripts/run-tests.sh $(BUILD_DIR)

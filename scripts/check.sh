@@ -4,22 +4,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
-passed=0
-failed=0
-
-check() { # name command...
-  local name="$1"
-  shift
-  local out
-  if out=$("$@" 2>&1); then
-    passed=$((passed + 1))
-    echo "ok   $name"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $name"
-    echo "$out" | tail -40 | sed 's/^/     /'
-  fi
-}
+source scripts/check-step.sh
 
 cpp_sources() { git ls-files -co --exclude-standard '*.cpp' '*.h' | grep -v '^build/'; }
 typed_workspaces() { for d in apps/web packages/* e2e; do [ -f "$d/tsconfig.json" ] && echo "$d"; done; }

@@ -11,6 +11,7 @@ DEBIAN_PACKAGES=(
   libsodium-dev libbrotli-dev brotli libicu-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev
   libxml2-utils
+  dpkg-dev file desktop-file-utils
   clang-format clang-tidy
   nodejs npm
   xvfb xauth xdotool dbus-x11 chromium curl

@@ -32,6 +32,13 @@ if [ -z "$total" ]; then status=1; echo "CTest ran no test"; fi
 passed=$((passed + ${total:-0} - ${cfail:-0})); failed=$((failed + ${cfail:-0}))
 echo "== C++: $(( ${total:-0} - ${cfail:-0} )) passed, ${cfail:-0} failed"
 
+echo "== Debian package"
+if bash scripts/check-package.sh "$BUILD_DIR" 2>&1 | tee "$LOGS/package.log"; then :; else status=1; fi
+kp=$(grep -aoE '^package: [0-9]+ passed' "$LOGS/package.log" | grep -oE '[0-9]+')
+kf=$(grep -aoE '^package: [0-9]+ passed, [0-9]+ failed' "$LOGS/package.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
+passed=$((passed + ${kp:-0})); failed=$((failed + ${kf:-1}))
+echo "== Debian package: ${kp:-0} passed, ${kf:-1} failed"
+
 echo "== TypeScript (Vitest)"
 if npx vitest run 2>&1 | tee "$LOGS/vitest.log"; then :; else status=1; fi
 sed -i 's/\x1b\[[0-9;]*m//g' "$LOGS/vitest.log"

@@ -1,10 +1,19 @@
-// Benchmark of the project file parser: builds a large L5X by repeating the
-// body of a real export, then parses it and runs `xmllint --stream --noout` on
-// the same file, and prints the throughput of both and their peak memory.
+// Benchmark of the project file import: builds large L5X files (1, 10, 50 and
+// 200 MB, or the one size asked for) by repeating the body of a real export.
+// For each size it reads and parses the file as the import does (a read-only
+// map) and as it did before (into a fresh buffer), runs the whole import (kernel copy into a storage folder, map of the
+// copy, parse) and `xmllint --stream --noout` on the same file, and prints the
+// throughput of each and its peak memory. Every run is a child process of its
+// own, so each peak is that run's; the best of the runs is shown.
 //
 // usage: kirv_parser_bench [--mb N] [--runs N] [--fixture FILE.L5X] [--keep]
+#include "common/file_bytes.h"
+#include "projects/project_file_import.h"
 #include "projects/project_file_parser.h"
 
+#include <kirv/unique_fd.h>
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +24,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,15 +70,57 @@ bool write_large_l5x(const std::string& fixture, std::size_t copies, const fs::p
     return static_cast<bool>(out);
 }
 
-struct ChildRun {
-    bool ok;
-    double seconds;
-    long peak_kb;
+// Resident memory now, from /proc/self/statm, in KiB.
+long resident_kb() {
+    long pages_total = 0, pages_resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages_total, &pages_resident) != 2)
+            pages_resident = 0;
+        std::fclose(statm);
+    }
+    return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct Run {
+    bool ok = false;
+    double seconds = 0;
+    long start_kb = 0;  // resident memory when the work began
+    long peak_kb = 0;   // the child's peak resident memory
 };
 
-ChildRun run_xmllint(const fs::path& file) {
+// Runs `work` in a child process; it answers whether it succeeded.
+Run run_child(const std::function<bool()>& work) {
+    int report[2];
+    if (pipe(report) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(report[0]);
+        Run run;
+        run.start_kb = resident_kb();
+        const auto start = Clock::now();
+        run.ok = work();
+        run.seconds = seconds_since(start);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        run.peak_kb = usage.ru_maxrss;
+        const bool sent = write(report[1], &run, sizeof run) == static_cast<ssize_t>(sizeof run);
+        _exit(sent ? 0 : 1);
+    }
+    close(report[1]);
+    Run run;
+    if (read(report[0], &run, sizeof run) != static_cast<ssize_t>(sizeof run))
+        run.ok = false;
+    close(report[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return run;
+}
+
+Run run_xmllint(const fs::path& file) {
+    Run run;
     const auto start = Clock::now();
-    pid_t pid = fork();
+    const pid_t pid = fork();
     if (pid == 0) {
         execlp("xmllint", "xmllint", "--stream", "--noout", file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -75,26 +128,125 @@ ChildRun run_xmllint(const fs::path& file) {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, seconds_since(start), usage.ru_maxrss};
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.seconds = seconds_since(start);
+    run.peak_kb = usage.ru_maxrss;
+    return run;
 }
 
-long own_peak_kb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+// The file read and parsed as the import reads and parses its copy.
+bool map_and_parse(const fs::path& file) {
+    const kirv::UniqueFd fd(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid())
+        return false;
+    auto mapped = kirv::FileBytes::of(fd.get());
+    if (!mapped.ok() || !mapped.value().mapped())
+        return false;
+    kirv::FileBytes& bytes = mapped.value();
+    auto parsed = kirv::parse_plc_project(file.filename().string(), bytes.view(),
+                                          [&bytes](std::size_t offset) { bytes.release_before(offset); });
+    if (!parsed.ok())
+        std::fprintf(stderr, "parse failed: %s\n", parsed.error().message.c_str());
+    return parsed.ok();
+}
+
+// As the import did before maps: the whole file read into a fresh buffer, then parsed.
+bool read_and_parse(const fs::path& file) {
+    const std::string bytes = read_bytes(file);
+    return !bytes.empty() && kirv::parse_plc_project(file.filename().string(), bytes).ok();
+}
+
+// The import's whole path: the copy into `storage`, then the map and the parse of the copy.
+bool import_into(const fs::path& file, const fs::path& storage) {
+    const kirv::UniqueFd fd(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid())
+        return false;
+    auto imported = kirv::import_project_file(storage, file.filename().string(), fd.get());
+    if (!imported.ok())
+        std::fprintf(stderr, "import failed: %s\n", imported.error().message.c_str());
+    std::error_code ignored;
+    fs::remove_all(storage, ignored);
+    return imported.ok();
+}
+
+// The fastest of `runs`, with the highest peak and growth over the start.
+struct Best {
+    bool ok = true;
+    double seconds = 1e9;
+    long peak_kb = 0;
+    long growth_kb = 0;
+};
+
+Best best_of(int runs, const std::function<Run()>& one) {
+    Best best;
+    for (int i = 0; i < runs; ++i) {
+        const Run run = one();
+        best.ok = best.ok && run.ok;
+        best.seconds = std::min(best.seconds, run.seconds);
+        best.peak_kb = std::max(best.peak_kb, run.peak_kb);
+        best.growth_kb = std::max(best.growth_kb, run.peak_kb - run.start_kb);
+    }
+    return best;
+}
+
+double mb_of_kb(long kb) {
+    return static_cast<double>(kb) / 1024.0;
+}
+
+bool bench_size(const std::string& fixture, const fs::path& fixture_path, std::size_t target_mb, int runs, bool keep) {
+    const std::size_t copies = (target_mb * 1000000 + fixture.size() - 1) / fixture.size();
+    const std::string stem = "kirv-parser-bench-" + std::to_string(getpid()) + "-" + std::to_string(target_mb);
+    const fs::path large = fs::temp_directory_path() / (stem + ".L5X");
+    const fs::path storage = fs::temp_directory_path() / (stem + "-storage");
+    if (!write_large_l5x(fixture, copies, large)) {
+        std::fprintf(stderr, "cannot build the large file from %s\n", fixture_path.c_str());
+        return false;
+    }
+    const std::size_t size = fs::file_size(large);
+    const double mb = megabytes(size);
+    std::printf("\n%.1f MB: %s (%zu copies of the body of %s)\n", mb, large.c_str(), copies,
+                fixture_path.filename().c_str());
+
+    const Best parse = best_of(runs, [&] { return run_child([&] { return map_and_parse(large); }); });
+    const Best buffer = best_of(runs, [&] { return run_child([&] { return read_and_parse(large); }); });
+    const Best import = best_of(runs, [&] { return run_child([&] { return import_into(large, storage); }); });
+    const Best xmllint = best_of(runs, [&] { return run_xmllint(large); });
+    if (!keep)
+        fs::remove(large);
+    if (!parse.ok || !buffer.ok || !import.ok) {
+        std::fprintf(stderr, "the import failed on the large file\n");
+        return false;
+    }
+    if (!xmllint.ok) {
+        std::fprintf(stderr, "xmllint --stream --noout failed or is not installed\n");
+        return false;
+    }
+
+    std::printf("  read + parse (map):            %.3f s  %6.0f MB/s  %.1fx xmllint  peak %.0f MB (+%.0f MB)\n",
+                parse.seconds, mb / parse.seconds, xmllint.seconds / parse.seconds, mb_of_kb(parse.peak_kb),
+                mb_of_kb(parse.growth_kb));
+    std::printf("  read into a buffer + parse:    %.3f s  %6.0f MB/s  %.1fx xmllint  peak %.0f MB (+%.0f MB)\n",
+                buffer.seconds, mb / buffer.seconds, xmllint.seconds / buffer.seconds, mb_of_kb(buffer.peak_kb),
+                mb_of_kb(buffer.growth_kb));
+    std::printf("  import (copy, map, parse):     %.3f s  %6.0f MB/s  %.1fx xmllint  peak %.0f MB (+%.0f MB)\n",
+                import.seconds, mb / import.seconds, xmllint.seconds / import.seconds, mb_of_kb(import.peak_kb),
+                mb_of_kb(import.growth_kb));
+    std::printf("  xmllint --stream --noout:      %.3f s  %6.0f MB/s  (whole process)    peak %.0f MB\n",
+                xmllint.seconds, mb / xmllint.seconds, mb_of_kb(xmllint.peak_kb));
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::size_t target_mb = 110;
-    int runs = 3;
+    std::vector<std::size_t> sizes_mb{1, 10, 50, 200};
+    int runs = 5;
     bool keep = false;
     fs::path fixture_path = fs::path(KIRV_FIXTURES_DIR) / "l5x" / "Test.L5X";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--mb" && i + 1 < argc)
-            target_mb = std::strtoul(argv[++i], nullptr, 10);
+            sizes_mb = {std::strtoul(argv[++i], nullptr, 10)};
         else if (arg == "--runs" && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--fixture" && i + 1 < argc)
@@ -112,57 +264,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", fixture_path.c_str());
         return 1;
     }
-    const std::size_t copies = (target_mb * 1000000 + fixture.size() - 1) / fixture.size();
-    const fs::path large = fs::temp_directory_path() / ("kirv-parser-bench-" + std::to_string(getpid()) + ".L5X");
-    if (!write_large_l5x(fixture, copies, large)) {
-        std::fprintf(stderr, "cannot build the large file from %s\n", fixture_path.c_str());
-        return 1;
-    }
-    const std::size_t size = fs::file_size(large);
-    std::printf("file: %s, %.1f MB (%zu copies of the body of %s)\n", large.c_str(), megabytes(size), copies,
-                fixture_path.filename().c_str());
-
-    double best_read = 1e9, best_parse = 1e9;
-    kirv::ParsedProject last{};
-    for (int run = 0; run < runs; ++run) {
-        const auto read_start = Clock::now();
-        const std::string bytes = read_bytes(large);
-        best_read = std::min(best_read, seconds_since(read_start));
-        const auto parse_start = Clock::now();
-        auto parsed = kirv::parse_plc_project(large.filename().string(), bytes);
-        best_parse = std::min(best_parse, seconds_since(parse_start));
-        if (!parsed.ok()) {
-            std::fprintf(stderr, "parse failed: %s\n", parsed.error().message.c_str());
+    std::printf("best of %d runs each; peak is the run's peak resident memory (growth over its start)\n", runs);
+    for (const std::size_t mb : sizes_mb) {
+        if (!bench_size(fixture, fixture_path, mb, runs, keep))
             return 1;
-        }
-        last = parsed.release_value();
     }
-    const long own_peak = own_peak_kb();
-
-    double best_xmllint = 1e9;
-    long xmllint_peak = 0;
-    for (int run = 0; run < runs; ++run) {
-        ChildRun child = run_xmllint(large);
-        if (!child.ok) {
-            std::fprintf(stderr, "xmllint --stream --noout failed or is not installed\n");
-            return 1;
-        }
-        best_xmllint = std::min(best_xmllint, child.seconds);
-        xmllint_peak = std::max(xmllint_peak, child.peak_kb);
-    }
-    if (!keep)
-        fs::remove(large);
-
-    const double mb = megabytes(size);
-    std::printf("kirv parser: read %.3f s, parse %.3f s: %.0f MB/s parsing, %.0f MB/s read + parse\n", best_read,
-                best_parse, mb / best_parse, mb / (best_read + best_parse));
-    std::printf("             %zu tags, %zu routines, %zu udts, %zu aois; name %s\n", last.manifest.tags.size(),
-                last.manifest.routines.size(), last.manifest.udts.size(), last.manifest.aois.size(), last.name.c_str());
-    std::printf("xmllint --stream --noout: %.3f s: %.0f MB/s (whole process)\n", best_xmllint, mb / best_xmllint);
-    std::printf("ratio: kirv read + parse is %.1fx the speed of xmllint --stream\n",
-                best_xmllint / (best_read + best_parse));
-    std::printf("peak memory: kirv %.0f MB (file %.0f MB read whole), xmllint %.0f MB\n",
-                static_cast<double>(own_peak) / 1024.0, mb, static_cast<double>(xmllint_peak) / 1024.0);
-    std::printf("best of %d runs each\n", runs);
     return 0;
 }

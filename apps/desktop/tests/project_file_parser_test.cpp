@@ -195,5 +195,22 @@ TEST(ProjectFileParser, ReadsEachFormatAndRefusesWithTheExactText) {
         EXPECT_EQ(show(parse_plc_project(c.file_name, c.xml)), c.expected) << c.what;
 }
 
+TEST(ProjectFileParser, TellsHowFarItHasComeEveryFewMegabytesWithoutChangingTheResult) {
+    const std::string padding(1000, 'p');
+    std::string body;
+    for (int i = 0; body.size() < (std::size_t{9} << 20); ++i)
+        body += "<Tags><Tag Name=\"T" + std::to_string(i) + "\" Description=\"" + padding + "\"/></Tags>";
+    const std::string xml = l5x("<Controller Name=\"Big\">" + body + "</Controller>");
+    std::vector<std::size_t> offsets;
+    const auto told = parse_plc_project("big.L5X", xml, [&](std::size_t offset) { offsets.push_back(offset); });
+    ASSERT_TRUE(told.ok()) << told.error().message;
+    EXPECT_EQ(show(told), show(parse_plc_project("big.L5X", xml)));
+    ASSERT_EQ(offsets.size(), 2u);
+    EXPECT_GE(offsets[0], std::size_t{4} << 20);
+    EXPECT_GE(offsets[1], offsets[0] + (std::size_t{4} << 20));
+    for (const std::size_t offset : offsets)
+        EXPECT_EQ(xml.compare(offset, 4, "<Tag"), 0) << offset;  // a tag's "<"
+}
+
 }  // namespace
 }  // namespace kirv

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the brand artwork (the SVG sources beside this script) into the PNG files the
-# front end serves from /brand/. Needs Debian's chromium and ImageMagick's convert.
+# front end serves from /brand/, and the application icon the Debian package installs.
+# Needs Debian's chromium, ImageMagick's convert and rsvg-convert (librsvg2-bin).
 set -euo pipefail
 cd "$(dirname "$0")"
 out=../public/brand
@@ -21,3 +22,6 @@ render icon.svg 1024 1024 "$out/icon-1024.png"
 render x-mark.svg 780 560 "$out/x-mark.png"
 convert "$out/icon-1024.png" -resize 512x512 "$out/icon-512.png"
 convert "$out/icon-1024.png" -resize 192x192 "$out/icon-192.png"
+for size in 32 128 256; do
+  rsvg-convert -w "$size" -h "$size" icon.svg -o "../../desktop/packaging/icons/${size}x${size}/kirv-studio.png"
+done

@@ -1,5 +1,5 @@
 // `pick_and_parse_project`: the user picks an L5X or PLCopen TC6 file in the
-// shell's file dialog; the file is read whole, parsed, copied into `storage`,
+// shell's file dialog; the file is copied into `storage`, parsed from the copy,
 // stored as a project and audited. Each step's failure ends the command with
 // its own text and nothing already done is undone: a copy written before a
 // failed insert stays. A cancelled dialog answers null.
@@ -7,14 +7,18 @@
 #include "audit/audit_log.h"
 #include "commands/command_state.h"
 #include "commands/register.h"
-#include "common/whole_file.h"
-#include "projects/project_file_parser.h"
+#include "common/file_writes.h"
+#include "projects/project_file_import.h"
 #include "projects/project_store.h"
-#include "projects/stored_copy.h"
 #include "shell/shell.h"
+
+#include <kirv/unique_fd.h>
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 
 namespace kirv {
 
@@ -49,12 +53,14 @@ Result<Json> pick_and_parse_project(const Args&, CommandContext& context) {
     if (!picked)
         return Json(nullptr);
 
-    const std::string bytes = KIRV_TRY(read_whole_file(*picked));
+    const UniqueFd source(::open(picked->c_str(), O_RDONLY | O_CLOEXEC));
+    if (!source.valid())
+        return make_error(system_error_text(errno));
     const std::string file_name = source_file_name(*picked);
-    const ParsedProject parsed = KIRV_TRY(parse_plc_project(file_name, bytes));
-    KIRV_TRY(store_copy(state.paths.storage_dir, file_name, bytes));
+    const ImportedFile file = KIRV_TRY(import_project_file(state.paths.storage_dir, file_name, source.get()));
+    const ParsedProject& parsed = file.parsed;
     const ProjectSummary project = KIRV_TRY(insert_project(state.projects_db, parsed.name, vendor_text(parsed.vendor),
-                                                           file_name, bytes.size(), parsed.manifest));
+                                                           file_name, file.size_bytes, parsed.manifest));
     (void)write_audit_entry(state.audit_db, kActorUser, "project_imported", project.id);
     return project_summary_to_json(project);
 }

@@ -18,6 +18,8 @@ Error last_error() {
     return make_error(system_error_text(errno));
 }
 
+}  // namespace
+
 Result<void> write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -30,6 +32,8 @@ Result<void> write_all(int fd, std::string_view bytes) {
     }
     return {};
 }
+
+namespace {
 
 // Makes a rename inside `folder` durable; a folder that cannot be opened is left as it is.
 void sync_folder(const std::filesystem::path& folder) {

@@ -20,6 +20,9 @@ namespace kirv {
 // The system's text for an errno value.
 std::string system_error_text(int error_number);
 
+// Writes all of `bytes` to `fd` at its position.
+Result<void> write_all(int fd, std::string_view bytes);
+
 // Keeps the permission bits of a file it replaces; a new file gets
 // `new_file_mode` less the umask. The folder must exist.
 Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes, unsigned new_file_mode = 0666);

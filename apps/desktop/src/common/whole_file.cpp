@@ -1,5 +1,7 @@
 #include "common/whole_file.h"
 
+#include "common/file_writes.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,12 +44,9 @@ private:
 
 }  // namespace
 
-Result<std::string> read_whole_file(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return errno_error();
+Result<std::string> read_open_file(int fd) {
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0)
+    if (::fstat(fd, &info) != 0)
         return errno_error();
 
     std::string bytes;
@@ -55,7 +54,7 @@ Result<std::string> read_whole_file(const std::filesystem::path& path) {
         bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -68,19 +67,18 @@ Result<std::string> read_whole_file(const std::filesystem::path& path) {
     return bytes;
 }
 
+Result<std::string> read_whole_file(const std::filesystem::path& path) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        return errno_error();
+    return read_open_file(file.get());
+}
+
 Result<void> write_whole_file(const std::filesystem::path& path, std::string_view bytes) {
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.get() < 0)
         return errno_error();
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(file.get(), bytes.data(), bytes.size());
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno_error();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
+    KIRV_TRY(write_all(file.get(), bytes));
     return file.close();
 }
 

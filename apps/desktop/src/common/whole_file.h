@@ -13,6 +13,9 @@ namespace kirv {
 // The file's bytes, unchanged.
 Result<std::string> read_whole_file(const std::filesystem::path& path);
 
+// The bytes of an open file from its current position to its end.
+Result<std::string> read_open_file(int fd);
+
 // Writes `bytes` as the whole content of `path`, created or replaced in place.
 Result<void> write_whole_file(const std::filesystem::path& path, std::string_view bytes);
 

@@ -214,7 +214,8 @@ Error make_import_error(ImportError kind, std::string_view detail) {
     return make_error(prefix + std::string(detail));
 }
 
-Result<ParsedProject> parse_plc_project(std::string_view file_name, std::string_view bytes) {
+Result<ParsedProject> parse_plc_project(std::string_view file_name, std::string_view bytes,
+                                        const std::function<void(std::size_t)>& passed) {
     const auto extension = file_extension(file_name);
     const std::string format_name = ascii_lower(extension.value_or(""));
     ProjectFormat format;
@@ -225,6 +226,8 @@ Result<ParsedProject> parse_plc_project(std::string_view file_name, std::string_
     else
         return make_import_error(ImportError::UnsupportedFormat, format_name);
 
+    constexpr std::size_t kPassedStep = std::size_t{4} << 20;
+    std::size_t next_passed = kPassedStep;
     XmlPullReader reader(bytes);
     ProjectScan scan(format, reader);
     for (;;) {
@@ -232,6 +235,10 @@ Result<ParsedProject> parse_plc_project(std::string_view file_name, std::string_
             case XmlEvent::StartTag:
             case XmlEvent::SelfClosingTag:
                 KIRV_TRY(scan.take_tag());
+                if (passed && reader.tag_offset() >= next_passed) {
+                    passed(reader.tag_offset());
+                    next_passed = reader.tag_offset() + kPassedStep;
+                }
                 break;
             case XmlEvent::EndTag:
                 break;

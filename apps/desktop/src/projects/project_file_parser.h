@@ -15,6 +15,8 @@
 
 #include <kirv/result.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,7 +40,10 @@ enum class ImportError {
 Error make_import_error(ImportError kind, std::string_view detail);
 
 // Pure: touches no file, database or global state. The first failure ends the
-// parse; nothing partial is returned.
-Result<ParsedProject> parse_plc_project(std::string_view file_name, std::string_view bytes);
+// parse; nothing partial is returned. `passed`, when given, is told every few
+// megabytes the offset of the tag the parse has reached (it may still read
+// earlier bytes again, but seldom).
+Result<ParsedProject> parse_plc_project(std::string_view file_name, std::string_view bytes,
+                                        const std::function<void(std::size_t)>& passed = {});
 
 }  // namespace kirv

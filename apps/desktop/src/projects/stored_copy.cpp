@@ -1,21 +1,31 @@
 #include "projects/stored_copy.h"
 
+#include "common/file_copy.h"
+#include "common/file_writes.h"
 #include "common/uuid.h"
-#include "common/whole_file.h"
 #include "projects/file_names.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <system_error>
 
 namespace kirv {
 
-Result<std::filesystem::path> store_copy(const std::filesystem::path& storage_dir, std::string_view source_file_name,
-                                         std::string_view bytes) {
-    const std::filesystem::path copy = storage_dir / (new_uuid_v4() + "-" + sanitize_file_name(source_file_name));
+Result<StoredCopy> store_copy(const std::filesystem::path& storage_dir, std::string_view source_file_name, int source) {
+    StoredCopy copy;
+    copy.path = storage_dir / (new_uuid_v4() + "-" + sanitize_file_name(source_file_name));
     std::error_code error;
     std::filesystem::create_directories(storage_dir, error);
     if (error)
         return make_error(error.message());
-    KIRV_TRY(write_whole_file(copy, bytes));
+    copy.file.reset(::open(copy.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!copy.file.valid())
+        return make_error(system_error_text(errno));
+    if (auto copied = copy_open_file(source, copy.file.get()); !copied.ok()) {
+        std::filesystem::remove(copy.path, error);
+        return copied.release_error();
+    }
     return copy;
 }
 

@@ -3,19 +3,25 @@
 // name holds only ASCII letters, digits, "-", "." and "_", and the UUID prefix
 // keeps it from being "." or "..", so the copy always lands directly in the
 // directory and two imports never share a name. Nothing records where the copy
-// is, and the program never removes it.
+// is, and the program never removes it once the import has stored it.
 #pragma once
 
 #include <kirv/result.h>
+#include <kirv/unique_fd.h>
 
 #include <filesystem>
 #include <string_view>
 
 namespace kirv {
 
-// Creates `storage_dir` (and its parents) when missing and writes `bytes` to a
-// new copy; answers its path, or the file system's error text.
-Result<std::filesystem::path> store_copy(const std::filesystem::path& storage_dir, std::string_view source_file_name,
-                                         std::string_view bytes);
+struct StoredCopy {
+    std::filesystem::path path;
+    UniqueFd file;  // the copy, open for reading
+};
+
+// Creates `storage_dir` (and its parents) when missing and copies what `source`
+// holds after its position into a new copy, inside the kernel where it can.
+// Answers the copy, or the file system's error text with nothing left behind.
+Result<StoredCopy> store_copy(const std::filesystem::path& storage_dir, std::string_view source_file_name, int source);
 
 }  // namespace kirv
