@@ -34,7 +34,12 @@ export function branchAroundSelection(program: LadderProgram, editing: EditingSt
   if (next === program) return { program, editing };
   return {
     program: next,
-    editing: { ...editing, selection: [], caret: caretInNewLeg(rungWithId.id, parent, index) },
+    editing: {
+      ...editing,
+      selection: [],
+      caret: caretInNewLeg(rungWithId.id, parent, index),
+      insertTarget: rungWithId.id,
+    },
     hint: branchAddedHint,
   };
 }
@@ -46,7 +51,8 @@ export function clickGap(program: LadderProgram, editing: EditingState, gap: Ins
     const a = Math.min(anchor.index, gap.index);
     const b = Math.max(anchor.index, gap.index);
     const cleared = { ...editing, branchAnchor: null };
-    if (b === a) return { program, editing: { ...cleared, caret: gap, insertTarget: gap.rungId, selection: [] }, hint: null };
+    if (b === a)
+      return { program, editing: { ...cleared, caret: gap, insertTarget: gap.rungId, selection: [] }, hint: null };
     const next = changeRungLogic(program, editing, gap.rungId, (tree) => wrapInBranch(tree, gap.path, a, b - 1));
     return {
       program: next,
@@ -74,7 +80,10 @@ export function dragBranch(
   const a = Math.min(from, to);
   const b = Math.max(from, to);
   if (b === a) return { program, editing };
-  return { program: changeRungLogic(program, editing, rungId, (tree) => wrapInBranch(tree, seriesPath, a, b - 1)), editing };
+  return {
+    program: changeRungLogic(program, editing, rungId, (tree) => wrapInBranch(tree, seriesPath, a, b - 1)),
+    editing,
+  };
 }
 
 export type BranchEdge = "grow" | "shrink";

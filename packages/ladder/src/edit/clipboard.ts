@@ -99,7 +99,12 @@ export function paste(
     changeRung(rungs, targetId, (rung) => {
       if (clipboard.isOutput) return { ...rung, outputs: [...rung.outputs, { ...el, id: newShortId() }] };
       return changeLogic(rung, (tree) =>
-        insertNode(tree, [], tree.kind === "series" ? tree.children.length : 0, elementNode(el.type, el.tag, defined(el))),
+        insertNode(
+          tree,
+          [],
+          tree.kind === "series" ? tree.children.length : 0,
+          elementNode(el.type, el.tag, defined(el)),
+        ),
       );
     }),
   );

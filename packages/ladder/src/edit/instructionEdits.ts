@@ -79,13 +79,18 @@ function instructionFields(edited: EditedInstruction) {
 }
 
 /** Writes the instruction editor's copy back wherever the id is. */
-export function updateInstruction(program: LadderProgram, editing: EditingState, edited: EditedInstruction): EditResult {
+export function updateInstruction(
+  program: LadderProgram,
+  editing: EditingState,
+  edited: EditedInstruction,
+): EditResult {
   const fields = instructionFields(edited);
   const next = editRoutineRungs(program, { elementId: edited.id }, editing.activeRoutineId, (rungs) => {
     const out = rungs.map((rung) => {
       if (!rungHolds(rung, edited.id)) return rung;
       const inOutputs = rung.outputs.some((o) => o.id === edited.id);
-      if (inOutputs) return { ...rung, outputs: rung.outputs.map((o) => (o.id === edited.id ? { ...o, ...fields } : o)) };
+      if (inOutputs)
+        return { ...rung, outputs: rung.outputs.map((o) => (o.id === edited.id ? { ...o, ...fields } : o)) };
       return changeLogic(rung, (tree) => updateElement(tree, edited.id, fields));
     });
     return out.every((r, i) => r === rungs[i]) ? rungs : out;

@@ -6,7 +6,8 @@ import type { EditResult, EditingState } from "./editingState";
 import { newShortId } from "./newElement";
 import { withRoutines } from "./routineRungs";
 
-export const duplicateRoutineNotice = "Another routine has that name. JSR finds a routine by name, so they must be unique.";
+export const duplicateRoutineNotice =
+  "Another routine has that name. JSR finds a routine by name, so they must be unique.";
 
 /** Appends "Routine<n>" with the smallest n no routine has, and makes it active. */
 export function addRoutine(program: LadderProgram, editing: EditingState): EditResult {
@@ -14,10 +15,18 @@ export function addRoutine(program: LadderProgram, editing: EditingState): EditR
   let n = 1;
   while (routines.some((r) => r.name === `Routine${n}`)) n += 1;
   const routine: LadderRoutine = { id: newShortId(), name: `Routine${n}`, rungs: [] };
-  return { program: withRoutines(program, [...routines, routine]), editing: { ...editing, activeRoutineId: routine.id } };
+  return {
+    program: withRoutines(program, [...routines, routine]),
+    editing: { ...editing, activeRoutineId: routine.id },
+  };
 }
 
-export function renameRoutine(program: LadderProgram, editing: EditingState, routineId: string, text: string): EditResult {
+export function renameRoutine(
+  program: LadderProgram,
+  editing: EditingState,
+  routineId: string,
+  text: string,
+): EditResult {
   const name = text.trim();
   const routines = routinesOf(program);
   const at = routines.findIndex((r) => r.id === routineId);

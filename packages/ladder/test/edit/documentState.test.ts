@@ -96,7 +96,11 @@ describe("normalising a loaded program", () => {
     const rungs = routines.flatMap((r) => r.rungs);
     expect(rungs[0]?.id).toBe("a");
     expect(rungs[2]?.id).toBe("b");
-    const ids = rungs.flatMap((r) => [r.id, ...elementsOf(toLogicTree(r)).map((n) => n.id), ...r.outputs.map((o) => o.id)]);
+    const ids = rungs.flatMap((r) => [
+      r.id,
+      ...elementsOf(toLogicTree(r)).map((n) => n.id),
+      ...r.outputs.map((o) => o.id),
+    ]);
     expect(new Set(ids).size).toBe(ids.length);
     expect(loaded.rungs).toBe(routines[0]?.rungs);
   });
