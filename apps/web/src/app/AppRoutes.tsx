@@ -1,6 +1,7 @@
 // The page of each route. A tool plugs in by replacing its placeholder here.
 import { Route, Routes } from "react-router";
 import { HomePage } from "../pages/HomePage";
+import { LadderPage } from "../tools/ladder/LadderPage";
 import { NotFoundPage } from "../pages/NotFoundPage";
 import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
@@ -9,7 +10,6 @@ import { WorkspacePage } from "../pages/WorkspacePage";
 
 const PLACEHOLDERS: Array<[string, string]> = [
   ["/chat", "Chat"],
-  ["/ladder", "Ladder"],
   ["/monitor", "Monitor"],
   ["/convert", "Convert"],
   ["/documents", "Documents"],
@@ -24,6 +24,7 @@ export function AppRoutes() {
       <Route path="/workspace" element={<WorkspacePage />} />
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
+      <Route path="/ladder" element={<LadderPage />} />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}
