@@ -42,7 +42,7 @@ export function InstructionCell({
       className={joinClasses(
         "flex h-12 min-w-16 shrink-0 flex-col items-center justify-center rounded border px-2 font-mono text-[11px]",
         selected ? "border-[#2891FF] bg-[#2891FF]/10" : "border-ink-200 bg-white hover:border-ink-400",
-        powered && "border-emerald-500 bg-emerald-50",
+        powered && "border-success bg-[#F0FDF4]",
       )}
     >
       <span className="max-w-28 truncate text-ink-900">{element.tag || "?"}</span>

@@ -39,7 +39,7 @@ function Gap({ gap, view, actions }: { gap: InsertionCaret; view: CanvasView; ac
         <span
           className={joinClasses(
             "absolute top-1 left-1/2 h-6 w-0.5 -translate-x-1/2",
-            anchored ? "bg-amber-500" : "bg-[#2891FF]",
+            anchored ? "bg-warning" : "bg-[#2891FF]",
           )}
         />
       )}
@@ -83,7 +83,7 @@ export function NodeView({ node, path, rungId, view, actions }: NodeProps) {
       }}
       className={joinClasses(
         "flex flex-col border-x-2 px-0.5",
-        powered ? "border-emerald-500" : "border-ink-400",
+        powered ? "border-success" : "border-ink-400",
         selected && "bg-[#2891FF]/10 outline outline-[#2891FF]",
       )}
     >

@@ -9,8 +9,8 @@ export interface LogEntry extends LogLine {
 
 const tone: Record<LogLine["level"], string> = {
   info: "text-ink-700",
-  success: "text-emerald-700",
-  warning: "text-amber-700",
+  success: "text-success",
+  warning: "text-[#B45309]",
   error: "text-[#B3382C]",
 };
 

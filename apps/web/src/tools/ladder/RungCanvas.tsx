@@ -48,7 +48,7 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
         <span className="font-semibold text-ink-700">Network {number}</span>
         {rung.comment && <span className="truncate text-ink-500">{rung.comment}</span>}
         {view.running && (
-          <span className={joinClasses("font-mono text-[10px]", powered ? "text-emerald-600" : "text-ink-400")}>
+          <span className={joinClasses("font-mono text-[10px]", powered ? "text-success" : "text-ink-400")}>
             {powered ? "TRUE" : "FALSE"}
           </span>
         )}
@@ -65,7 +65,7 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
         </button>
       </header>
       <div className="flex items-center overflow-x-auto px-2 py-3">
-        <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-emerald-500" : "bg-ink-700")} />
+        <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")} />
         <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
         <span className="h-px min-w-6 flex-1 bg-ink-400" />
         <div className="flex flex-col gap-1" aria-label="Outputs" role="group">

@@ -43,7 +43,7 @@ export function SavePill({ state, onSave }: { state: SavePillState; onSave: () =
       ) : (
         <span
           aria-hidden
-          className={joinClasses("h-2 w-2 rounded-full", state.dirty ? "bg-amber-500" : "bg-emerald-500")}
+          className={joinClasses("h-2 w-2 rounded-full", state.dirty ? "bg-warning" : "bg-success")}
         />
       )}
       <span data-testid="save-state">{text.pill}</span>

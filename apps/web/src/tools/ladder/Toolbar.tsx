@@ -75,7 +75,7 @@ export function Toolbar(props: ToolbarProps) {
           aria-label={controllerLoaded ? "PLC loaded" : "PLC empty"}
           className="inline-flex items-center gap-1 font-mono text-[10.5px] text-ink-600"
         >
-          <span className={joinClasses("h-2 w-2 rounded-full", controllerLoaded ? "bg-emerald-500" : "bg-ink-300")} />
+          <span className={joinClasses("h-2 w-2 rounded-full", controllerLoaded ? "bg-success" : "bg-ink-300")} />
           PLC
         </span>
       </span>
@@ -111,8 +111,8 @@ export function Toolbar(props: ToolbarProps) {
         ))}
       </select>
       {running && (
-        <span className="inline-flex items-center gap-1 font-mono text-[10.5px] text-emerald-700">
-          <span className="h-2 w-2 animate-pulse rounded-full bg-emerald-500" />
+        <span className="inline-flex items-center gap-1 font-mono text-[10.5px] text-success">
+          <span className="h-2 w-2 animate-pulse rounded-full bg-success" />
           {props.scanCount}
         </span>
       )}
