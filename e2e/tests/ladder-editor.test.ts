@@ -163,3 +163,40 @@ test("a save the back end refuses shows its reason and stays Unsaved", async ({ 
   });
   await expect(pill(page)).toHaveText("Unsaved");
 });
+
+test("the frame's view modes and dock on the ladder page: F and Escape, the top layer first, closed panels kept", async ({
+  page,
+  devhost,
+}) => {
+  await page.goto(`${devhost.url}ladder`);
+  await expect(pill(page)).toHaveText("Saved");
+  const focusButton = page.getByRole("button", { name: "Focus mode" });
+  await expect(focusButton).toBeVisible();
+
+  // Typing F into a field is typing, not a view change.
+  await page.getByLabel("Project name").fill("Line");
+  await page.getByLabel("Project name").press("f");
+  await expect(page.getByLabel("Project name")).toHaveValue("Linef");
+  await expect(focusButton).toBeVisible();
+
+  await page.getByRole("region", { name: "Network 1" }).getByRole("button", { name: "Insert point 1" }).click();
+  await page.keyboard.press("f");
+  await expect(page.getByRole("button", { name: /Full screen|Leave focus mode/ })).toBeVisible();
+
+  // An open menu takes Escape: the menu closes, the view mode stays.
+  await page.getByRole("button", { name: "File" }).click();
+  await expect(page.getByRole("menu", { name: "File" })).toBeVisible();
+  await page.keyboard.press("Escape");
+  await expect(page.getByRole("menu", { name: "File" })).toHaveCount(0);
+  await expect(page.getByRole("button", { name: /Full screen|Leave focus mode/ })).toBeVisible();
+  await page.keyboard.press("Escape");
+  await expect(focusButton).toBeVisible();
+
+  await page.getByRole("button", { name: "Close Messages. It goes to the strip along the bottom." }).click();
+  await expect(page.getByRole("region", { name: "Messages" })).toHaveCount(0);
+  await page.reload();
+  await expect(pill(page)).toHaveText("Saved");
+  await expect(page.getByRole("region", { name: "Messages" })).toHaveCount(0);
+  await page.getByRole("button", { name: "Reset layout" }).click();
+  await expect(page.getByRole("region", { name: "Messages" })).toBeVisible();
+});

@@ -41,10 +41,7 @@ export function SavePill({ state, onSave }: { state: SavePillState; onSave: () =
       {state.saving ? (
         <Loader2 size={12} className="animate-spin" aria-hidden />
       ) : (
-        <span
-          aria-hidden
-          className={joinClasses("h-2 w-2 rounded-full", state.dirty ? "bg-warning" : "bg-success")}
-        />
+        <span aria-hidden className={joinClasses("h-2 w-2 rounded-full", state.dirty ? "bg-warning" : "bg-success")} />
       )}
       <span data-testid="save-state">{text.pill}</span>
     </button>
