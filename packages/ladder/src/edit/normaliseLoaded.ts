@@ -2,6 +2,7 @@
 // address where one is free, every id is unique across the program, and `rungs`
 // mirrors the entry routine.
 
+import { areaFor } from "../address/address";
 import { nextFreeAddress } from "../address/nextFreeAddress";
 import type { LadderProgram, LadderRoutine, LadderTag, Rung } from "../model/program";
 import { routinesOf } from "../model/routines";
@@ -15,12 +16,12 @@ export function newProgram(): LadderProgram {
 
 function withAddresses(tags: readonly LadderTag[]): LadderTag[] {
   const out: LadderTag[] = [];
+  // An area with no free address stays full as tags are added: later tags skip the search.
+  const full = new Set<string>();
   for (const tag of tags) {
-    if (tag.address) {
-      out.push({ ...tag });
-      continue;
-    }
-    const address = nextFreeAddress(tag, out);
+    const area = areaFor(tag);
+    const address = tag.address || full.has(area) ? "" : nextFreeAddress(tag, out);
+    if (!tag.address && address === "") full.add(area);
     out.push(address === "" ? { ...tag } : { ...tag, address });
   }
   return out;

@@ -9,7 +9,7 @@ import { type EditResult, type EditingState, primarySelection } from "./editingS
 import { insertInstruction, removeInstruction } from "./instructionEdits";
 import { isOutputType } from "./newElement";
 import { addNetwork } from "./networkEdits";
-import { activeRoutine, rungHolds } from "./routineRungs";
+import { activeRoutine, rungHolding } from "./routineRungs";
 
 export type PaletteAction =
   | { readonly kind: "rung" }
@@ -26,7 +26,9 @@ export function paletteTarget(program: LadderProgram, editing: EditingState): Ru
   const rungs = activeRoutine(program, editing.activeRoutineId).rungs;
   const primary = primarySelection(editing);
   return (
-    (primary !== undefined ? rungs.find((r) => rungHolds(r, primary)) : undefined) ??
+    (primary !== undefined
+      ? rungHolding(rungs, primary, [editing.insertTarget, editing.caret?.rungId, editing.selectedRung])
+      : undefined) ??
     rungs.find((r) => r.id === editing.insertTarget) ??
     rungs[rungs.length - 1]
   );

@@ -18,6 +18,15 @@ export function rungHolds(rung: Rung, id: string): boolean {
   return rung.outputs.some((o) => o.id === id) || pathOf(toLogicTree(rung), id) !== undefined;
 }
 
+/** The rung holding an id; the rungs named in `likely` are looked at first. */
+export function rungHolding(rungs: readonly Rung[], id: string, likely: readonly (string | null | undefined)[] = []) {
+  for (const rungId of likely) {
+    const rung = rungId ? rungs.find((r) => r.id === rungId) : undefined;
+    if (rung && rungHolds(rung, id)) return rung;
+  }
+  return rungs.find((r) => rungHolds(r, id));
+}
+
 /** The active routine: the one with the given id, else the first. */
 export function activeRoutine(program: LadderProgram, activeRoutineId: string | null): LadderRoutine {
   const routines = routinesOf(program);

@@ -1,24 +1,41 @@
 // What autosave watches, and the program as it is stored. The digest covers every
 // field that is stored (rungs, tags with address, preset and comment, the scan
-// rate and the name) and none of the tag values a simulation changes.
+// rate and the name) and none of the tag values a simulation changes. Rungs and
+// tags enter it as 64-bit hashes of their text, so one edit rehashes one rung.
 
 import type { LadderProgram, LadderTag, Rung } from "../model/program";
 import { routinesOf } from "../model/routines";
 import { resetTags } from "../scan/runPreparation";
 
-const rungTexts = new WeakMap<Rung, string>();
-
-// Rungs are immutable: an unchanged rung keeps its text from the last digest.
-function rungText(rung: Rung): string {
-  let text = rungTexts.get(rung);
-  if (text === undefined) {
-    text = JSON.stringify(rung);
-    rungTexts.set(rung, text);
+/** Two 32-bit FNV-1a hashes of a text with different offsets, as 16 hex digits. */
+export function textHash(text: string): string {
+  let a = 0x811c9dc5;
+  let b = 0x01000193 ^ text.length;
+  for (let i = 0; i < text.length; i++) {
+    const c = text.charCodeAt(i);
+    a = Math.imul(a ^ c, 0x01000193);
+    b = Math.imul(b ^ c, 0x01000193) + (b >>> 13);
   }
-  return text;
+  return (a >>> 0).toString(16).padStart(8, "0") + (b >>> 0).toString(16).padStart(8, "0");
 }
 
-function tagText(tag: LadderTag): string {
+// Rungs and tags are immutable: an unchanged one keeps its hash from the last digest.
+function cached<T extends object>(text: (value: T) => string) {
+  const hashes = new WeakMap<T, string>();
+  return (value: T): string => {
+    let hash = hashes.get(value);
+    if (hash === undefined) {
+      hash = textHash(text(value));
+      hashes.set(value, hash);
+    }
+    return hash;
+  };
+}
+
+const rungText = cached<Rung>((rung) => JSON.stringify(rung));
+const tagText = cached<LadderTag>(storedTagText);
+
+function storedTagText(tag: LadderTag): string {
   return JSON.stringify([
     tag.name,
     tag.type,
@@ -34,9 +51,9 @@ function tagText(tag: LadderTag): string {
 /** The text that changes whenever anything stored of the program or its name changes. */
 export function saveDigest(program: LadderProgram, name: string): string {
   const routines = routinesOf(program)
-    .map((r) => `${JSON.stringify([r.id, r.name])}:[${r.rungs.map(rungText).join(",")}]`)
+    .map((r) => `${JSON.stringify([r.id, r.name])}:${r.rungs.map(rungText).join("")}`)
     .join(",");
-  return `{"r":[${routines}],"t":[${program.tags.map(tagText).join(",")}],"s":${JSON.stringify(program.scanMs ?? null)},"n":${JSON.stringify(name)}}`;
+  return `${routines}|${program.tags.map(tagText).join("")}|${JSON.stringify(program.scanMs ?? null)}|${JSON.stringify(name)}`;
 }
 
 /** The tag definitions the live tags follow while the simulator is stopped. */
