@@ -97,6 +97,13 @@ export function LoadedEditor(props: LoadedProps) {
   });
 
   const missingLine = props.missing && onBack ? "That project could not be opened. It may have been deleted." : null;
+  // Marks for the page-open benchmark: the editor's first commit and the frame after it.
+  useEffect(() => {
+    performance.mark("ladder-editor-mounted");
+    const frame = requestAnimationFrame(() => performance.mark("ladder-editor-painted"));
+    return () => cancelAnimationFrame(frame);
+  }, []);
+
   useEffect(() => {
     if (!props.missing || !onBack) return;
     const timer = setTimeout(onBack, 1200);

@@ -1,13 +1,22 @@
 // The networks of the active routine, each with its title bar, its conditions
 // between the rails and its coil column, and "+ Add network" under the last.
 
-import { memo, useMemo } from "react";
+import { memo, useMemo, useRef } from "react";
 import { Trash2 } from "lucide-react";
-import { type EditingState, type LadderRoutine, type Rung, initialEditing, rungHolds, toLogicTree } from "@kirv/ladder";
+import {
+  type EditingState,
+  type LadderRoutine,
+  type LogicNode,
+  type Rung,
+  initialEditing,
+  rungHolding,
+  toLogicTree,
+} from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
 import { InstructionCell } from "./InstructionCell";
 import { NodeView } from "./LogicView";
+import { useNearViewport } from "./useNearViewport";
 
 function useIdleView(view: CanvasView): CanvasView {
   const { running, elementPower, rungPower } = view;
@@ -24,19 +33,52 @@ interface NetworkProps {
   actions: CanvasActions;
 }
 
+/** Rows of cells a tree needs: legs of a branch stack, a series is as tall as its tallest child. */
+function rowsOf(node: LogicNode): number {
+  if (node.kind === "el") return 1;
+  const rows = node.children.map(rowsOf);
+  if (node.kind === "parallel") return rows.reduce((a, b) => a + b, 0);
+  return Math.max(1, ...rows);
+}
+
+/** The height a network takes before it is drawn: its title bar and its rows of cells. */
+function estimatedHeight(rung: Rung): number {
+  return 58 + 52 * Math.max(rowsOf(toLogicTree(rung)), rung.outputs.length, 1);
+}
+
+/** The last drawn height of each network, kept for its frame while it is off screen. */
+const measuredHeights = new Map<string, number>();
+
+// Networks far from the screen are drawn as empty frames of their height, so the
+// number of elements on the page follows what is on screen, not the program's size.
 const Network = memo(function Network({ rung, index, view, actions }: NetworkProps) {
   const number = index + 1;
   const selected = view.editing.selectedRung === rung.id;
   const powered = view.running && view.rungPower.get(rung.id) === true;
+  const frame = useRef<HTMLElement>(null);
+  const near = useNearViewport(frame, index < 12, (height) => measuredHeights.set(rung.id, height));
+  const className = joinClasses(
+    "rounded-md border bg-white [contain:content]",
+    selected ? "border-[#2891FF] ring-1 ring-[#2891FF]" : "border-ink-200",
+  );
+  if (!near) {
+    return (
+      <section
+        ref={frame}
+        aria-label={`Network ${number}`}
+        data-rung={rung.id}
+        className={className}
+        style={{ height: measuredHeights.get(rung.id) ?? estimatedHeight(rung) }}
+      />
+    );
+  }
   return (
     <section
+      ref={frame}
       aria-label={`Network ${number}`}
       data-rung={rung.id}
       onClick={actions.clearSelection}
-      className={joinClasses(
-        "rounded-md border bg-white",
-        selected ? "border-[#2891FF] ring-1 ring-[#2891FF]" : "border-ink-200",
-      )}
+      className={className}
     >
       <header
         onClick={(event) => {
@@ -87,7 +129,7 @@ function touchedRungs(routine: LadderRoutine, editing: EditingState): Set<string
     if (id) touched.add(id);
   }
   for (const id of editing.selection) {
-    const rung = routine.rungs.find((r) => rungHolds(r, id));
+    const rung = rungHolding(routine.rungs, id, [editing.insertTarget, editing.caret?.rungId]);
     if (rung) touched.add(rung.id);
   }
   return touched;

@@ -26,7 +26,7 @@ export interface RunState {
 const empty: IdFlags = new Map();
 
 export function useSimulation(program: LadderProgram | null, latest: () => LadderProgram | null) {
-  const [state, setState] = useState<RunState>({
+  const [state, setState] = useState<RunState>(() => ({
     controllerProgram: null,
     running: false,
     liveTags: program ? resetLiveTags(program) : [],
@@ -34,7 +34,7 @@ export function useSimulation(program: LadderProgram | null, latest: () => Ladde
     rungPower: empty,
     runtimeErrors: [],
     scanCount: 0,
-  });
+  }));
   const edges = useRef<IdFlags>(empty);
   const stateRef = useRef(state);
   useEffect(() => {
