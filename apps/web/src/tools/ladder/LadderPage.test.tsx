@@ -60,7 +60,8 @@ async function advance(ms: number) {
   });
 }
 
-describe("ladder page", () => {
+// The first render loads the whole editor; a busy machine needs more than the default time.
+describe("ladder page", { timeout: 20_000 }, () => {
   it("lists the scratch program and the imported projects, and loads the stored program normalised", async () => {
     openLadder({ scratch: twoInputs });
     const select = (await screen.findByRole("combobox", { name: "Program for" })) as HTMLSelectElement;
@@ -74,6 +75,7 @@ describe("ladder page", () => {
     expect((screen.getByLabelText("Project name") as HTMLInputElement).value).toBe("Mixer");
     expect(screen.getAllByRole("region", { name: /^Network/ })).toHaveLength(2);
     expect(pill().textContent).toBe("Saved");
+    expect(screen.getByRole("complementary", { name: "Sidebar" })).toBeTruthy();
   });
 
   it("starts an Untitled program when the stored document cannot be read", async () => {
