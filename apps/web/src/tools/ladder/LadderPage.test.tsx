@@ -173,4 +173,50 @@ describe("ladder page", { timeout: 20_000 }, () => {
     fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
     expect(screen.queryByLabelText("Address of Lamp")).toBeNull();
   });
+
+  it("a branch of a rung stored as plain legs is selected, its edge moves and Delete dissolves it, with no edit first", async () => {
+    const legs = {
+      name: "Legs",
+      tags: [],
+      rungs: [
+        {
+          id: "r1",
+          branches: [
+            [
+              { id: "a", type: "XIC", tag: "A" },
+              { id: "c", type: "XIC", tag: "C" },
+            ],
+            [
+              { id: "b", type: "XIC", tag: "B" },
+              { id: "c2", type: "XIC", tag: "C" },
+            ],
+          ],
+          outputs: [{ id: "m", type: "OTE", tag: "M" }],
+        },
+      ],
+    };
+    openLadder({ scratch: legs });
+    const network = await screen.findByRole("region", { name: "Network 1" });
+    const labels = () =>
+      within(network)
+        .getAllByRole("button", { name: /^XIC/ })
+        .map((b) => b.getAttribute("aria-label"));
+    expect(labels()).toEqual(["XIC A", "XIC C", "XIC B", "XIC C"]);
+    fireEvent.click(within(network).getByRole("group", { name: "Branch" }));
+    fireEvent.click(screen.getByRole("button", { name: "Branch edge right, in" }));
+    // The last contact of the first leg moved out beside the branch.
+    const branch = within(network).getByRole("group", { name: "Branch" });
+    expect(
+      within(branch)
+        .getAllByRole("button", { name: /^XIC/ })
+        .map((b) => b.getAttribute("aria-label")),
+    ).toEqual(["XIC A", "XIC B", "XIC C"]);
+    fireEvent.click(branch);
+    fireEvent.keyDown(document.body, { key: "Delete" });
+    expect(within(network).queryByRole("group", { name: "Branch" })).toBeNull();
+    expect(labels()).toEqual(["XIC A", "XIC B", "XIC C", "XIC C"]);
+    expect(
+      screen.getByText("Branch removed. The instructions that were inside it are still on the rung."),
+    ).toBeTruthy();
+  });
 });

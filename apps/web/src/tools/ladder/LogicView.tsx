@@ -2,7 +2,7 @@
 // with a gap before, between and after the children, branches as legs between rails.
 
 import type { LogicNode, SeriesNode, TreePath } from "@kirv/ladder";
-import type { InsertionCaret } from "@kirv/ladder";
+import type { BranchEdge, BranchSide, InsertionCaret } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
 import { InstructionCell } from "./InstructionCell";
@@ -72,6 +72,57 @@ export function NodeView({ node, path, rungId, view, actions }: NodeProps) {
   }
   const selected = view.editing.selection.includes(node.id);
   const powered = view.running && view.elementPower.get(node.id) === true;
+  const edge = (label: string, text: string, move: BranchEdge, side: BranchSide) => (
+    <button
+      type="button"
+      aria-label={label}
+      title={label}
+      onClick={(event) => {
+        event.stopPropagation();
+        actions.moveBranchEdge(rungId, node.id, move, side);
+      }}
+      className="rounded bg-white px-1 font-mono text-[10px] text-[#2891FF] shadow hover:bg-[#2891FF]/10"
+    >
+      {text}
+    </button>
+  );
+  return (
+    <div className="relative flex flex-col">
+      {selected && (
+        <div className="absolute -top-3 right-0 left-0 z-10 flex justify-between">
+          <span className="flex gap-0.5">
+            {edge("Branch edge left, out", "◄", "grow", "left")}
+            {edge("Branch edge left, in", "►", "shrink", "left")}
+          </span>
+          <span className="flex gap-0.5">
+            {edge("Branch edge right, in", "◄", "shrink", "right")}
+            {edge("Branch edge right, out", "►", "grow", "right")}
+          </span>
+        </div>
+      )}
+      <BranchLegs
+        node={node}
+        path={path}
+        rungId={rungId}
+        view={view}
+        actions={actions}
+        selected={selected}
+        powered={powered}
+      />
+    </div>
+  );
+}
+
+function BranchLegs({
+  node,
+  path,
+  rungId,
+  view,
+  actions,
+  selected,
+  powered,
+}: NodeProps & { selected: boolean; powered: boolean }) {
+  if (node.kind !== "parallel") return null;
   return (
     <div
       role="group"

@@ -1,5 +1,5 @@
 // What the rung canvas draws from and what it asks the editor to do.
-import type { EditingState, IdFlags, InsertionCaret } from "@kirv/ladder";
+import type { BranchEdge, BranchSide, EditingState, IdFlags, InsertionCaret } from "@kirv/ladder";
 
 export interface CanvasView {
   editing: EditingState;
@@ -16,4 +16,5 @@ export interface CanvasActions {
   deleteRung: (rungId: string) => void;
   clearSelection: () => void;
   addNetwork: () => void;
+  moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) => void;
 }

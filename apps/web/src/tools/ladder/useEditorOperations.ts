@@ -38,6 +38,9 @@ import {
   elementsOf,
   toLogicTree,
   type ClipboardResult,
+  type BranchEdge,
+  type BranchSide,
+  moveBranchEdge,
 } from "@kirv/ladder";
 import type { EditorStore } from "./core/editorStore";
 import { compileReport } from "./core/controller";
@@ -118,6 +121,8 @@ export function useEditorOperations({ store, sim, setNotice, setStatus, setConfi
     deleteRung: askDeleteNetwork,
     clearSelection: () => setEditing((e) => ({ ...e, selection: [], insertTarget: null })),
     addNetwork: () => apply(addNetwork(program(), editing())),
+    moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) =>
+      apply(moveBranchEdge(program(), editing(), rungId, branchId, edge, side)),
   };
 
   const place = (action: PaletteAction) => apply(placeFromPalette(program(), editing(), action));
