@@ -20,15 +20,8 @@ export interface BranchAnchor {
   readonly index: number;
 }
 
-/** The instruction open in the instruction editor. */
-export interface EditedInstruction {
-  readonly id: string;
-  readonly type: string;
-  readonly tag: string;
-  readonly preset?: number;
-  readonly operand?: string;
-  readonly dest?: string;
-}
+/** The instruction open in the instruction editor: a copy of its fields. */
+export type EditedInstruction = LadderElement;
 
 export type TreeView = "routine" | "tags" | "sim";
 

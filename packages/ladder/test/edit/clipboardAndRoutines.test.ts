@@ -1,8 +1,6 @@
 import { describe, expect, it } from "vitest";
 import {
   type LadderProgram,
-  type LogicNode,
-  type Rung,
   addRoutine,
   copyInstruction,
   copyNetwork,
@@ -26,14 +24,8 @@ import {
   routinesOf,
   toLogicTree,
 } from "../../src/index";
+import { rungShape } from "../support/treeShape";
 import { deepFreeze, el, program, rung, tag } from "../support/build";
-
-function shape(node: LogicNode): string {
-  if (node.kind === "el") return node.tag || node.type;
-  if (node.kind === "parallel") return `[${node.children.map(shape).join(" | ")}]`;
-  return node.children.map(shape).join(" ");
-}
-const rungShape = (r: Rung | undefined) => (r ? shape(toLogicTree(r)) : "missing");
 
 const twoRoutines = () =>
   deepFreeze(

@@ -29,15 +29,9 @@ import {
   branchHowHint,
   branchStartHint,
 } from "../../src/index";
+import { rungShape } from "../support/treeShape";
 import { deepFreeze, el, program, rung } from "../support/build";
 
-/** A tree drawn as text: series "a b", branches "[a | b]". */
-function shape(node: LogicNode): string {
-  if (node.kind === "el") return node.tag || node.type;
-  if (node.kind === "parallel") return `[${node.children.map(shape).join(" | ")}]`;
-  return node.children.map(shape).join(" ");
-}
-const rungShape = (r: Rung | undefined) => (r ? shape(toLogicTree(r)) : "missing");
 const rungsOf = (p: LadderProgram) => routinesOf(p)[0]!.rungs;
 const first = (p: LadderProgram) => rungsOf(p)[0];
 

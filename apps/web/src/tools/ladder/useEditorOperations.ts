@@ -11,7 +11,6 @@ import {
   type LogLine,
   type Notice,
   type PaletteAction,
-  activeRoutine,
   addNetwork,
   clickGap,
   copyInstruction,
@@ -34,7 +33,6 @@ import {
   primarySelection,
   removeInstruction,
   routinesOf,
-  rungHolds,
   elementsOf,
   toLogicTree,
   type ClipboardResult,
@@ -127,33 +125,20 @@ export function useEditorOperations({ store, sim, setNotice, setStatus, setConfi
 
   const place = (action: PaletteAction) => apply(placeFromPalette(program(), editing(), action));
 
-  /** The network holding the primary selection, else the selected network. */
-  const selectedNetwork = (): string | null => {
+  type Take = (p: LadderProgram, e: EditingState, id: string) => ClipboardResult;
+  /** Copy or cut the primary selection, else the selected network; false when neither. */
+  const take = (instruction: Take, network: Take): boolean => {
     const primary = primarySelection(editing());
-    const holding =
-      primary !== undefined
-        ? routinesOf(program())
-            .flatMap((r) => r.rungs)
-            .find((r) => rungHolds(r, primary))
-        : undefined;
-    return holding?.id ?? editing().selectedRung;
+    const rungId = editing().selectedRung;
+    if (primary !== undefined) apply(instruction(program(), editing(), primary));
+    else if (rungId) apply(network(program(), editing(), rungId));
+    else return false;
+    return true;
   };
 
   const clipboard = {
-    copy: (): boolean => {
-      const primary = primarySelection(editing());
-      if (primary !== undefined) apply(copyInstruction(program(), editing(), primary));
-      else if (editing().selectedRung) apply(copyNetwork(program(), editing(), editing().selectedRung as string));
-      else return false;
-      return true;
-    },
-    cut: (): boolean => {
-      const primary = primarySelection(editing());
-      if (primary !== undefined) apply(cutInstruction(program(), editing(), primary));
-      else if (editing().selectedRung) apply(cutNetwork(program(), editing(), editing().selectedRung as string));
-      else return false;
-      return true;
-    },
+    copy: () => take(copyInstruction, copyNetwork),
+    cut: () => take(cutInstruction, cutNetwork),
     paste: () => {
       const target = editing().selectedRung ?? paletteTarget(program(), editing())?.id;
       apply(paste(program(), editing(), pageClipboard.get(), target ?? undefined));
@@ -264,8 +249,6 @@ export function useEditorOperations({ store, sim, setNotice, setStatus, setConfi
     },
   };
 
-  const active = () => activeRoutine(program(), editing().activeRoutineId);
-
   return useMemo(
     () => ({
       log,
@@ -281,8 +264,6 @@ export function useEditorOperations({ store, sim, setNotice, setStatus, setConfi
       changeTag,
       transfer,
       files,
-      selectedNetwork,
-      active,
     }),
     // Every operation reads the store when it runs; only the log is state.
     // eslint-disable-next-line react-hooks/exhaustive-deps
