@@ -6,3 +6,4 @@ export * from "./scan/index";
 export * from "./convert/index";
 export * from "./readers/index";
 export * from "./files/index";
+export * from "./edit/index";

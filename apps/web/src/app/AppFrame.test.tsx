@@ -76,7 +76,6 @@ describe("application frame", () => {
   });
 
   it.each([
-    ["/ladder", "Ladder"],
     ["/monitor", "Monitor"],
     ["/convert", "Convert"],
     ["/hmi", "HMI/SCADA"],

@@ -1,6 +1,7 @@
 // The page of each route. A tool plugs in by replacing its placeholder here.
 import { Route, Routes } from "react-router";
 import { HomePage } from "../pages/HomePage";
+import { LadderPage } from "../tools/ladder/LadderPage";
 import { NotFoundPage } from "../pages/NotFoundPage";
 import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
@@ -10,7 +11,6 @@ import { WorkspacePage } from "../pages/WorkspacePage";
 import { ChatPage } from "../tools/chat/ChatPage";
 
 const PLACEHOLDERS: Array<[string, string]> = [
-  ["/ladder", "Ladder"],
   ["/monitor", "Monitor"],
   ["/convert", "Convert"],
   ["/hmi", "HMI/SCADA"],
@@ -24,6 +24,7 @@ export function AppRoutes() {
       <Route path="/workspace" element={<WorkspacePage />} />
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
+      <Route path="/ladder" element={<LadderPage />} />
       <Route path="/chat" element={<ChatPage />} />
       <Route path="/documents" element={<DocumentsPage />} />
       {PLACEHOLDERS.map(([path, label]) => (

@@ -2,6 +2,7 @@
 import { Fragment, useEffect, useRef, useState, type ReactNode } from "react";
 import { flushSync } from "react-dom";
 import { joinClasses } from "../ui/joinClasses";
+import { useKeyLayer } from "../ui/useKeyLayer";
 
 export interface MenuItem {
   label: string;
@@ -30,16 +31,19 @@ export function MenuBar({ menus, title }: MenuBarProps) {
     const onMouseDown = (event: MouseEvent) => {
       if (!bar.current?.contains(event.target as Node)) setOpen(null);
     };
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === "Escape") setOpen(null);
-    };
     document.addEventListener("mousedown", onMouseDown);
-    document.addEventListener("keydown", onKeyDown);
-    return () => {
-      document.removeEventListener("mousedown", onMouseDown);
-      document.removeEventListener("keydown", onKeyDown);
-    };
+    return () => document.removeEventListener("mousedown", onMouseDown);
   }, [open]);
+
+  // An open menu is the top key layer: Escape closes it and nothing behind it sees the key.
+  useKeyLayer(
+    (event) => {
+      if (event.key !== "Escape") return false;
+      setOpen(null);
+      return true;
+    },
+    { active: open !== null, modal: true },
+  );
 
   // The menu is gone from the screen before the item runs (it may open a modal prompt).
   const choose = (item: MenuItem) => {

@@ -1,0 +1,52 @@
+// One instruction or coil on the canvas: its type, its tag and its power.
+import { instructionByType } from "@kirv/ladder";
+import { joinClasses } from "../../ui/joinClasses";
+import type { CanvasActions, CanvasView } from "./canvasTypes";
+
+interface CellElement {
+  id: string;
+  type: string;
+  tag: string;
+  preset?: number;
+}
+
+export function InstructionCell({
+  element,
+  rungId,
+  view,
+  actions,
+}: {
+  element: CellElement;
+  rungId: string;
+  view: CanvasView;
+  actions: CanvasActions;
+}) {
+  const selected = view.editing.selection.includes(element.id);
+  const powered = view.running && view.elementPower.get(element.id) === true;
+  const label = instructionByType(element.type)?.label ?? element.type;
+  return (
+    <button
+      type="button"
+      aria-label={`${element.type} ${element.tag || "no tag"}`}
+      title={label}
+      data-selected={selected}
+      data-powered={powered}
+      onClick={(event) => {
+        event.stopPropagation();
+        actions.select(element.id, event.ctrlKey || event.metaKey, rungId);
+      }}
+      onDoubleClick={(event) => {
+        event.stopPropagation();
+        actions.open(element.id);
+      }}
+      className={joinClasses(
+        "flex h-12 min-w-16 shrink-0 flex-col items-center justify-center rounded border px-2 font-mono text-[11px]",
+        selected ? "border-[#2891FF] bg-[#2891FF]/10" : "border-ink-200 bg-white hover:border-ink-400",
+        powered && "border-success bg-[#F0FDF4]",
+      )}
+    >
+      <span className="max-w-28 truncate text-ink-900">{element.tag || "?"}</span>
+      <span className="text-ink-500">{element.type}</span>
+    </button>
+  );
+}

@@ -1,0 +1,52 @@
+// The ladder editor for one owner: loads the stored program (normalised), or starts
+// a new one, and then hands it to the editor proper.
+import { type ReactNode, useEffect, useState } from "react";
+import { Loader2 } from "lucide-react";
+import { type LadderProgram, newProgram, normaliseLoaded } from "@kirv/ladder";
+import type { LadderStorage } from "./ladderStorage";
+import type { CrossLink } from "./Toolbar";
+import { LoadedEditor } from "./LoadedEditor";
+
+export interface LadderEditorProps {
+  projectId: string;
+  storage: LadderStorage;
+  onBack?: () => void;
+  bottomDock?: (dock: { program: LadderProgram; load: (program: LadderProgram) => void }) => ReactNode;
+  crossLinks: readonly CrossLink[];
+  navigate?: (href: string) => void;
+}
+
+interface Opened {
+  program: LadderProgram;
+  name: string;
+  missing: boolean;
+}
+
+export function LadderEditor(props: LadderEditorProps) {
+  const { projectId, storage } = props;
+  const [opened, setOpened] = useState<Opened | null>(null);
+
+  useEffect(() => {
+    let current = true;
+    storage
+      .load(projectId)
+      .catch(() => null)
+      .then((stored) => {
+        if (!current) return;
+        if (stored === null) setOpened({ program: newProgram(), name: "Untitled", missing: true });
+        else setOpened({ program: normaliseLoaded(stored.program), name: stored.name, missing: false });
+      });
+    return () => {
+      current = false;
+    };
+  }, [projectId, storage]);
+
+  if (!opened) {
+    return (
+      <div className="flex h-full items-center justify-center text-sm text-ink-500">
+        <Loader2 size={16} className="animate-spin" aria-hidden /> Opening…
+      </div>
+    );
+  }
+  return <LoadedEditor {...props} program={opened.program} name={opened.name} missing={opened.missing} />;
+}

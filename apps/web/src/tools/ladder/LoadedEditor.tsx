@@ -1,0 +1,375 @@
+// The ladder editor with its program loaded: menu bar, toolbar, the rung canvas
+// among the panels, and the save, notice and confirm machinery around them.
+
+import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
+import { AlertTriangle, CheckCircle2, X } from "lucide-react";
+import {
+  type LadderProgram,
+  type Notice,
+  addRoutine,
+  defaultScanMs,
+  openRoutine,
+  routinesOf,
+  saveDigest,
+  updateInstruction,
+} from "@kirv/ladder";
+import {
+  ClosedPanelsStrip,
+  DockPanel,
+  MenuBar,
+  ViewModeButton,
+  WorkbenchRoot,
+  isClosed,
+  useDockLayout,
+  useViewMode,
+  type DockSide,
+} from "../../workbench";
+import { useKeyLayer } from "../../ui/useKeyLayer";
+import { isFormControl } from "../../ui/keyLayerStack";
+import { joinClasses } from "../../ui/joinClasses";
+import { createEditorStore } from "./core/editorStore";
+import { editorCommand } from "./core/keyMap";
+import { ConfirmDialog, type ConfirmRequest } from "./ConfirmDialog";
+import { InstructionEditor } from "./InstructionEditor";
+import type { LadderEditorProps } from "./LadderEditor";
+import { ladderDock, ladderPanels } from "./ladderPanels";
+import { ladderMenus } from "./ladderMenus";
+import { MessageLog } from "./MessageLog";
+import { Palette } from "./Palette";
+import { RoutineList } from "./RoutineList";
+import { RungCanvas } from "./RungCanvas";
+import { TagTable } from "./TagTable";
+import { Toolbar, type CrossLink } from "./Toolbar";
+import { useAutosave } from "./useAutosave";
+import { useEditorOperations } from "./useEditorOperations";
+import { useSimulation } from "./useSimulation";
+import { useTimedText } from "./useTimedText";
+
+interface LoadedProps extends LadderEditorProps {
+  program: LadderProgram;
+  name: string;
+  missing: boolean;
+}
+
+const noticeTone: Record<Notice["tone"], string> = {
+  ok: "border-[#16A34A55] bg-[#F0FDF4] text-[#15803D]",
+  warn: "border-[#F59E0B66] bg-[#FFFBEB] text-[#B45309]",
+  info: "border-[#2891FF55] bg-[#2891FF10] text-[#1d4ed8]",
+};
+
+export function LoadedEditor(props: LoadedProps) {
+  const { projectId, storage, onBack, bottomDock, crossLinks, navigate } = props;
+  const [store] = useState(() => createEditorStore(props.program, props.name));
+  const doc = useSyncExternalStore(store.subscribe, store.getSnapshot);
+  const program = doc.history.program;
+  const { editing } = doc;
+
+  const latest = useCallback(() => store.latest(), [store]);
+  const currentName = useCallback(() => store.getSnapshot().name, [store]);
+  const sim = useSimulation(program, latest);
+  // Every edit, undo, redo and upload stops a running simulation.
+  useEffect(() => store.onProgramChange(sim.stop), [store, sim.stop]);
+
+  const [notice, setNotice] = useTimedText<Notice>(4000);
+  const [status, setStatus] = useTimedText<string>(3200);
+  const [confirm, setConfirm] = useState<ConfirmRequest | null>(null);
+  const layout = useDockLayout(ladderDock);
+  const view = useViewMode();
+  const [fileInput, setFileInput] = useState<HTMLInputElement | null>(null);
+
+  const openPanel = useCallback((id: string) => layout.setOpen(id, true), [layout]);
+  const ops = useEditorOperations({ store, sim, setNotice, setStatus, setConfirm, openPanel });
+
+  const digest = useMemo(() => saveDigest(program, doc.name), [program, doc.name]);
+  const save = useAutosave({
+    projectId,
+    storage,
+    latest,
+    name: currentName,
+    digest,
+    running: sim.state.running,
+    onSaved: () =>
+      ops.addLog({
+        level: "success",
+        source: "save",
+        text: storage.retentionNote ? `Saved. ${storage.retentionNote}` : "Saved.",
+      }),
+  });
+
+  const missingLine = props.missing && onBack ? "That project could not be opened. It may have been deleted." : null;
+  // Marks for the page-open benchmark: the editor's first commit and the frame after it.
+  useEffect(() => {
+    performance.mark("ladder-editor-mounted");
+    const frame = requestAnimationFrame(() => performance.mark("ladder-editor-painted"));
+    return () => cancelAnimationFrame(frame);
+  }, []);
+
+  useEffect(() => {
+    if (!props.missing || !onBack) return;
+    const timer = setTimeout(onBack, 1200);
+    return () => clearTimeout(timer);
+  }, [props.missing, onBack]);
+
+  const followLink = async (link: CrossLink) => {
+    await save.saveNow();
+    if (navigate) navigate(link.href);
+    else window.location.assign(link.href);
+  };
+
+  const [zoom, setZoom] = useState(1);
+  const zoomLevels = [0.5, 0.67, 0.8, 0.9, 1, 1.15, 1.35, 1.6, 2];
+  const stepZoom = (step: "in" | "out" | "reset") =>
+    setZoom((z) => {
+      if (step === "reset") return 1;
+      const at = zoomLevels.indexOf(z) < 0 ? 4 : zoomLevels.indexOf(z);
+      return zoomLevels[Math.max(0, Math.min(zoomLevels.length - 1, at + (step === "in" ? 1 : -1)))] ?? 1;
+    });
+
+  useKeyLayer((event) => {
+    const command = editorCommand(event, isFormControl(event.target), editing.editing !== null);
+    if (!command) return false;
+    switch (command.kind) {
+      case "zoom":
+        stepZoom(command.step);
+        return true;
+      case "undo":
+      case "redo":
+        store.dispatch({ type: command.kind });
+        return true;
+      case "save":
+        void save.saveNow();
+        return true;
+      case "copy":
+        return ops.clipboard.copy();
+      case "cut":
+        return ops.clipboard.cut();
+      case "paste":
+        ops.clipboard.paste();
+        return true;
+      case "duplicate":
+        return ops.clipboard.duplicate();
+      case "delete":
+        ops.deleteKey();
+        return true;
+      case "escape":
+        // The view mode steps back on the same key.
+        ops.escape();
+        return false;
+      case "open": {
+        const primary = editing.selection.at(-1);
+        if (primary === undefined) return false;
+        ops.canvas.open(primary);
+        return true;
+      }
+      case "palette":
+        ops.place(command.action);
+        return true;
+    }
+  });
+
+  const routines = routinesOf(program);
+  const active = routines.find((r) => r.id === editing.activeRoutineId) ?? routines[0]!;
+  const menus = ladderMenus(
+    {
+      save: () => void save.saveNow(),
+      download: ops.transfer.download,
+      upload: sim.state.controllerProgram ? ops.transfer.upload : undefined,
+      addRoutine: () => ops.apply(addRoutine(store.latest(), store.getSnapshot().editing)),
+      exportProject: ops.files.exportProject,
+      importProject: () => fileInput?.click(),
+      close: onBack,
+      undo: doc.history.undo.length > 0 ? () => store.dispatch({ type: "undo" }) : undefined,
+      redo: doc.history.redo.length > 0 ? () => store.dispatch({ type: "redo" }) : undefined,
+      deleteSelection: editing.selection.length > 0 || editing.selectedRung ? ops.deleteFromMenu : undefined,
+      addNetwork: () => ops.place({ kind: "rung" }),
+      branch: () => ops.place({ kind: "branch" }),
+      togglePanel: layout.setOpen,
+      showEveryPanel: () => ladderPanels.forEach((def) => layout.setOpen(def.id, true)),
+      resetLayout: layout.reset,
+      clearHistory:
+        doc.history.undo.length + doc.history.redo.length > 0
+          ? () => store.dispatch({ type: "clearHistory" })
+          : undefined,
+      crossLink: (link) => void followLink(link),
+    },
+    layout.layout,
+    { undo: doc.history.undo.length, redo: doc.history.redo.length },
+    crossLinks,
+  );
+
+  const panelBody = (id: string) => {
+    switch (id) {
+      case "tree":
+        return (
+          <RoutineList
+            routines={routines}
+            activeId={active.id}
+            onOpen={(id) => store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) })}
+            onAdd={() => ops.apply(addRoutine(store.latest(), store.getSnapshot().editing))}
+          />
+        );
+      case "instructions":
+        return <Palette onPlace={ops.place} />;
+      case "io":
+        return <TagTable tags={program.tags} liveTags={sim.state.liveTags} onChange={ops.changeTag} />;
+      case "messages":
+        return <MessageLog entries={ops.log} />;
+      case "sim":
+        return (
+          <div className="p-3 text-xs text-ink-600">
+            <p>{sim.state.controllerProgram ? "The controller holds a program." : "The controller is empty."}</p>
+            <p>{sim.state.running ? `Running, scan ${sim.state.scanCount}.` : "Stopped."}</p>
+          </div>
+        );
+      default:
+        return null;
+    }
+  };
+
+  const panelsOn = (side: DockSide) =>
+    ladderPanels
+      .filter((def) => ladderDock.sideOf(layout.layout, def.id) === side && !isClosed(layout.layout, def.id))
+      .map((def) => (
+        <DockPanel
+          key={def.id}
+          dock={ladderDock}
+          id={def.id}
+          layout={layout.layout}
+          onResize={(size) => layout.setSize(def.id, size)}
+          onClose={() => layout.setOpen(def.id, false)}
+        >
+          {panelBody(def.id)}
+        </DockPanel>
+      ));
+
+  const canvasView = {
+    editing,
+    running: sim.state.running,
+    elementPower: sim.state.elementPower,
+    rungPower: sim.state.rungPower,
+  };
+  const errorLine = save.errorLine ?? missingLine;
+
+  return (
+    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive} className="text-ink-900">
+      <div className="m-2 mb-0 rounded-md border border-[#C9D2DC]">
+        <MenuBar
+          menus={menus}
+          title={
+            <span className="flex items-center gap-2">
+              <span className="text-[#C9D2DC]">/</span>
+              <input
+                aria-label="Project name"
+                title="The project name. Click to rename."
+                value={doc.name}
+                size={Math.min(30, Math.max(6, doc.name.length))}
+                onChange={(event) => store.dispatch({ type: "rename", name: event.target.value })}
+                className="rounded bg-transparent px-1 text-[12px] font-medium text-ink-900 hover:bg-white"
+              />
+              <ViewModeButton view={view} />
+            </span>
+          }
+        />
+        <Toolbar
+          save={{ ...save, retentionNote: storage.retentionNote }}
+          onSave={() => void save.saveNow()}
+          crossLinks={crossLinks}
+          onCrossLink={(link) => void followLink(link)}
+          onCompile={ops.transfer.compile}
+          onDownload={ops.transfer.download}
+          onUpload={ops.transfer.upload}
+          controllerLoaded={sim.state.controllerProgram !== null}
+          running={sim.state.running}
+          scanCount={sim.state.scanCount}
+          onSimulate={ops.transfer.simulate}
+          onStop={sim.stop}
+          onReset={ops.transfer.reset}
+          scanMs={program.scanMs ?? defaultScanMs}
+          onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
+        />
+        {errorLine && (
+          <p role="alert" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B3382C]">
+            <AlertTriangle size={12} aria-hidden /> {errorLine}
+          </p>
+        )}
+        {sim.state.runtimeErrors.map((text) => (
+          <p key={text} className="px-3 py-0.5 text-xs text-[#B3382C]">
+            {text}
+          </p>
+        ))}
+      </div>
+      {notice && (
+        <div
+          className={joinClasses(
+            "mx-2 mt-2 flex items-center gap-2 rounded border px-3 py-1.5 text-xs",
+            noticeTone[notice.tone],
+          )}
+        >
+          {notice.tone === "ok" ? <CheckCircle2 size={12} aria-hidden /> : <AlertTriangle size={12} aria-hidden />}
+          <span className="flex-1" role="status">
+            {notice.text}
+          </span>
+          <button type="button" aria-label="Close the notice" onClick={() => setNotice(null)}>
+            <X size={12} />
+          </button>
+        </div>
+      )}
+      <div className="mt-2 flex min-h-0 flex-1">
+        {panelsOn("left")}
+        <div className="flex min-w-0 flex-1 flex-col">
+          <div className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
+            <div style={{ zoom }}>
+              <RungCanvas routine={active} view={canvasView} actions={ops.canvas} />
+            </div>
+            {editing.editing && (
+              <InstructionEditor
+                edited={editing.editing}
+                onChange={(edited) => ops.apply(updateInstruction(store.latest(), store.getSnapshot().editing, edited))}
+                onClose={() =>
+                  store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, editing: null } })
+                }
+              />
+            )}
+          </div>
+          {doc.hint && (
+            <p className="flex items-center gap-2 border-t border-[#2891FF55] bg-[#2891FF10] px-3 py-1 text-xs text-[#1d4ed8]">
+              <span className="flex-1">{doc.hint}</span>
+              <button
+                type="button"
+                aria-label="Close the hint"
+                onClick={() => store.dispatch({ type: "hint", hint: null })}
+              >
+                <X size={12} />
+              </button>
+            </p>
+          )}
+          {panelsOn("bottom")}
+          {/* The assistant docks here. */}
+          {bottomDock?.({ program, load: (next) => ops.change(() => next) })}
+        </div>
+        {panelsOn("right")}
+      </div>
+      <ClosedPanelsStrip dock={ladderDock} layout={layout.layout} onOpen={openPanel} onReset={layout.reset} />
+      <input
+        ref={setFileInput}
+        type="file"
+        accept=".json,application/json"
+        hidden
+        onChange={(event) => {
+          const file = event.target.files?.[0];
+          event.target.value = "";
+          void file?.text().then(ops.files.importText);
+        }}
+      />
+      {status && (
+        <div
+          role="status"
+          className="fixed bottom-[18px] left-1/2 z-60 max-w-[460px] -translate-x-1/2 rounded-md bg-[#0F2030] px-3.5 py-2 text-[12.5px] text-[#F1F5F9]"
+        >
+          {status}
+        </div>
+      )}
+      {confirm && <ConfirmDialog key={confirm.title} request={confirm} onClose={() => setConfirm(null)} />}
+    </WorkbenchRoot>
+  );
+}

@@ -1,0 +1,38 @@
+// The instruction bar: the catalogue by group, and the branch, network and delete actions.
+import { type InstructionGroup, type PaletteAction, instructionCatalogue } from "@kirv/ladder";
+
+const groups: readonly InstructionGroup[] = ["Bit", "Timer/Counter", "Compare", "Program", "Move/Math"];
+
+export function Palette({ onPlace }: { onPlace: (action: PaletteAction) => void }) {
+  const button = (key: string, label: string, title: string, action: PaletteAction) => (
+    <button
+      key={key}
+      type="button"
+      title={title}
+      onClick={() => onPlace(action)}
+      className="h-7 rounded border border-ink-200 bg-white px-2 font-mono text-[11px] text-ink-800 hover:bg-ink-50"
+    >
+      {label}
+    </button>
+  );
+  return (
+    <div data-tour="panel-instructions" className="flex flex-wrap items-start gap-3 p-2">
+      <div className="flex gap-1">
+        {button("branch", "Branch", "Branch around the selection, or between two clicks on the wire. B", {
+          kind: "branch",
+        })}
+        {button("rung", "Network", "Add a network. N", { kind: "rung" })}
+        {button("delete", "Delete", "Delete the selected instruction.", { kind: "delete" })}
+      </div>
+      {groups.map((group) => (
+        <div key={group} role="group" aria-label={group} className="flex flex-wrap gap-1">
+          {instructionCatalogue
+            .filter((def) => def.group === group)
+            .map((def) =>
+              button(def.type, def.type, `${def.label}. ${def.help}`, { kind: "instruction", type: def.type }),
+            )}
+        </div>
+      ))}
+    </div>
+  );
+}

@@ -1,0 +1,166 @@
+// The networks of the active routine, each with its title bar, its conditions
+// between the rails and its coil column, and "+ Add network" under the last.
+
+import { memo, useMemo, useRef } from "react";
+import { Trash2 } from "lucide-react";
+import {
+  type EditingState,
+  type LadderRoutine,
+  type LogicNode,
+  type Rung,
+  initialEditing,
+  rungHolding,
+  toLogicTree,
+} from "@kirv/ladder";
+import { joinClasses } from "../../ui/joinClasses";
+import type { CanvasActions, CanvasView } from "./canvasTypes";
+import { InstructionCell } from "./InstructionCell";
+import { NodeView } from "./LogicView";
+import { useNearViewport } from "./useNearViewport";
+
+function useIdleView(view: CanvasView): CanvasView {
+  const { running, elementPower, rungPower } = view;
+  return useMemo(
+    () => ({ editing: initialEditing, running, elementPower, rungPower }),
+    [running, elementPower, rungPower],
+  );
+}
+
+interface NetworkProps {
+  rung: Rung;
+  index: number;
+  view: CanvasView;
+  actions: CanvasActions;
+}
+
+/** Rows of cells a tree needs: legs of a branch stack, a series is as tall as its tallest child. */
+function rowsOf(node: LogicNode): number {
+  if (node.kind === "el") return 1;
+  const rows = node.children.map(rowsOf);
+  if (node.kind === "parallel") return rows.reduce((a, b) => a + b, 0);
+  return Math.max(1, ...rows);
+}
+
+/** The height a network takes before it is drawn: its title bar and its rows of cells. */
+function estimatedHeight(rung: Rung): number {
+  return 58 + 52 * Math.max(rowsOf(toLogicTree(rung)), rung.outputs.length, 1);
+}
+
+/** The last drawn height of each network, kept for its frame while it is off screen. */
+const measuredHeights = new Map<string, number>();
+
+// Networks far from the screen are drawn as empty frames of their height, so the
+// number of elements on the page follows what is on screen, not the program's size.
+const Network = memo(function Network({ rung, index, view, actions }: NetworkProps) {
+  const number = index + 1;
+  const selected = view.editing.selectedRung === rung.id;
+  const powered = view.running && view.rungPower.get(rung.id) === true;
+  const frame = useRef<HTMLElement>(null);
+  const near = useNearViewport(frame, index < 12, (height) => measuredHeights.set(rung.id, height));
+  const className = joinClasses(
+    "rounded-md border bg-white [contain:content]",
+    selected ? "border-[#2891FF] ring-1 ring-[#2891FF]" : "border-ink-200",
+  );
+  if (!near) {
+    return (
+      <section
+        ref={frame}
+        aria-label={`Network ${number}`}
+        data-rung={rung.id}
+        className={className}
+        style={{ height: measuredHeights.get(rung.id) ?? estimatedHeight(rung) }}
+      />
+    );
+  }
+  return (
+    <section
+      ref={frame}
+      aria-label={`Network ${number}`}
+      data-rung={rung.id}
+      onClick={actions.clearSelection}
+      className={className}
+    >
+      <header
+        onClick={(event) => {
+          event.stopPropagation();
+          actions.selectRung(rung.id);
+        }}
+        className="flex h-7 cursor-default items-center gap-2 border-b border-ink-100 bg-ink-50/60 px-2 text-[11.5px]"
+      >
+        <span className="font-semibold text-ink-700">Network {number}</span>
+        {rung.comment && <span className="truncate text-ink-500">{rung.comment}</span>}
+        {view.running && (
+          <span className={joinClasses("font-mono text-[10px]", powered ? "text-success" : "text-ink-400")}>
+            {powered ? "TRUE" : "FALSE"}
+          </span>
+        )}
+        <button
+          type="button"
+          aria-label={`Delete network ${number}`}
+          onClick={(event) => {
+            event.stopPropagation();
+            actions.deleteRung(rung.id);
+          }}
+          className="ml-auto rounded p-1 text-ink-400 hover:bg-ink-100 hover:text-ink-900"
+        >
+          <Trash2 size={12} />
+        </button>
+      </header>
+      <div className="flex items-center overflow-x-auto px-2 py-3">
+        <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")} />
+        <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
+        <span className="h-px min-w-6 flex-1 bg-ink-400" />
+        <div className="flex flex-col gap-1" aria-label="Outputs" role="group">
+          {rung.outputs.map((coil) => (
+            <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} />
+          ))}
+        </div>
+        <span className="h-px w-3 bg-ink-400" />
+        <span className="h-14 w-1 shrink-0 bg-ink-700" />
+      </div>
+    </section>
+  );
+});
+
+/** Networks the editing state does not touch get one shared idle view, so they skip redrawing. */
+function touchedRungs(routine: LadderRoutine, editing: EditingState): Set<string> {
+  const touched = new Set<string>();
+  for (const id of [editing.caret?.rungId, editing.branchAnchor?.rungId, editing.selectedRung]) {
+    if (id) touched.add(id);
+  }
+  for (const id of editing.selection) {
+    const rung = rungHolding(routine.rungs, id, [editing.insertTarget, editing.caret?.rungId]);
+    if (rung) touched.add(rung.id);
+  }
+  return touched;
+}
+
+export function RungCanvas({
+  routine,
+  view,
+  actions,
+}: {
+  routine: LadderRoutine;
+  view: CanvasView;
+  actions: CanvasActions;
+}) {
+  const touched = touchedRungs(routine, view.editing);
+  const idle = useIdleView(view);
+  return (
+    <div data-tour="canvas" className="flex min-h-full flex-col gap-3 p-3" onClick={actions.clearSelection}>
+      {routine.rungs.map((rung, index) => (
+        <Network key={rung.id} rung={rung} index={index} view={touched.has(rung.id) ? view : idle} actions={actions} />
+      ))}
+      <button
+        type="button"
+        onClick={(event) => {
+          event.stopPropagation();
+          actions.addNetwork();
+        }}
+        className="self-start rounded border border-dashed border-ink-300 px-3 py-1.5 text-xs text-ink-600 hover:bg-ink-50"
+      >
+        + Add network
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,20 @@
+// What the rung canvas draws from and what it asks the editor to do.
+import type { BranchEdge, BranchSide, EditingState, IdFlags, InsertionCaret } from "@kirv/ladder";
+
+export interface CanvasView {
+  editing: EditingState;
+  running: boolean;
+  elementPower: IdFlags;
+  rungPower: IdFlags;
+}
+
+export interface CanvasActions {
+  select: (id: string, toggle: boolean, rungId?: string) => void;
+  open: (id: string) => void;
+  clickGap: (gap: InsertionCaret) => void;
+  selectRung: (rungId: string) => void;
+  deleteRung: (rungId: string) => void;
+  clearSelection: () => void;
+  addNetwork: () => void;
+  moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) => void;
+}

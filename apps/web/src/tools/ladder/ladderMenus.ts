@@ -1,0 +1,85 @@
+// The editor's menu bar: File, Edit, View, History and Tools.
+import type { Menu } from "../../workbench";
+import { isClosed, type DockLayout } from "../../workbench";
+import { ladderPanels } from "./ladderPanels";
+import type { CrossLink } from "./Toolbar";
+
+export interface MenuActions {
+  save: () => void;
+  download: () => void;
+  upload?: () => void;
+  addRoutine: () => void;
+  exportProject: () => void;
+  importProject: () => void;
+  close?: () => void;
+  undo?: () => void;
+  redo?: () => void;
+  deleteSelection?: () => void;
+  addNetwork: () => void;
+  branch: () => void;
+  togglePanel: (id: string, open: boolean) => void;
+  showEveryPanel: () => void;
+  resetLayout: () => void;
+  clearHistory?: () => void;
+  crossLink: (link: CrossLink) => void;
+}
+
+const plural = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
+
+export function ladderMenus(
+  actions: MenuActions,
+  layout: DockLayout,
+  history: { undo: number; redo: number },
+  crossLinks: readonly CrossLink[],
+): Menu[] {
+  const menus: Menu[] = [
+    {
+      label: "File",
+      items: [
+        { label: "Save project", shortcut: "Ctrl+S", onSelect: actions.save },
+        { label: "Download to controller", separator: true, onSelect: actions.download },
+        { label: "Upload from controller", onSelect: actions.upload },
+        { label: "Add routine", separator: true, onSelect: actions.addRoutine },
+        { label: "Export project…", separator: true, onSelect: actions.exportProject },
+        { label: "Import project…", onSelect: actions.importProject },
+        { label: "Close project", separator: true, onSelect: actions.close },
+      ],
+    },
+    {
+      label: "Edit",
+      items: [
+        { label: "Undo", shortcut: "Ctrl+Z", onSelect: actions.undo },
+        { label: "Redo", shortcut: "Shift+Ctrl+Z", onSelect: actions.redo },
+        { label: "Delete selection", shortcut: "Del", separator: true, onSelect: actions.deleteSelection },
+        { label: "Add network", shortcut: "N", separator: true, onSelect: actions.addNetwork },
+        { label: "Branch around selection", shortcut: "B", onSelect: actions.branch },
+      ],
+    },
+    {
+      label: "View",
+      items: [
+        ...ladderPanels.map((def) => {
+          const open = !isClosed(layout, def.id);
+          return { label: `${open ? "✓ " : "   "}${def.title}`, onSelect: () => actions.togglePanel(def.id, !open) };
+        }),
+        { label: "Show every panel", separator: true, onSelect: actions.showEveryPanel },
+        { label: "Reset layout", separator: true, onSelect: actions.resetLayout },
+      ],
+    },
+    {
+      label: "History",
+      items: [
+        { label: `${plural(history.undo, "step")} to undo` },
+        { label: `${history.redo} to redo` },
+        { label: "Clear history", separator: true, onSelect: actions.clearHistory },
+      ],
+    },
+  ];
+  if (crossLinks.length > 0) {
+    menus.push({
+      label: "Tools",
+      items: crossLinks.map((link) => ({ label: link.label, onSelect: () => actions.crossLink(link) })),
+    });
+  }
+  return menus;
+}

@@ -1,0 +1,39 @@
+// Where the editor's program is loaded from and saved to. The desktop adapter
+// goes through the ladder program commands; "scratch" is the program of no project.
+
+import type { LadderProgram } from "@kirv/ladder";
+import { ladderLoad, ladderSave } from "../../api/commands";
+
+export interface StoredLadder {
+  name: string;
+  program: LadderProgram;
+}
+
+export interface LadderStorage {
+  retentionNote?: string;
+  load: (projectId: string) => Promise<StoredLadder | null>;
+  save: (projectId: string, stored: StoredLadder) => Promise<void>;
+}
+
+const owner = (projectId: string) => (projectId === "scratch" ? null : projectId);
+
+export const desktopLadderStorage: LadderStorage = {
+  retentionNote:
+    "Saved on this machine, in the KIRV data folder. It is not sent anywhere. Back it up like any other file on this PC.",
+  async load(projectId) {
+    const record = await ladderLoad(owner(projectId));
+    if (!record) return null;
+    let program: unknown;
+    try {
+      program = JSON.parse(record.doc);
+    } catch {
+      return null;
+    }
+    // A document that is not an object cannot be a program: start a new one instead of failing.
+    if (program === null || typeof program !== "object" || Array.isArray(program)) return null;
+    return { name: record.name, program: program as LadderProgram };
+  },
+  async save(projectId, { name, program }) {
+    await ladderSave(owner(projectId), name, JSON.stringify(program));
+  },
+};

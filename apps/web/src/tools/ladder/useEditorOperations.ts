@@ -1,0 +1,279 @@
+// What the editor's controls, menus and keys do: editing through the store,
+// the clipboard, transfer and simulation, export and import.
+
+import { useCallback, useMemo, useRef, useState } from "react";
+import {
+  type EditResult,
+  type EditingState,
+  type InsertionCaret,
+  type LadderProgram,
+  type LadderTag,
+  type LogLine,
+  type Notice,
+  type PaletteAction,
+  addNetwork,
+  clickGap,
+  copyInstruction,
+  copyNetwork,
+  cutInstruction,
+  cutNetwork,
+  deleteNetwork,
+  deleteNetworkConfirm,
+  deleteSelection,
+  duplicateNetwork,
+  exportProjectFile,
+  findRung,
+  importProjectFile,
+  initialEditing,
+  networkHasContent,
+  normaliseLoaded,
+  paletteTarget,
+  paste,
+  placeFromPalette,
+  primarySelection,
+  removeInstruction,
+  routinesOf,
+  elementsOf,
+  toLogicTree,
+  type ClipboardResult,
+  type BranchEdge,
+  type BranchSide,
+  moveBranchEdge,
+} from "@kirv/ladder";
+import type { EditorStore } from "./core/editorStore";
+import { compileReport } from "./core/controller";
+import type { ConfirmRequest } from "./ConfirmDialog";
+import type { LogEntry } from "./MessageLog";
+import { pageClipboard } from "./pageClipboard";
+import { downloadFile } from "./downloadFile";
+import type { useSimulation } from "./useSimulation";
+
+type Simulation = ReturnType<typeof useSimulation>;
+
+interface OperationsArgs {
+  store: EditorStore;
+  sim: Simulation;
+  setNotice: (notice: Notice | null) => void;
+  setStatus: (status: string | null) => void;
+  setConfirm: (request: ConfirmRequest | null) => void;
+  openPanel: (id: string) => void;
+}
+
+export function useEditorOperations({ store, sim, setNotice, setStatus, setConfirm, openPanel }: OperationsArgs) {
+  const [log, setLog] = useState<LogEntry[]>([]);
+  const nextId = useRef(0);
+  const addLog = useCallback((line: LogLine) => {
+    nextId.current += 1;
+    const entry = { ...line, at: new Date(), id: nextId.current };
+    setLog((entries) => [...entries.slice(-499), entry]);
+  }, []);
+
+  const program = () => store.latest();
+  const editing = () => store.getSnapshot().editing;
+
+  const apply = useCallback(
+    (result: EditResult | ClipboardResult) => {
+      if ("clipboard" in result) pageClipboard.set(result.clipboard);
+      store.dispatch({ type: "apply", result });
+      if (result.status) setStatus(result.status);
+      if (result.log) addLog(result.log);
+      if (result.notice) setNotice(result.notice);
+    },
+    // The store and the setters live as long as the editor.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [store],
+  );
+  const setEditing = (change: (e: EditingState) => EditingState) =>
+    store.dispatch({ type: "editing", editing: change(editing()) });
+
+  const openEditor = (id: string) => {
+    for (const routine of routinesOf(program())) {
+      for (const rung of routine.rungs) {
+        const found = rung.outputs.find((o) => o.id === id) ?? elementsOf(toLogicTree(rung)).find((n) => n.id === id);
+        if (found) {
+          const { id: elId, type, tag, preset, operand, dest } = found;
+          setEditing((e) => ({ ...e, selection: [id], editing: { id: elId, type, tag, preset, operand, dest } }));
+          return;
+        }
+      }
+    }
+  };
+
+  const askDeleteNetwork = (rungId: string) => {
+    const rung = findRung(program(), rungId);
+    if (!rung) return;
+    if (!networkHasContent(rung)) return apply(deleteNetwork(program(), editing(), rungId));
+    setConfirm({ ...deleteNetworkConfirm, onConfirm: () => apply(deleteNetwork(program(), editing(), rungId)) });
+  };
+
+  const canvas = {
+    select: (id: string, toggle: boolean, rungId?: string) =>
+      setEditing((e) =>
+        toggle
+          ? { ...e, selection: e.selection.includes(id) ? e.selection.filter((s) => s !== id) : [...e.selection, id] }
+          : { ...e, selection: [id], insertTarget: rungId ?? e.insertTarget },
+      ),
+    open: openEditor,
+    clickGap: (gap: InsertionCaret) => apply(clickGap(program(), editing(), gap)),
+    selectRung: (rungId: string) => setEditing((e) => ({ ...e, selectedRung: rungId, selection: [], caret: null })),
+    deleteRung: askDeleteNetwork,
+    clearSelection: () => setEditing((e) => ({ ...e, selection: [], insertTarget: null })),
+    addNetwork: () => apply(addNetwork(program(), editing())),
+    moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) =>
+      apply(moveBranchEdge(program(), editing(), rungId, branchId, edge, side)),
+  };
+
+  const place = (action: PaletteAction) => apply(placeFromPalette(program(), editing(), action));
+
+  type Take = (p: LadderProgram, e: EditingState, id: string) => ClipboardResult;
+  /** Copy or cut the primary selection, else the selected network; false when neither. */
+  const take = (instruction: Take, network: Take): boolean => {
+    const primary = primarySelection(editing());
+    const rungId = editing().selectedRung;
+    if (primary !== undefined) apply(instruction(program(), editing(), primary));
+    else if (rungId) apply(network(program(), editing(), rungId));
+    else return false;
+    return true;
+  };
+
+  const clipboard = {
+    copy: () => take(copyInstruction, copyNetwork),
+    cut: () => take(cutInstruction, cutNetwork),
+    paste: () => {
+      const target = editing().selectedRung ?? paletteTarget(program(), editing())?.id;
+      apply(paste(program(), editing(), pageClipboard.get(), target ?? undefined));
+    },
+    duplicate: (): boolean => {
+      const rungId = editing().selectedRung;
+      if (!rungId) return false;
+      apply(duplicateNetwork(program(), editing(), rungId));
+      return true;
+    },
+  };
+
+  const deleteKey = () => {
+    if (editing().selection.length > 0) return apply(deleteSelection(program(), editing()));
+    const rungId = editing().selectedRung;
+    if (rungId) askDeleteNetwork(rungId);
+  };
+
+  /** Edit > "Delete selection": the primary selection with everything in it, else the selected network. */
+  const deleteFromMenu = () => {
+    const primary = primarySelection(editing());
+    if (primary !== undefined) return apply(removeInstruction(program(), editing(), primary));
+    const rungId = editing().selectedRung;
+    if (rungId) askDeleteNetwork(rungId);
+  };
+
+  const escape = () => {
+    setEditing((e) => ({ ...e, selection: [], selectedRung: null, branchAnchor: null, caret: null }));
+    store.dispatch({ type: "hint", hint: null });
+  };
+
+  const change = (next: (p: LadderProgram) => LadderProgram) => store.dispatch({ type: "change", change: next });
+  const changeTag = (index: number, patch: Partial<LadderTag>) =>
+    change((p) => ({ ...p, tags: p.tags.map((t, i) => (i === index ? { ...t, ...patch } : t)) }));
+
+  const transfer = {
+    compile: () => {
+      openPanel("messages");
+      addLog({ level: "info", source: "compile", text: `Compiling ${store.getSnapshot().name}…` });
+      const report = compileReport(program());
+      report.lines.forEach(addLog);
+      setNotice(report.notice);
+    },
+    download: () => {
+      openPanel("messages");
+      const held = program();
+      compileReport(held).lines.forEach(addLog);
+      sim.load(held);
+      sim.reset();
+      addLog({ level: "success", source: "download", text: "Program transferred into the controller." });
+      setNotice({ tone: "ok", text: "Program downloaded to the controller. Press Simulate to run it." });
+    },
+    upload: () => {
+      const held = sim.state.controllerProgram;
+      if (!held) return;
+      setConfirm({
+        title: "Upload from the controller?",
+        body: "What is on screen will be replaced by the program held in the controller.",
+        confirmLabel: "Upload",
+        onConfirm: () => {
+          store.dispatch({ type: "upload", program: held });
+          sim.stop();
+          addLog({ level: "info", source: "upload", text: "Read the program back from the controller." });
+          setNotice({ tone: "info", text: "Uploaded from the controller." });
+        },
+      });
+    },
+    simulate: () => {
+      if (sim.state.running) return;
+      transfer.compile();
+      openPanel("sim");
+      sim.start();
+      addLog({ level: "info", source: "simulator", text: "Controller running." });
+    },
+    reset: () => sim.reset(),
+  };
+
+  const files = {
+    exportProject: () => {
+      const name = store.getSnapshot().name;
+      const file = exportProjectFile(program(), name);
+      downloadFile(file.text, file.filename, "application/json");
+      addLog({ level: "success", source: "export", text: `Exported “${name}”. This file does not expire.` });
+      setNotice({ tone: "ok", text: `Exported “${name}”. Keep the file, it does not expire.` });
+    },
+    importText: (text: string) => {
+      const read = importProjectFile(text);
+      if (!read.ok) {
+        addLog({ level: "error", source: "import", text: read.error });
+        setNotice({ tone: "warn", text: read.error });
+        return;
+      }
+      setConfirm({
+        title: "Replace this project?",
+        body: `“${read.name}” will replace everything currently in ${store.getSnapshot().name}. Export the current project first if you want to keep it.`,
+        confirmLabel: "Replace",
+        danger: true,
+        onConfirm: () => {
+          // Imported programs are normalised as loaded ones are: addresses, unique ids, outputs.
+          change(() => normaliseLoaded(read.program));
+          store.dispatch({ type: "rename", name: read.name });
+          store.dispatch({ type: "editing", editing: { ...editing(), ...clearedPlacement } });
+          const text = `Imported “${read.name}”.`;
+          addLog({ level: "success", source: "import", text });
+          setNotice({ tone: "ok", text });
+        },
+      });
+    },
+  };
+
+  return useMemo(
+    () => ({
+      log,
+      addLog,
+      apply,
+      canvas,
+      place,
+      clipboard,
+      deleteKey,
+      deleteFromMenu,
+      escape,
+      change,
+      changeTag,
+      transfer,
+      files,
+    }),
+    // Every operation reads the store when it runs; only the log is state.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [log, sim.state.controllerProgram, sim.state.running],
+  );
+}
+
+const clearedPlacement: Partial<EditingState> = {
+  selection: initialEditing.selection,
+  selectedRung: null,
+  caret: null,
+  activeRoutineId: null,
+};
