@@ -30,7 +30,7 @@ export function transformEntity<E extends CadEntity>(e: E, map: PointMap, option
     case "arc": {
       let { start, end } = t;
       if (mirror === "left-right") [start, end] = [180 - t.end, 180 - t.start];
-      else if (mirror === "top-bottom") [start, end] = [-t.end, -t.start];
+      else if (mirror === "top-bottom") [start, end] = [0 - t.end, 0 - t.start];
       else if (angleDelta !== 0) [start, end] = [mod(start + angleDelta, 360), mod(end + angleDelta, 360)];
       return { ...t, c: map(t.c), r: t.r * scale, start, end } as E;
     }

@@ -1,5 +1,5 @@
 import type { CadDrawing, CadPoint } from "../model/types";
-import { dot, sub } from "../model/points";
+import { dist, dot, sub } from "../model/points";
 import { lineParameters, segmentsOf } from "../geometry/segments";
 import { allSound, fail, othersShown, replaceEntity, type OpResult } from "./result";
 
@@ -32,7 +32,8 @@ export function trimLine(drawing: CadDrawing, id: string, click: CadPoint): OpRe
   if (o !== undefined && c !== undefined) kept = o >= 1 - o ? [a, at(a, b, o)] : [at(a, b, c), b];
   else if (c !== undefined) kept = c <= TOL ? undefined : [at(a, b, c), b];
   else if (o !== undefined) kept = o >= 1 - TOL ? undefined : [a, at(a, b, o)];
-  if (!kept) return fail(TRIM_NOTE, 4000);
+  // A crossing at the line's own end would leave nothing of it.
+  if (!kept || dist(kept[0], kept[1]) < 1e-9) return fail(TRIM_NOTE, 4000);
   const next = { ...line, a: kept[0], b: kept[1] };
   if (!allSound([next])) return fail(TRIM_NOTE, 4000);
   return { ok: true, drawing: replaceEntity(drawing, id, next), selection: [] };
