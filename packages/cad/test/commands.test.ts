@@ -87,7 +87,10 @@ describe("resolveCoordinate", () => {
       y: 5,
     });
     expect(resolveCoordinate({ kind: "distance", distance: 10 }, origin, { x: 0, y: 40 })).toEqual({ x: 0, y: 10 });
-    expect(resolveCoordinate({ kind: "absolute", point: { x: 4, y: 2 } }, undefined, undefined)).toEqual({ x: 4, y: 2 });
+    expect(resolveCoordinate({ kind: "absolute", point: { x: 4, y: 2 } }, undefined, undefined)).toEqual({
+      x: 4,
+      y: 2,
+    });
   });
 
   it("refuses forms that need a last point, and a distance toward the last point itself", () => {

@@ -17,34 +17,131 @@ const only = (text: string): CadEntity | undefined => ok(readDxf(text)).drawing.
 
 describe("readDxf: entity records", () => {
   it.each<[string, string, Partial<CadEntity> & Record<string, unknown>]>([
-    ["a line", entities(0, "LINE", 8, "W", 10, 1, 20, 2, 11, 3, 21, 4), { type: "line", layer: "W", a: { x: 1, y: 2 }, b: { x: 3, y: 4 } }],
+    [
+      "a line",
+      entities(0, "LINE", 8, "W", 10, 1, 20, 2, 11, 3, 21, 4),
+      { type: "line", layer: "W", a: { x: 1, y: 2 }, b: { x: 3, y: 4 } },
+    ],
     ["a circle", entities(0, "CIRCLE", 10, 5, 20, 6, 40, 7), { type: "circle", layer: "0", c: { x: 5, y: 6 }, r: 7 }],
     ["an arc", entities(0, "ARC", 10, 0, 20, 0, 40, 7, 50, 10, 51, 200), { type: "arc", start: 10, end: 200 }],
     [
       "a closed LWPOLYLINE",
       entities(0, "LWPOLYLINE", 8, "", 90, 3, 70, 1, 10, 0, 20, 0, 10, 5, 20, 0, 10, 5),
-      { type: "polyline", layer: "0", closed: true, points: [{ x: 0, y: 0 }, { x: 5, y: 0 }] },
+      {
+        type: "polyline",
+        layer: "0",
+        closed: true,
+        points: [
+          { x: 0, y: 0 },
+          { x: 5, y: 0 },
+        ],
+      },
     ],
     [
       "a release-12 POLYLINE with its vertices",
-      entities(0, "POLYLINE", 8, "P", 66, 1, 70, 1, 0, "VERTEX", 8, "P", 10, 1, 20, 1, 0, "VERTEX", 8, "P", 10, 2, 20, 2, 0, "VERTEX", 10, 3, 20, 1, 0, "SEQEND"),
-      { type: "polyline", layer: "P", closed: true, points: [{ x: 1, y: 1 }, { x: 2, y: 2 }, { x: 3, y: 1 }] },
+      entities(
+        0,
+        "POLYLINE",
+        8,
+        "P",
+        66,
+        1,
+        70,
+        1,
+        0,
+        "VERTEX",
+        8,
+        "P",
+        10,
+        1,
+        20,
+        1,
+        0,
+        "VERTEX",
+        8,
+        "P",
+        10,
+        2,
+        20,
+        2,
+        0,
+        "VERTEX",
+        10,
+        3,
+        20,
+        1,
+        0,
+        "SEQEND",
+      ),
+      {
+        type: "polyline",
+        layer: "P",
+        closed: true,
+        points: [
+          { x: 1, y: 1 },
+          { x: 2, y: 2 },
+          { x: 3, y: 1 },
+        ],
+      },
     ],
-    ["a TEXT of height 0", entities(0, "TEXT", 10, 1, 20, 1, 40, 0, 1, " Pump "), { type: "text", text: "Pump", height: 2.5 }],
-    ["an MTEXT with formatting", entities(0, "MTEXT", 10, 0, 20, 0, 40, 3, 1, "{\\fArial;Motor}\\PM1"), { type: "text", text: "Motor M1", height: 3 }],
-    ["a long MTEXT in chunks", entities(0, "MTEXT", 40, 2, 3, "Emergen", 3, "cy stop ci", 1, "rcuit"), { text: "Emergency stop circuit" }],
+    [
+      "a TEXT of height 0",
+      entities(0, "TEXT", 10, 1, 20, 1, 40, 0, 1, " Pump "),
+      { type: "text", text: "Pump", height: 2.5 },
+    ],
+    [
+      "an MTEXT with formatting",
+      entities(0, "MTEXT", 10, 0, 20, 0, 40, 3, 1, "{\\fArial;Motor}\\PM1"),
+      { type: "text", text: "Motor M1", height: 3 },
+    ],
+    [
+      "a long MTEXT in chunks",
+      entities(0, "MTEXT", 40, 2, 3, "Emergen", 3, "cy stop ci", 1, "rcuit"),
+      { text: "Emergency stop circuit" },
+    ],
   ])("reads %s", (_, text, expected) => {
     expect(only(text)).toMatchObject(expected);
   });
 
   it("gives ids with the kind's prefix", () => {
-    const r = ok(readDxf(entities(0, "LINE", 0, "CIRCLE", 0, "ARC", 0, "TEXT", 1, "x", 0, "LWPOLYLINE", 10, 0, 20, 0, 10, 1, 20, 1)));
+    const r = ok(
+      readDxf(
+        entities(0, "LINE", 0, "CIRCLE", 0, "ARC", 0, "TEXT", 1, "x", 0, "LWPOLYLINE", 10, 0, 20, 0, 10, 1, 20, 1),
+      ),
+    );
     expect(r.drawing.entities.map((e) => e.id.replace(/\d+_.*/, ""))).toEqual(["l", "c", "a", "t", "p"]);
   });
 
   it("counts other types in order of first appearance, not SEQEND, and gives nothing for empty records", () => {
     const r = ok(
-      readDxf(entities(0, "INSERT", 0, "SPLINE", 0, "INSERT", 0, "SEQEND", 0, "TEXT", 1, "", 0, "LWPOLYLINE", 10, 1, 20, 1, 0, "VERTEX", 10, 1, 20, 1)),
+      readDxf(
+        entities(
+          0,
+          "INSERT",
+          0,
+          "SPLINE",
+          0,
+          "INSERT",
+          0,
+          "SEQEND",
+          0,
+          "TEXT",
+          1,
+          "",
+          0,
+          "LWPOLYLINE",
+          10,
+          1,
+          20,
+          1,
+          0,
+          "VERTEX",
+          10,
+          1,
+          20,
+          1,
+        ),
+      ),
     );
     expect(r.skipped).toEqual([
       { type: "INSERT", count: 2 },
@@ -64,9 +161,43 @@ describe("readDxf: entity records", () => {
 });
 
 describe("readDxf: layers", () => {
-  const tables = (...pairs: (string | number)[]) => dxf(0, "SECTION", 2, "TABLES", 0, "TABLE", 2, "LAYER", ...pairs, 0, "ENDTAB", 0, "ENDSEC");
+  const tables = (...pairs: (string | number)[]) =>
+    dxf(0, "SECTION", 2, "TABLES", 0, "TABLE", 2, "LAYER", ...pairs, 0, "ENDTAB", 0, "ENDSEC");
   it("reads colours, hidden layers and ignores empty and repeated names", () => {
-    const r = ok(readDxf(tables(0, "LAYER", 2, "A", 62, -1, 0, "LAYER", 62, 3, 2, "B", 0, "LAYER", 2, "", 0, "LAYER", 2, "A", 62, 5, 0, "LAYER", 2, "C", 62, 250)));
+    const r = ok(
+      readDxf(
+        tables(
+          0,
+          "LAYER",
+          2,
+          "A",
+          62,
+          -1,
+          0,
+          "LAYER",
+          62,
+          3,
+          2,
+          "B",
+          0,
+          "LAYER",
+          2,
+          "",
+          0,
+          "LAYER",
+          2,
+          "A",
+          62,
+          5,
+          0,
+          "LAYER",
+          2,
+          "C",
+          62,
+          250,
+        ),
+      ),
+    );
     expect(r.drawing.layers).toEqual([
       { name: "A", color: "FF0000", visible: false, locked: false },
       { name: "B", color: "00FF00", visible: true, locked: false },
@@ -75,7 +206,8 @@ describe("readDxf: layers", () => {
   });
 
   it("keeps layers named like object internals as plain layers", () => {
-    const text = tables(0, "LAYER", 2, "__proto__", 62, 1, 0, "LAYER", 2, "constructor") + entities(0, "LINE", 8, "toString");
+    const text =
+      tables(0, "LAYER", 2, "__proto__", 62, 1, 0, "LAYER", 2, "constructor") + entities(0, "LINE", 8, "toString");
     const r = ok(readDxf(text));
     expect(r.drawing.layers.map((l) => l.name)).toEqual(["__proto__", "constructor", "toString"]);
     expect(r.drawing.layers[0]).toMatchObject({ color: "FF0000" });
@@ -93,7 +225,11 @@ describe("readDxf: hostile input", () => {
     ["an odd line count", entities(0, "LINE", 10, 4, 20, 5).replace(/\n$/, "\n10"), { a: { x: 4, y: 5 } }],
     ["non-numeric codes", entities(0, "LINE", "x", 99, 10, 4, "1e", 7, 20, 5), { a: { x: 4, y: 5 } }],
     ["a code with trailing text", entities(0, "LINE", "10abc", 4, 20, 5), { a: { x: 4, y: 5 } }],
-    ["1e999 as a coordinate", entities(0, "LINE", 10, "1e999", 20, "-1e999", 11, 3, 21, 4), { a: { x: 0, y: 0 }, b: { x: 3, y: 4 } }],
+    [
+      "1e999 as a coordinate",
+      entities(0, "LINE", 10, "1e999", 20, "-1e999", 11, 3, 21, 4),
+      { a: { x: 0, y: 0 }, b: { x: 3, y: 4 } },
+    ],
     ["NaN and text as numbers", entities(0, "CIRCLE", 10, "NaN", 20, "abc", 40, 2), { c: { x: 0, y: 0 }, r: 2 }],
     ["CR LF line ends", entities(0, "LINE", 10, 4, 20, 5).replace(/\n/g, "\r\n"), { a: { x: 4, y: 5 } }],
     ["a lone CR inside a value", entities(0, "TEXT", 40, 2, 1, "Pump\rP1"), { text: "Pump\rP1" }],
@@ -149,25 +285,41 @@ describe("readDxf: files written by other programs", () => {
   it("reads sample.dxf's known kinds and counts everything else", () => {
     const r = ok(readDxf(fixture("sample.dxf")));
     expect(kinds(r)).toEqual({ line: 16, circle: 3, arc: 2, polyline: 6, text: 3 });
-    expect(r.skipped.map((s) => s.type)).toEqual(expect.arrayContaining(["ELLIPSE", "HATCH", "INSERT", "SPLINE", "DIMENSION"]));
+    expect(r.skipped.map((s) => s.type)).toEqual(
+      expect.arrayContaining(["ELLIPSE", "HATCH", "INSERT", "SPLINE", "DIMENSION"]),
+    );
     expect(r.skipped.find((s) => s.type === "DIMENSION")?.count).toBe(8);
   });
 
-  it.skipIf(!ezdxfAvailable)("agrees with ezdxf on the coordinates of lines, circles and polylines", { timeout: 60_000 }, () => {
-    for (const name of ["POLI-ALL210_12.DXF", "tn_3ph.dxf", "Leica_Disto_S910.dxf"]) {
-      const text = fixture(name);
-      const ours = ok(readDxf(text)).drawing.entities.filter((e) => ["line", "circle", "arc", "polyline"].includes(e.type));
-      const theirs = loadWithEzdxf(text).entities.filter((e) => ["LINE", "CIRCLE", "ARC", "POLYLINE"].includes(e.type));
-      expect(ours).toHaveLength(theirs.length);
-      ours.forEach((e, i) => {
-        const t = theirs[i]!;
-        const points =
-          e.type === "line" ? [e.a, e.b] : e.type === "polyline" ? e.points : e.type === "circle" || e.type === "arc" ? [e.c] : [];
-        expect(points.map((q) => [q.x, q.y].map((v) => Math.round(v * 1e6) / 1e6))).toEqual(
-          t.points!.map((q) => q.map((v) => Math.round(v * 1e6) / 1e6)),
+  it.skipIf(!ezdxfAvailable)(
+    "agrees with ezdxf on the coordinates of lines, circles and polylines",
+    { timeout: 60_000 },
+    () => {
+      for (const name of ["POLI-ALL210_12.DXF", "tn_3ph.dxf", "Leica_Disto_S910.dxf"]) {
+        const text = fixture(name);
+        const ours = ok(readDxf(text)).drawing.entities.filter((e) =>
+          ["line", "circle", "arc", "polyline"].includes(e.type),
         );
-        if (e.type === "circle" || e.type === "arc") expect(e.r).toBeCloseTo(t.r!, 9);
-      });
-    }
-  });
+        const theirs = loadWithEzdxf(text).entities.filter((e) =>
+          ["LINE", "CIRCLE", "ARC", "POLYLINE"].includes(e.type),
+        );
+        expect(ours).toHaveLength(theirs.length);
+        ours.forEach((e, i) => {
+          const t = theirs[i]!;
+          const points =
+            e.type === "line"
+              ? [e.a, e.b]
+              : e.type === "polyline"
+                ? e.points
+                : e.type === "circle" || e.type === "arc"
+                  ? [e.c]
+                  : [];
+          expect(points.map((q) => [q.x, q.y].map((v) => Math.round(v * 1e6) / 1e6))).toEqual(
+            t.points!.map((q) => q.map((v) => Math.round(v * 1e6) / 1e6)),
+          );
+          if (e.type === "circle" || e.type === "arc") expect(e.r).toBeCloseTo(t.r!, 9);
+        });
+      }
+    },
+  );
 });

@@ -33,7 +33,15 @@ const every: CadEntity[] = [
   { id: "6", layer: "WIRING", type: "polyline", points: [p(0, 0), p(10, 0), p(10, 10)], closed: false },
   { id: "7", layer: "TEXT", type: "text", at: p(1, 2), text: "Motor M1", height: 2.5 },
   { id: "8", layer: "0", type: "point", at: p(7, 7) },
-  { id: "9", layer: "0", type: "hatch", points: [p(0, 0), p(10, 0), p(10, 10), p(0, 10)], pattern: "lines", spacing: 4, angle: 0 },
+  {
+    id: "9",
+    layer: "0",
+    type: "hatch",
+    points: [p(0, 0), p(10, 0), p(10, 10), p(0, 10)],
+    pattern: "lines",
+    spacing: 4,
+    angle: 0,
+  },
   { id: "10", layer: "0", type: "leader", from: p(0, 0), to: p(20, 10), text: "note", height: 2 },
   { id: "11", layer: "DIMENSIONS", type: "dimension", a: p(0, 0), b: p(100, 0), offset: 10, height: 3.5 },
   { id: "12", layer: "PANEL", type: "polyline", points: [p(0, 0), p(5, 0), p(5, 5)], closed: true },
@@ -45,12 +53,68 @@ describe("writeDxf", () => {
     const text = writeDxf({ version: 1, layers: [layer("0")], entities: [every[0]!] });
     expect(text).toBe(
       [
-        "0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1009", "9", "$INSUNITS", "70", "4", "0", "ENDSEC",
-        "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "1",
-        "0", "LAYER", "2", "0", "70", "0", "62", "7", "6", "CONTINUOUS", "0", "ENDTAB", "0", "ENDSEC",
-        "0", "SECTION", "2", "ENTITIES",
-        "0", "LINE", "8", "0", "10", "0", "20", "0", "30", "0", "11", "100", "21", "0", "31", "0",
-        "0", "ENDSEC", "0", "EOF",
+        "0",
+        "SECTION",
+        "2",
+        "HEADER",
+        "9",
+        "$ACADVER",
+        "1",
+        "AC1009",
+        "9",
+        "$INSUNITS",
+        "70",
+        "4",
+        "0",
+        "ENDSEC",
+        "0",
+        "SECTION",
+        "2",
+        "TABLES",
+        "0",
+        "TABLE",
+        "2",
+        "LAYER",
+        "70",
+        "1",
+        "0",
+        "LAYER",
+        "2",
+        "0",
+        "70",
+        "0",
+        "62",
+        "7",
+        "6",
+        "CONTINUOUS",
+        "0",
+        "ENDTAB",
+        "0",
+        "ENDSEC",
+        "0",
+        "SECTION",
+        "2",
+        "ENTITIES",
+        "0",
+        "LINE",
+        "8",
+        "0",
+        "10",
+        "0",
+        "20",
+        "0",
+        "30",
+        "0",
+        "11",
+        "100",
+        "21",
+        "0",
+        "31",
+        "0",
+        "0",
+        "ENDSEC",
+        "0",
+        "EOF",
       ].join("\n") + "\n",
     );
   });
@@ -62,7 +126,10 @@ describe("writeDxf", () => {
   });
 
   it("writes numbers in their shortest round-trip form", () => {
-    const text = writeDxf({ ...emptyDrawing(), entities: [{ id: "c", layer: "0", type: "circle", c: p(-0, 0.1 + 0.2), r: 2 * Math.PI }] });
+    const text = writeDxf({
+      ...emptyDrawing(),
+      entities: [{ id: "c", layer: "0", type: "circle", c: p(-0, 0.1 + 0.2), r: 2 * Math.PI }],
+    });
     expect(entitiesSection(text)).toContainEqual(["20", "0.30000000000000004"]);
     expect(entitiesSection(text)).toContainEqual(["10", "0"]);
     expect(entitiesSection(text)).toContainEqual(["40", "6.283185307179586"]);
@@ -71,12 +138,35 @@ describe("writeDxf", () => {
   it("writes rects and polylines in the release-12 form", () => {
     const section = entitiesSection(writeDxf({ ...emptyDrawing(), entities: [every[1]!] }));
     expect(section.map(([c, v]) => `${c} ${v}`)).toEqual([
-      "0 POLYLINE", "8 PANEL", "66 1", "10 0", "20 0", "30 0", "70 1",
-      "0 VERTEX", "8 PANEL", "10 10", "20 0", "30 0",
-      "0 VERTEX", "8 PANEL", "10 40", "20 0", "30 0",
-      "0 VERTEX", "8 PANEL", "10 40", "20 30", "30 0",
-      "0 VERTEX", "8 PANEL", "10 10", "20 30", "30 0",
-      "0 SEQEND", "8 PANEL",
+      "0 POLYLINE",
+      "8 PANEL",
+      "66 1",
+      "10 0",
+      "20 0",
+      "30 0",
+      "70 1",
+      "0 VERTEX",
+      "8 PANEL",
+      "10 10",
+      "20 0",
+      "30 0",
+      "0 VERTEX",
+      "8 PANEL",
+      "10 40",
+      "20 0",
+      "30 0",
+      "0 VERTEX",
+      "8 PANEL",
+      "10 40",
+      "20 30",
+      "30 0",
+      "0 VERTEX",
+      "8 PANEL",
+      "10 10",
+      "20 30",
+      "30 0",
+      "0 SEQEND",
+      "8 PANEL",
     ]);
   });
 
@@ -97,11 +187,9 @@ describe("writeDxf", () => {
     expect(text).not.toMatch(/\r/);
     expect(text).not.toContain("Pump\nP1");
     const back = readDxf(text);
-    expect(back.ok && back.drawing.entities.filter((e) => e.type === "text").map((e) => e.type === "text" && e.text)).toEqual([
-      "Pump P1",
-      "Pump P1",
-      "Pump P1",
-    ]);
+    expect(
+      back.ok && back.drawing.entities.filter((e) => e.type === "text").map((e) => e.type === "text" && e.text),
+    ).toEqual(["Pump P1", "Pump P1", "Pump P1"]);
   });
 
   it.each([
@@ -110,7 +198,9 @@ describe("writeDxf", () => {
     [3, 3, ["11 3", "21 0", "40 1"]],
     [0, 0, ["11 0", "21 0", "40 1"]],
   ])("writes an ellipse of %d x %d with its major axis first and a ratio of at most 1", (rx, ry, expected) => {
-    const section = entitiesSection(writeDxf({ ...emptyDrawing(), entities: [{ id: "e", layer: "0", type: "ellipse", c: p(0, 0), rx, ry }] }));
+    const section = entitiesSection(
+      writeDxf({ ...emptyDrawing(), entities: [{ id: "e", layer: "0", type: "ellipse", c: p(0, 0), rx, ry }] }),
+    );
     const flat = section.map(([c, v]) => `${c} ${v}`);
     for (const pair of expected) expect(flat).toContain(pair);
     expect(flat).toContain("42 6.283185307179586");
@@ -122,7 +212,9 @@ describe("writeDxf", () => {
         .filter(([c]) => c === "0")
         .map(([, v]) => v);
     expect(types(every[8]!)).toEqual(Array(4 + 3).fill("LINE"));
-    expect(types({ ...(every[8] as Extract<CadEntity, { type: "hatch" }>), pattern: "solid" })).toEqual(Array(4).fill("LINE"));
+    expect(types({ ...(every[8] as Extract<CadEntity, { type: "hatch" }>), pattern: "solid" })).toEqual(
+      Array(4).fill("LINE"),
+    );
     expect(types(every[9]!)).toEqual(["LINE", "LINE", "TEXT"]);
     expect(types(every[10]!)).toEqual([...Array(7).fill("LINE"), "TEXT"]);
   });
@@ -160,11 +252,9 @@ describe("reading back our own files", () => {
     ]);
     const rect = back.drawing.entities[1]!;
     expect(rect).toMatchObject({ type: "polyline", closed: true, points: [p(10, 0), p(40, 0), p(40, 30), p(10, 30)] });
-    expect(back.drawing.entities.filter((e) => e.type === "polyline").map((e) => e.type === "polyline" && e.closed)).toEqual([
-      true,
-      false,
-      true,
-    ]);
+    expect(
+      back.drawing.entities.filter((e) => e.type === "polyline").map((e) => e.type === "polyline" && e.closed),
+    ).toEqual([true, false, true]);
   });
 });
 
@@ -183,23 +273,62 @@ describe.skipIf(!ezdxfAvailable)("written files in an independent reader (ezdxf)
     ]);
     const byLayerType = doc.entities.map((e) => `${e.type}@${e.layer}`);
     expect(byLayerType.slice(0, 8)).toEqual([
-      "LINE@0", "POLYLINE@PANEL", "CIRCLE@0", "ARC@0", "ELLIPSE@0", "POLYLINE@WIRING", "TEXT@TEXT", "POINT@0",
+      "LINE@0",
+      "POLYLINE@PANEL",
+      "CIRCLE@0",
+      "ARC@0",
+      "ELLIPSE@0",
+      "POLYLINE@WIRING",
+      "TEXT@TEXT",
+      "POINT@0",
     ]);
     const [line, rect, circle, arc, ellipse, poly, text, point] = doc.entities;
-    expect(line!.points).toEqual([[0, 0], [100, 0]]);
-    expect(rect).toMatchObject({ closed: true, points: [[10, 0], [40, 0], [40, 30], [10, 30]] });
+    expect(line!.points).toEqual([
+      [0, 0],
+      [100, 0],
+    ]);
+    expect(rect).toMatchObject({
+      closed: true,
+      points: [
+        [10, 0],
+        [40, 0],
+        [40, 30],
+        [10, 30],
+      ],
+    });
     expect(circle).toMatchObject({ points: [[50, 50]], r: 12.5 });
     expect(arc).toMatchObject({ r: 10, angles: [0, 90] });
-    expect(ellipse).toMatchObject({ points: [[5, 5], [4, 0]], ratio: 0.5 });
-    expect(poly).toMatchObject({ closed: false, points: [[0, 0], [10, 0], [10, 10]] });
+    expect(ellipse).toMatchObject({
+      points: [
+        [5, 5],
+        [4, 0],
+      ],
+      ratio: 0.5,
+    });
+    expect(poly).toMatchObject({
+      closed: false,
+      points: [
+        [0, 0],
+        [10, 0],
+        [10, 10],
+      ],
+    });
     expect(text).toMatchObject({ text: "Motor M1", height: 2.5, points: [[1, 2]] });
     expect(point!.points).toEqual([[7, 7]]);
     expect(doc.entities.at(-1)).toMatchObject({ type: "POLYLINE", closed: true });
   });
 
   it("loads a tall ellipse with its major axis on y", () => {
-    const doc = loadWithEzdxf(writeDxf({ ...emptyDrawing(), entities: [{ id: "e", layer: "0", type: "ellipse", c: p(0, 0), rx: 2, ry: 8 }] }));
-    expect(doc.entities[0]).toMatchObject({ points: [[0, 0], [0, 8]], ratio: 0.25 });
+    const doc = loadWithEzdxf(
+      writeDxf({ ...emptyDrawing(), entities: [{ id: "e", layer: "0", type: "ellipse", c: p(0, 0), rx: 2, ry: 8 }] }),
+    );
+    expect(doc.entities[0]).toMatchObject({
+      points: [
+        [0, 0],
+        [0, 8],
+      ],
+      ratio: 0.25,
+    });
   });
 
   it("loads the sheet-set templates and symbols as written", async () => {

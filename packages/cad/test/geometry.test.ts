@@ -73,7 +73,9 @@ describe("dimension geometry", () => {
 
   it("stays finite for coincident points", () => {
     const g = dimensionGeometry(dim([5, 5], [5, 5], 10));
-    expect([g.line, ...g.arrows, ...g.witness].flat().every((q) => Number.isFinite(q.x) && Number.isFinite(q.y))).toBe(true);
+    expect([g.line, ...g.arrows, ...g.witness].flat().every((q) => Number.isFinite(q.x) && Number.isFinite(q.y))).toBe(
+      true,
+    );
   });
 
   it.each([
@@ -201,9 +203,19 @@ describe("hitTest", () => {
 
 describe("transforms", () => {
   it("moves every point of every kind", () => {
-    const moved = translateEntity({ id: "ld", layer: "0", type: "leader", from: p(0, 0), to: p(1, 1), text: "x", height: 2 }, 5, -5);
+    const moved = translateEntity(
+      { id: "ld", layer: "0", type: "leader", from: p(0, 0), to: p(1, 1), text: "x", height: 2 },
+      5,
+      -5,
+    );
     expect(moved).toMatchObject({ from: p(5, -5), to: p(6, -4) });
-    expect(translateEntity({ id: "h", layer: "0", type: "hatch", points: [p(0, 0)], pattern: "solid", spacing: 1, angle: 0 }, 1, 1)).toMatchObject({
+    expect(
+      translateEntity(
+        { id: "h", layer: "0", type: "hatch", points: [p(0, 0)], pattern: "solid", spacing: 1, angle: 0 },
+        1,
+        1,
+      ),
+    ).toMatchObject({
       points: [p(1, 1)],
     });
   });
@@ -225,13 +237,22 @@ describe("transforms", () => {
 
   it("turns arc angles modulo 360, exchanges ellipse axes on quarter turns, scales sizes", () => {
     const arc: CadEntity = { id: "a", layer: "0", type: "arc", c: p(0, 0), r: 5, start: 0, end: 90 };
-    expect(transformEntity(arc, rotationAbout(p(0, 0), -90), { angleDelta: -90 })).toMatchObject({ start: 270, end: 0 });
+    expect(transformEntity(arc, rotationAbout(p(0, 0), -90), { angleDelta: -90 })).toMatchObject({
+      start: 270,
+      end: 0,
+    });
     const e: CadEntity = { id: "e", layer: "0", type: "ellipse", c: p(0, 0), rx: 4, ry: 2 };
     expect(transformEntity(e, rotationAbout(p(0, 0), 270), { angleDelta: 270 })).toMatchObject({ rx: 2, ry: 4 });
     expect(transformEntity(e, rotationAbout(p(0, 0), 180), { angleDelta: 180 })).toMatchObject({ rx: 4, ry: 2 });
     const d = dim([0, 0], [10, 0], 5);
-    expect(transformEntity(d, scalingAbout(p(0, 0), 2), { scale: 2 })).toMatchObject({ b: p(20, 0), offset: 10, height: 3.5 });
-    expect(transformEntity(d, mirrorThrough(p(0, 0), "left-right"), { mirror: "left-right" })).toMatchObject({ offset: -5 });
+    expect(transformEntity(d, scalingAbout(p(0, 0), 2), { scale: 2 })).toMatchObject({
+      b: p(20, 0),
+      offset: 10,
+      height: 3.5,
+    });
+    expect(transformEntity(d, mirrorThrough(p(0, 0), "left-right"), { mirror: "left-right" })).toMatchObject({
+      offset: -5,
+    });
   });
 });
 
@@ -243,7 +264,10 @@ describe("snapping", () => {
       layers,
       entities: [line("l", [0, 0], [-50, 0]), { id: "c", layer: "0", type: "circle", c: p(8, 0), r: 3 } as CadEntity],
     };
-    expect(snapPoint(drawing, p(7, 0), new Set(), undefined, options).snap).toEqual({ point: p(0, 0), kind: "endpoint" });
+    expect(snapPoint(drawing, p(7, 0), new Set(), undefined, options).snap).toEqual({
+      point: p(0, 0),
+      kind: "endpoint",
+    });
   });
 
   it("ignores the given ids and hidden layers, and falls back to the grid", () => {
@@ -260,8 +284,14 @@ describe("snapping", () => {
       point: p(40, 0),
       kind: "perpendicular",
     });
-    const arc = { layers: [], entities: [{ id: "a", layer: "0", type: "arc", c: p(0, 0), r: 20, start: 0, end: 10 } as CadEntity] };
-    expect(snapPoint(arc, p(-19, 1), new Set(), undefined, options).snap).toEqual({ point: p(-20, 0), kind: "quadrant" });
+    const arc = {
+      layers: [],
+      entities: [{ id: "a", layer: "0", type: "arc", c: p(0, 0), r: 20, start: 0, end: 10 } as CadEntity],
+    };
+    expect(snapPoint(arc, p(-19, 1), new Set(), undefined, options).snap).toEqual({
+      point: p(-20, 0),
+      kind: "quadrant",
+    });
   });
 
   it("rounds the direction with ortho and keeps the distance", () => {
@@ -295,7 +325,12 @@ describe("colours and themes", () => {
   });
 
   it("a light custom theme takes Paper's grid and selection colours", () => {
-    expect(activeTheme("custom", "#FFFFFF")).toMatchObject({ name: "Custom", background: "#FFFFFF", grid: "#EEF2F5", selection: "#2C9A9E" });
+    expect(activeTheme("custom", "#FFFFFF")).toMatchObject({
+      name: "Custom",
+      background: "#FFFFFF",
+      grid: "#EEF2F5",
+      selection: "#2C9A9E",
+    });
   });
 
   it("stores choices", () => {

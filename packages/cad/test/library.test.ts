@@ -77,22 +77,41 @@ describe("title block", () => {
 });
 
 describe("sheet-set templates", () => {
-  const fields = { drawingTitle: "x", projectName: "Bottling line", client: "ACME", date: "2026-01-02", company: "Kirv" };
+  const fields = {
+    drawingTitle: "x",
+    projectName: "Bottling line",
+    client: "ACME",
+    date: "2026-01-02",
+    company: "Kirv",
+  };
   it("lists eleven templates in section order with their numbers", () => {
     expect(sheetSetTemplates.map((t) => t.sheet)).toEqual([
-      "000", "001", "003", "010", "030", "050", "055", "060", "070", "300", "600",
+      "000",
+      "001",
+      "003",
+      "010",
+      "030",
+      "050",
+      "055",
+      "060",
+      "070",
+      "300",
+      "600",
     ]);
     expect(sheetSetTemplates.find((t) => t.id === "panel-ga")).toMatchObject({ sheetSize: "A2", modelSpace: true });
   });
 
-  it.each(sheetSetTemplates.map((t) => [t.sheet, t] as const))("%s draws real content on the template layers", (_, t) => {
-    const size = sheetSizes.find((s) => s.id === t.sheetSize)!;
-    const entities = t.build({ sheet: size, fields });
-    expect(entities.length).toBeGreaterThan(20);
-    for (const e of entities) expect(["SHEET", "NOTES", "WIRING", "PANEL", "TEXT"]).toContain(e.layer);
-    expect(entities.some((e) => e.layer === "SHEET")).toBe(!t.modelSpace);
-    expect(new Set(entities.map((e) => e.id)).size).toBe(entities.length);
-  });
+  it.each(sheetSetTemplates.map((t) => [t.sheet, t] as const))(
+    "%s draws real content on the template layers",
+    (_, t) => {
+      const size = sheetSizes.find((s) => s.id === t.sheetSize)!;
+      const entities = t.build({ sheet: size, fields });
+      expect(entities.length).toBeGreaterThan(20);
+      for (const e of entities) expect(["SHEET", "NOTES", "WIRING", "PANEL", "TEXT"]).toContain(e.layer);
+      expect(entities.some((e) => e.layer === "SHEET")).toBe(!t.modelSpace);
+      expect(new Set(entities.map((e) => e.id)).size).toBe(entities.length);
+    },
+  );
 
   const build = (id: string) => {
     const t = sheetSetTemplates.find((x) => x.id === id)!;
@@ -114,10 +133,14 @@ describe("sheet-set templates", () => {
   });
 
   it("carries the channel lists and schedules", () => {
-    expect(texts(build("plc-di"))).toEqual(expect.arrayContaining(["-S2", "Stop pushbutton NC", "I0.7", "X1:8", "card common"]));
+    expect(texts(build("plc-di"))).toEqual(
+      expect.arrayContaining(["-S2", "Stop pushbutton NC", "I0.7", "X1:8", "card common"]),
+    );
     expect(texts(build("plc-do"))).toEqual(expect.arrayContaining(["-H2", "Fault beacon", "Q0.5"]));
     expect(texts(build("plc-analog"))).toEqual(expect.arrayContaining(["IW70", "X3:7", "-B12"]));
-    expect(texts(build("terminals"))).toEqual(expect.arrayContaining(["TERMINATION SCHEDULE  -X1", "-S10", "030.9", "BLUE/WHT"]));
+    expect(texts(build("terminals"))).toEqual(
+      expect.arrayContaining(["TERMINATION SCHEDULE  -X1", "-S10", "030.9", "BLUE/WHT"]),
+    );
     expect(texts(build("panel-ga"))).toContain("Bottling line    |  300 PANEL GENERAL ARRANGEMENT  |  Kirv");
     expect(texts(build("power"))).toContain("-Q1  MAIN ISOLATOR  63A");
     expect(texts(build("legend"))).toEqual(expect.arrayContaining(["DEVICE TAGS", "E-stop", "Cable"]));

@@ -47,7 +47,11 @@ const byId = (r: OpResult, id: string) => (r.ok ? r.drawing.entities.find((e) =>
 const allFinite = (d: CadDrawing) => JSON.stringify(d).match(/null|NaN|Infinity/) === null;
 
 describe("trim", () => {
-  const crossed = drawingOf(line("t", [0, 0], [100, 0]), line("x1", [30, -10], [30, 10]), line("x2", [70, -10], [70, 10]));
+  const crossed = drawingOf(
+    line("t", [0, 0], [100, 0]),
+    line("x1", [30, -10], [30, 10]),
+    line("x2", [70, -10], [70, 10]),
+  );
   it.each([
     [50, p(70, 0), p(100, 0)],
     [80, p(0, 0), p(70, 0)],
@@ -102,8 +106,18 @@ describe("offset", () => {
     ["line to the right", line("s", [0, 0], [100, 0]), [50, -5], { a: p(0, -10), b: p(100, -10) }],
     ["circle outwards", { id: "s", layer: "0", type: "circle", c: p(0, 0), r: 20 }, [30, 0], { r: 30 }],
     ["circle inwards", { id: "s", layer: "0", type: "circle", c: p(0, 0), r: 20 }, [5, 0], { r: 10 }],
-    ["rect outwards", { id: "s", layer: "0", type: "rect", a: p(0, 0), b: p(40, 40) }, [50, 20], { a: p(-10, -10), b: p(50, 50) }],
-    ["rect inwards", { id: "s", layer: "0", type: "rect", a: p(0, 0), b: p(40, 40) }, [20, 20], { a: p(10, 10), b: p(30, 30) }],
+    [
+      "rect outwards",
+      { id: "s", layer: "0", type: "rect", a: p(0, 0), b: p(40, 40) },
+      [50, 20],
+      { a: p(-10, -10), b: p(50, 50) },
+    ],
+    [
+      "rect inwards",
+      { id: "s", layer: "0", type: "rect", a: p(0, 0), b: p(40, 40) },
+      [20, 20],
+      { a: p(10, 10), b: p(30, 30) },
+    ],
   ])("%s", (_, entity, click, expected) => {
     const result = offsetEntity(drawingOf(entity), "s", p(...click), 10);
     expect(only(result)).toMatchObject(expected);
@@ -112,8 +126,16 @@ describe("offset", () => {
   });
 
   it("moves polyline points toward the click side", () => {
-    const poly: CadEntity = { id: "s", layer: "0", type: "polyline", points: [p(0, 0), p(50, 0), p(100, 0)], closed: false };
-    expect(only(offsetEntity(drawingOf(poly), "s", p(50, 20), 5))).toMatchObject({ points: [p(0, 5), p(50, 5), p(100, 5)] });
+    const poly: CadEntity = {
+      id: "s",
+      layer: "0",
+      type: "polyline",
+      points: [p(0, 0), p(50, 0), p(100, 0)],
+      closed: false,
+    };
+    expect(only(offsetEntity(drawingOf(poly), "s", p(50, 20), 5))).toMatchObject({
+      points: [p(0, 5), p(50, 5), p(100, 5)],
+    });
   });
 
   it.each<[string, CadEntity, number]>([
@@ -121,11 +143,18 @@ describe("offset", () => {
     ["a rect that would turn inside out", { id: "s", layer: "0", type: "rect", a: p(0, 0), b: p(10, 10) }, 6],
     ["a zero distance", line("s", [0, 0], [10, 0]), 0],
     ["a zero-length line", line("s", [3, 3], [3, 3]), 5],
-    ["a polyline with repeated points", { id: "s", layer: "0", type: "polyline", points: [p(0, 0), p(0, 0)], closed: false }, 5],
+    [
+      "a polyline with repeated points",
+      { id: "s", layer: "0", type: "polyline", points: [p(0, 0), p(0, 0)], closed: false },
+      5,
+    ],
     ["a text", { id: "s", layer: "0", type: "text", at: p(0, 0), text: "x", height: 2 }, 5],
   ])("refuses %s", (_, entity, distance) => {
     const click = entity.type === "rect" ? p(5, 5) : p(1, 1);
-    expect(offsetEntity(drawingOf(entity), "s", click, distance)).toEqual({ ok: false, note: { text: OFFSET_NOTE, ms: 3000 } });
+    expect(offsetEntity(drawingOf(entity), "s", click, distance)).toEqual({
+      ok: false,
+      note: { text: OFFSET_NOTE, ms: 3000 },
+    });
   });
 });
 
@@ -144,7 +173,12 @@ describe("fillet", () => {
     expect(r.ok).toBe(true);
     if (!r.ok) return;
     const arc = r.drawing.entities[2]!;
-    expect(arc).toMatchObject({ type: "arc", r: 10, layer: "WIRING", c: { x: expect.closeTo(90), y: expect.closeTo(10) } });
+    expect(arc).toMatchObject({
+      type: "arc",
+      r: 10,
+      layer: "WIRING",
+      c: { x: expect.closeTo(90), y: expect.closeTo(10) },
+    });
     expect(arc).toMatchObject({ start: expect.closeTo(-90), end: expect.closeTo(0) });
     expect(byId(r, "a")).toMatchObject({ b: { x: expect.closeTo(90), y: expect.closeTo(0) } });
     expect(byId(r, "b")).toMatchObject({ b: { x: expect.closeTo(100), y: expect.closeTo(10) } });
@@ -153,10 +187,17 @@ describe("fillet", () => {
   it.each([
     ["parallel lines", [line("a", [0, 0], [10, 0]), line("b", [0, 5], [10, 5])], 0],
     ["a radius that does not fit", [line("a", [0, 0], [100, 0]), line("b", [100, 0], [100, 5])], 10],
-    ["a line and a circle", [line("a", [0, 0], [10, 0]), { id: "b", layer: "0", type: "circle", c: p(0, 0), r: 1 } as CadEntity], 0],
+    [
+      "a line and a circle",
+      [line("a", [0, 0], [10, 0]), { id: "b", layer: "0", type: "circle", c: p(0, 0), r: 1 } as CadEntity],
+      0,
+    ],
     ["a line meeting at its own end", [line("a", [0, 0], [0, 0]), line("b", [0, 0], [0, 10])], 2],
   ] as const)("refuses %s", (_, entities, radius) => {
-    expect(filletLines(drawingOf(...entities), "a", "b", radius)).toEqual({ ok: false, note: { text: FILLET_NOTE, ms: 4000 } });
+    expect(filletLines(drawingOf(...entities), "a", "b", radius)).toEqual({
+      ok: false,
+      note: { text: FILLET_NOTE, ms: 4000 },
+    });
   });
 });
 
@@ -204,7 +245,10 @@ describe("rotate, mirror, scale", () => {
   ] as const)("%s about the selection's centre", (kind, a, b) => {
     const centre = operationCentre(d, ["a"]);
     const moved = byId(transformSelection(d, ["a"], kind, centre), "a");
-    expect(moved).toMatchObject({ a: { x: expect.closeTo(a.x), y: expect.closeTo(a.y) }, b: { x: expect.closeTo(b.x), y: expect.closeTo(b.y) } });
+    expect(moved).toMatchObject({
+      a: { x: expect.closeTo(a.x), y: expect.closeTo(a.y) },
+      b: { x: expect.closeTo(b.x), y: expect.closeTo(b.y) },
+    });
   });
 
   it("uses the snap point as the centre when there is one", () => {
@@ -227,7 +271,11 @@ describe("arrays", () => {
 
   it("places rectangular copies by column and row", () => {
     const r = rectangularArray(d, ["s"], { columns: 2, columnSpacing: 6, rows: 2, rowSpacing: 50 });
-    expect(r.ok && r.drawing.entities.slice(1).map((e) => e.type === "point" && e.at)).toEqual([p(16, 0), p(10, 50), p(16, 50)]);
+    expect(r.ok && r.drawing.entities.slice(1).map((e) => e.type === "point" && e.at)).toEqual([
+      p(16, 0),
+      p(10, 50),
+      p(16, 50),
+    ]);
   });
 
   it.each([
@@ -235,16 +283,29 @@ describe("arrays", () => {
     [180, [60, 120, 180]],
   ])("a polar array of 4 over %d places copies at %j", (total, angles) => {
     const r = polarArray(d, ["s"], p(0, 0), { count: 4, total, rotateCopies: true });
-    const placed = r.ok ? r.drawing.entities.slice(1).map((e) => (e.type === "point" ? (Math.atan2(e.at.y, e.at.x) * 180) / Math.PI : 0)) : [];
+    const placed = r.ok
+      ? r.drawing.entities.slice(1).map((e) => (e.type === "point" ? (Math.atan2(e.at.y, e.at.x) * 180) / Math.PI : 0))
+      : [];
     expect(placed.map((a) => Math.round(((a % 360) + 360) % 360) || 0)).toEqual(angles.map((a) => a % 360));
   });
 
   it("keeps upright copies whole and unturned", () => {
-    const symbol = drawingOf(line("l", [10, 0], [20, 0]), { id: "a", layer: "0", type: "arc", c: p(15, 0), r: 5, start: 0, end: 180 });
+    const symbol = drawingOf(line("l", [10, 0], [20, 0]), {
+      id: "a",
+      layer: "0",
+      type: "arc",
+      c: p(15, 0),
+      r: 5,
+      start: 0,
+      end: 180,
+    });
     const r = polarArray(symbol, ["l", "a"], p(0, 0), { count: 2, total: 360, rotateCopies: false });
     if (!r.ok) throw new Error("no result");
     const [copyLine, copyArc] = r.drawing.entities.slice(2);
-    expect(copyLine).toMatchObject({ a: { x: expect.closeTo(-20), y: expect.closeTo(0) }, b: { x: expect.closeTo(-10), y: expect.closeTo(0) } });
+    expect(copyLine).toMatchObject({
+      a: { x: expect.closeTo(-20), y: expect.closeTo(0) },
+      b: { x: expect.closeTo(-10), y: expect.closeTo(0) },
+    });
     expect(copyArc).toMatchObject({ c: { x: expect.closeTo(-15), y: expect.closeTo(0) }, start: 0, end: 180 });
   });
 
@@ -270,8 +331,17 @@ describe("arrays", () => {
 describe("hatch, measure", () => {
   it("finishes a hatch at 45 degrees with three or more points", () => {
     const r = finishHatch(emptyDrawing(), [p(0, 0), p(10, 0), p(10, 10)], "PANEL", "cross", 4);
-    expect(r.ok && r.drawing.entities[0]).toMatchObject({ type: "hatch", layer: "PANEL", pattern: "cross", spacing: 4, angle: 45 });
-    expect(finishHatch(emptyDrawing(), [p(0, 0), p(1, 1)], "0", "lines", 4)).toEqual({ ok: false, note: { text: HATCH_NOTE, ms: 3000 } });
+    expect(r.ok && r.drawing.entities[0]).toMatchObject({
+      type: "hatch",
+      layer: "PANEL",
+      pattern: "cross",
+      spacing: 4,
+      angle: 45,
+    });
+    expect(finishHatch(emptyDrawing(), [p(0, 0), p(1, 1)], "0", "lines", 4)).toEqual({
+      ok: false,
+      note: { text: HATCH_NOTE, ms: 3000 },
+    });
   });
 
   it("reads distance, dx, dy and angle", () => {
@@ -294,7 +364,13 @@ describe("inserts", () => {
   });
 
   it("puts a frame under everything with the sheet name as title", () => {
-    const r = insertSheetFrame(drawingOf(line("a", [0, 0], [1, 1])), "A3", { projectName: "Line 4" }, "Main panel", "2026-03-04");
+    const r = insertSheetFrame(
+      drawingOf(line("a", [0, 0], [1, 1])),
+      "A3",
+      { projectName: "Line 4" },
+      "Main panel",
+      "2026-03-04",
+    );
     if (!r.ok) throw new Error("no frame");
     expect(r.drawing.entities.at(-1)!.id).toBe("a");
     expect(r.drawing.entities[0]!.id).toMatch(/^tb/);
@@ -305,7 +381,13 @@ describe("inserts", () => {
   });
 
   it("starts an empty sheet from a template and renames it; adds to a drawn one", () => {
-    const fresh = insertTemplate(emptyDrawing(), "power", { projectName: "P", projectNumber: "K-9" }, "Untitled drawing", "2026-03-04")!;
+    const fresh = insertTemplate(
+      emptyDrawing(),
+      "power",
+      { projectName: "P", projectNumber: "K-9" },
+      "Untitled drawing",
+      "2026-03-04",
+    )!;
     expect(fresh.sheetName).toBe("010 Power distribution");
     expect(fresh.note).toEqual({ text: "Sheet 010 started.", ms: 4000 });
     expect(fresh.drawing.layers.find((l) => l.name === "NOTES")?.color).toBe("7A8894");

@@ -3,13 +3,29 @@ import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { emptyDrawing, exportPdf, pdfLayout, scaleLabel, sheetSetTemplates, sheetSizes, toPage, type CadEntity } from "../src";
+import {
+  emptyDrawing,
+  exportPdf,
+  pdfLayout,
+  scaleLabel,
+  sheetSetTemplates,
+  sheetSizes,
+  toPage,
+  type CadEntity,
+} from "../src";
 
 const p = (x: number, y: number) => ({ x, y });
-const line = (a: [number, number], b: [number, number]): CadEntity => ({ id: "l", layer: "0", type: "line", a: p(...a), b: p(...b) });
+const line = (a: [number, number], b: [number, number]): CadEntity => ({
+  id: "l",
+  layer: "0",
+  type: "line",
+  a: p(...a),
+  b: p(...b),
+});
 
 const popplerAvailable = spawnSync("pdfinfo", ["-v"]).status === 0;
-if (!popplerAvailable) console.warn("poppler-utils is not installed (scripts/install-deps.sh installs it): PDF checks skipped");
+if (!popplerAvailable)
+  console.warn("poppler-utils is not installed (scripts/install-deps.sh installs it): PDF checks skipped");
 
 function poppler(bytes: Uint8Array): { info: string; text: string } {
   const file = join(mkdtempSync(join(tmpdir(), "kirv-pdf-")), "sheet.pdf");
@@ -44,9 +60,14 @@ describe.skipIf(!popplerAvailable)("exportPdf read by poppler", { timeout: 30_00
   it("writes one A3 landscape page with the footer", () => {
     const drawing = {
       ...emptyDrawing(),
-      entities: [line([0, 0], [800, 400]), { id: "t", layer: "TEXT", type: "text", at: p(100, 200), text: "PUMP STATION", height: 20 } as CadEntity],
+      entities: [
+        line([0, 0], [800, 400]),
+        { id: "t", layer: "TEXT", type: "text", at: p(100, 200), text: "PUMP STATION", height: 20 } as CadEntity,
+      ],
     };
-    const { info, text } = poppler(exportPdf(drawing, { sheetName: "Main panel", projectName: "Bottling line", projectNumber: "K-204" }));
+    const { info, text } = poppler(
+      exportPdf(drawing, { sheetName: "Main panel", projectName: "Bottling line", projectNumber: "K-204" }),
+    );
     expect(info).toMatch(/Pages:\s+1\n/);
     expect(info).toMatch(/Page size:\s+1190\.55 x 841\.89 pts \(A3\)/);
     expect(text).toContain("Main panel");
@@ -64,11 +85,31 @@ describe.skipIf(!popplerAvailable)("exportPdf read by poppler", { timeout: 30_00
       { id: "c", layer: "0", type: "circle", c: p(50, 50), r: 5 },
       { id: "e", layer: "0", type: "ellipse", c: p(50, 50), rx: 8, ry: 3 },
       { id: "pt", layer: "0", type: "point", at: p(60, 60) },
-      { id: "x", layer: "0", type: "hatch", points: [p(0, 0), p(20, 0), p(20, 20)], pattern: "solid", spacing: 4, angle: 0 },
-      { id: "y", layer: "0", type: "hatch", points: [p(0, 0), p(20, 0), p(20, 20)], pattern: "cross", spacing: 4, angle: 30 },
+      {
+        id: "x",
+        layer: "0",
+        type: "hatch",
+        points: [p(0, 0), p(20, 0), p(20, 20)],
+        pattern: "solid",
+        spacing: 4,
+        angle: 0,
+      },
+      {
+        id: "y",
+        layer: "0",
+        type: "hatch",
+        points: [p(0, 0), p(20, 0), p(20, 20)],
+        pattern: "cross",
+        spacing: 4,
+        angle: 30,
+      },
       { id: "p", layer: "NOPE", type: "polyline", points: [p(0, 0), p(5, 5), p(9, 0)], closed: true },
     ];
-    const drawing = { ...emptyDrawing(), layers: [...emptyDrawing().layers, { name: "OFF", color: "FF0000", visible: false, locked: false }], entities };
+    const drawing = {
+      ...emptyDrawing(),
+      layers: [...emptyDrawing().layers, { name: "OFF", color: "FF0000", visible: false, locked: false }],
+      entities,
+    };
     const { text } = poppler(exportPdf(drawing, { sheetName: "" }));
     expect(text).not.toContain("SECRET");
     expect(text).toContain("120");

@@ -11,8 +11,7 @@ export interface SkippedEntry {
 }
 
 export type DxfReadResult =
-  | { ok: true; drawing: CadDrawing; skipped: SkippedEntry[]; notes: string[] }
-  | { ok: false; error: string };
+  { ok: true; drawing: CadDrawing; skipped: SkippedEntry[]; notes: string[] } | { ok: false; error: string };
 
 export const BINARY_DXF_ERROR = "This is a binary DXF file. Save it as ASCII DXF and import that instead.";
 
@@ -82,7 +81,15 @@ function entityOf(r: DxfRecord): CadEntity | undefined {
     case "CIRCLE":
       return { id: newEntityId("c"), type: "circle", layer, c: r.point(10), r: r.num(40) };
     case "ARC":
-      return { id: newEntityId("a"), type: "arc", layer, c: r.point(10), r: r.num(40), start: r.num(50), end: r.num(51) };
+      return {
+        id: newEntityId("a"),
+        type: "arc",
+        layer,
+        c: r.point(10),
+        r: r.num(40),
+        start: r.num(50),
+        end: r.num(51),
+      };
     case "LWPOLYLINE":
       return polylineOf(r, chainPoints(r.all(10), r.all(20)));
     case "TEXT":
@@ -100,11 +107,23 @@ function entityOf(r: DxfRecord): CadEntity | undefined {
 const TAKEN = new Set(["LINE", "CIRCLE", "ARC", "LWPOLYLINE", "POLYLINE", "TEXT", "MTEXT", "SEQEND"]);
 
 // Group pairs: the code line read as a leading integer (else the pair is dropped), the value trimmed.
-function* pairs(text: string): Generator<[number, string]> {
-  const lines = text.replace(/\r\n/g, "\n").split("\n");
-  for (let i = 0; i + 1 < lines.length; i += 2) {
-    const code = Number.parseInt((lines[i] as string).trim(), 10);
-    if (Number.isFinite(code)) yield [code, (lines[i + 1] as string).trim()];
+// CR LF counts as LF; the lines are walked in place rather than split into one large array.
+function eachPair(text: string, visit: (code: number, value: string) => void): void {
+  let at = 0;
+  const nextLine = (): string | undefined => {
+    if (at >= text.length) return undefined;
+    let end = text.indexOf("\n", at);
+    if (end < 0) end = text.length;
+    const line = text.charCodeAt(end - 1) === 13 && end < text.length ? text.slice(at, end - 1) : text.slice(at, end);
+    at = end + 1;
+    return line;
+  };
+  for (;;) {
+    const codeLine = nextLine();
+    const value = nextLine();
+    if (codeLine === undefined || value === undefined) return;
+    const code = Number.parseInt(codeLine.trim(), 10);
+    if (Number.isFinite(code)) visit(code, value.trim());
   }
 }
 
@@ -151,18 +170,18 @@ export function readDxf(text: string): DxfReadResult {
     else if (!TAKEN.has(record.type)) skip(record.type);
   };
 
-  for (const [code, value] of pairs(text)) {
+  eachPair(text, (code, value) => {
     if (expectSectionName) {
       expectSectionName = false;
       if (code === 2) {
         section = value;
-        continue;
+        return;
       }
       section = undefined;
     }
     if (code !== 0) {
       current?.record.add(code, value);
-      continue;
+      return;
     }
     finish();
     if (value === "SECTION") {
@@ -175,7 +194,7 @@ export function readDxf(text: string): DxfReadResult {
     } else if (section === "TABLES" && value === "LAYER") {
       current = { kind: "layer", record: new DxfRecord(value) };
     }
-  }
+  });
   finish();
   closePolyline();
 

@@ -6,13 +6,14 @@ import { rectCorners } from "../geometry/segments";
 import { formatDxfNumber } from "./dxfNumber";
 
 // A raw line break inside a value would break the file's pair structure.
-const oneLine = (text: string): string => text.replace(/\r\n|\r|\n/g, " ");
+const LINE_BREAK = /\r\n|\r|\n/g;
+const oneLine = (text: string): string => (/[\r\n]/.test(text) ? text.replace(LINE_BREAK, " ") : text);
 
 class PairWriter {
-  private readonly lines: string[] = [];
+  private out = "";
 
   pair(code: number, value: string | number): this {
-    this.lines.push(String(code), typeof value === "number" ? formatDxfNumber(value) : oneLine(value));
+    this.out += `${code}\n${typeof value === "number" ? formatDxfNumber(value) : oneLine(value)}\n`;
     return this;
   }
 
@@ -23,7 +24,7 @@ class PairWriter {
   }
 
   toString(): string {
-    return this.lines.join("\n") + "\n";
+    return this.out;
   }
 }
 
@@ -39,7 +40,11 @@ function text(w: PairWriter, layer: string, at: CadPoint, height: number, value:
 
 // Release-12 polyline: POLYLINE, one VERTEX per point, SEQEND.
 function polyline(w: PairWriter, layer: string, points: readonly CadPoint[], closed: boolean): void {
-  w.pair(0, "POLYLINE").pair(8, layer).pair(66, 1).xy({ x: 0, y: 0 }).pair(70, closed ? 1 : 0);
+  w.pair(0, "POLYLINE")
+    .pair(8, layer)
+    .pair(66, 1)
+    .xy({ x: 0, y: 0 })
+    .pair(70, closed ? 1 : 0);
   for (const p of points) w.pair(0, "VERTEX").pair(8, layer).xy(p);
   w.pair(0, "SEQEND").pair(8, layer);
 }

@@ -155,6 +155,7 @@ export function snapPoint(
     const angle = Math.round(angleOf(lastPoint, pointer) / options.angleStep) * options.angleStep;
     p = { x: lastPoint.x + length * Math.cos(rad(angle)), y: lastPoint.y + length * Math.sin(rad(angle)) };
   }
-  if (options.gridSnap) p = { x: Math.round(p.x / options.grid) * options.grid, y: Math.round(p.y / options.grid) * options.grid };
+  if (options.gridSnap)
+    p = { x: Math.round(p.x / options.grid) * options.grid, y: Math.round(p.y / options.grid) * options.grid };
   return { point: p };
 }

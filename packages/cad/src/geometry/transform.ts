@@ -67,7 +67,9 @@ export function rotationAbout(centre: CadPoint, degrees: number): PointMap {
 }
 
 export function mirrorThrough(centre: CadPoint, mirror: Exclude<Mirror, "none">): PointMap {
-  return mirror === "left-right" ? (p) => ({ x: 2 * centre.x - p.x, y: p.y }) : (p) => ({ x: p.x, y: 2 * centre.y - p.y });
+  return mirror === "left-right"
+    ? (p) => ({ x: 2 * centre.x - p.x, y: p.y })
+    : (p) => ({ x: p.x, y: 2 * centre.y - p.y });
 }
 
 export function scalingAbout(centre: CadPoint, factor: number): PointMap {

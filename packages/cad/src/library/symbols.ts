@@ -51,7 +51,14 @@ function symbol(
 }
 
 export const cadSymbols: readonly CadSymbol[] = [
-  symbol("contact-no", "Contact, NO", "schematic", "20 mm", "Normally open. Closes when its coil energises.", contactNo),
+  symbol(
+    "contact-no",
+    "Contact, NO",
+    "schematic",
+    "20 mm",
+    "Normally open. Closes when its coil energises.",
+    contactNo,
+  ),
   symbol(
     "contact-nc",
     "Contact, NC",
@@ -94,18 +101,30 @@ export const cadSymbols: readonly CadSymbol[] = [
       .line(W, x + 5, y, x + 15, y)
       .line(W, x + 15, y, x + 20, y),
   ),
-  symbol("isolator", "Isolator", "schematic", "20 mm", "Manual disconnect. The blade breaks the circuit.", (pen, x, y) =>
-    pen
-      .line(W, x, y, x + 5, y)
-      .circle(W, x + 5, y, 1)
-      .line(W, x + 5, y, x + 15, y + 7)
-      .circle(W, x + 15, y, 1)
-      .line(W, x + 15, y, x + 20, y),
+  symbol(
+    "isolator",
+    "Isolator",
+    "schematic",
+    "20 mm",
+    "Manual disconnect. The blade breaks the circuit.",
+    (pen, x, y) =>
+      pen
+        .line(W, x, y, x + 5, y)
+        .circle(W, x + 5, y, 1)
+        .line(W, x + 5, y, x + 15, y + 7)
+        .circle(W, x + 15, y, 1)
+        .line(W, x + 15, y, x + 20, y),
   ),
-  symbol("estop", "E-stop", "schematic", "24 mm", "Mushroom head, latching, NC. Shown with the actuator.", (pen, x, y) =>
-    contactNc(pen, x, y)
-      .line(W, x + 10, y + 5, x + 10, y + 12)
-      .arc(W, x + 10, y + 12, 4, 0, 180),
+  symbol(
+    "estop",
+    "E-stop",
+    "schematic",
+    "24 mm",
+    "Mushroom head, latching, NC. Shown with the actuator.",
+    (pen, x, y) =>
+      contactNc(pen, x, y)
+        .line(W, x + 10, y + 5, x + 10, y + 12)
+        .arc(W, x + 10, y + 12, 4, 0, 180),
   ),
   symbol("din-rail", "DIN rail", "panel", "500 x 35 mm", "TS35, 500 mm. Trim the ends to the plate.", (pen, x, y) =>
     pen

@@ -232,7 +232,10 @@ const analogue: Draw = (pen, sheet) => {
     const x = 70 + 85 * k;
     const y = t - 50;
     if (tag) {
-      pen.circle("WIRING", x, y, 9).text("TEXT", x + 12, y + 4, tag).text("TEXT", x + 12, y - 2, range, 2.5);
+      pen
+        .circle("WIRING", x, y, 9)
+        .text("TEXT", x + 12, y + 4, tag)
+        .text("TEXT", x + 12, y - 2, range, 2.5);
       pen.line("WIRING", x - 4, t, x - 4, y + 8).line("WIRING", x + 4, y - 8, x + 4, 150);
     } else {
       pen.text("TEXT", x, y, range);
@@ -270,8 +273,16 @@ const safety: Draw = (pen, sheet) => {
     placeSymbol(pen, "contact-nc", x - 10, t - 40);
   }
   pen.text("TEXT", 190, t - 28, "-KM10 and -KM11 feedback");
-  pen.line("WIRING", 275, t - 40, 330, t - 40).line("WIRING", 330, t - 40, 330, t - 90).line("WIRING", 330, t - 90, 165, t - 90);
-  pen.text("NOTES", 35, 74, "Category 3 requires both channels and the feedback loop. Removing either voids the assessment.");
+  pen
+    .line("WIRING", 275, t - 40, 330, t - 40)
+    .line("WIRING", 330, t - 40, 330, t - 90)
+    .line("WIRING", 330, t - 90, 165, t - 90);
+  pen.text(
+    "NOTES",
+    35,
+    74,
+    "Category 3 requires both channels and the feedback loop. Removing either voids the assessment.",
+  );
   pen.text("NOTES", 35, 68, "Stop category 0 to the drive. Reference RA.");
 };
 

@@ -33,7 +33,10 @@ export function buildTitleBlock(sheet: SheetSize, f: TitleBlockFields): CadEntit
   const { w, h } = sheet;
   const d = w - 190;
   const pen = new Pen("tb");
-  pen.rect(S, 0, 0, w, h).rect(S, 20, 10, w - 10, h - 10).rect(S, d, 10, d + 180, 70);
+  pen
+    .rect(S, 0, 0, w, h)
+    .rect(S, 20, 10, w - 10, h - 10)
+    .rect(S, d, 10, d + 180, 70);
   for (const y of [22, 34, 46, 58]) pen.line(S, d, y, d + 180, y);
   for (const x of [d + 60, d + 110, d + 145]) pen.line(S, x, 10, x, 34);
   const label = (x: number, y: number, text: string) => pen.text(S, x, y, text, 2);

@@ -44,7 +44,12 @@ export interface PolarArray {
 }
 
 // Copies round a centre. Upright copies move as one rigid group, so mixed geometry stays whole.
-export function polarArray(drawing: CadDrawing, selection: readonly string[], centre: CadPoint, a: PolarArray): OpResult {
+export function polarArray(
+  drawing: CadDrawing,
+  selection: readonly string[],
+  centre: CadPoint,
+  a: PolarArray,
+): OpResult {
   const source = selected(drawing, selection);
   const n = Math.floor(a.count);
   if (source.length === 0 || !(n >= 2) || !Number.isFinite(a.total)) return { ok: false };

@@ -15,7 +15,10 @@ export function duplicate(drawing: CadDrawing, selection: readonly string[]): Op
   return added(drawing, movedCopies(source, "c"));
 }
 
-export function copySelection(drawing: CadDrawing, selection: readonly string[]): { clipboard: CadEntity[]; note: CadNote } {
+export function copySelection(
+  drawing: CadDrawing,
+  selection: readonly string[],
+): { clipboard: CadEntity[]; note: CadNote } {
   const clipboard = structuredClone(selected(drawing, selection));
   return { clipboard, note: { text: `${clipboard.length} copied.`, ms: 2000 } };
 }
@@ -25,15 +28,27 @@ export function erase(drawing: CadDrawing, selection: readonly string[]): OpResu
   return { ok: true, drawing: { ...drawing, entities: drawing.entities.filter((e) => !ids.has(e.id)) }, selection: [] };
 }
 
-export function cutSelection(drawing: CadDrawing, selection: readonly string[]): { clipboard: CadEntity[]; result: OpResult } {
+export function cutSelection(
+  drawing: CadDrawing,
+  selection: readonly string[],
+): { clipboard: CadEntity[]; result: OpResult } {
   return { clipboard: structuredClone(selected(drawing, selection)), result: erase(drawing, selection) };
 }
 
 // Pasted copies march: they become the clipboard, so the next paste lands one step further.
-export function paste(drawing: CadDrawing, clipboard: readonly CadEntity[]): { clipboard: CadEntity[]; result: OpResult } {
+export function paste(
+  drawing: CadDrawing,
+  clipboard: readonly CadEntity[],
+): { clipboard: CadEntity[]; result: OpResult } {
   if (clipboard.length === 0) return { clipboard: [], result: { ok: false } };
   const copies = movedCopies(clipboard, "v");
-  const withNeeded = { ...drawing, layers: withLayers(drawing.layers, copies.map((e) => e.layer)) };
+  const withNeeded = {
+    ...drawing,
+    layers: withLayers(
+      drawing.layers,
+      copies.map((e) => e.layer),
+    ),
+  };
   return { clipboard: structuredClone(copies), result: added(withNeeded, copies) };
 }
 

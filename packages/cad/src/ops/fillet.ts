@@ -1,4 +1,4 @@
-import type { CadDrawing, CadEntity, CadPoint } from "../model/types";
+import type { CadDrawing, CadEntity } from "../model/types";
 import { add, angleOf, dist, dot, mod, scaleBy, sub } from "../model/points";
 import { newEntityId } from "../model/ids";
 import { lineParameters } from "../geometry/segments";

@@ -27,7 +27,10 @@ export function insertSymbol(drawing: CadDrawing, symbolId: string, at: CadPoint
   const symbol = findSymbol(symbolId);
   if (!symbol) return { ok: false };
   const entities = symbol.build({ x: Math.round(at.x / 10) * 10, y: Math.round(at.y / 10) * 10 });
-  const layers = withLayers(drawing.layers, entities.map((e) => e.layer));
+  const layers = withLayers(
+    drawing.layers,
+    entities.map((e) => e.layer),
+  );
   return added({ ...drawing, layers }, entities, { text: `${symbol.name} inserted. Drag it into place.`, ms: 3000 });
 }
 
@@ -80,7 +83,11 @@ export function insertTemplate(
   return {
     drawing: {
       ...drawing,
-      layers: withLayers(drawing.layers, entities.map((e) => e.layer), templateColour),
+      layers: withLayers(
+        drawing.layers,
+        entities.map((e) => e.layer),
+        templateColour,
+      ),
       entities: [...drawing.entities, ...entities],
     },
     sheetName: wasEmpty ? `${template.sheet} ${template.name}` : sheetName,

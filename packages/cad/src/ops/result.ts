@@ -8,8 +8,7 @@ export interface CadNote {
 
 // One commit of the editor, or a failure that changes nothing (a silent one has no note).
 export type OpResult =
-  | { ok: true; drawing: CadDrawing; selection: string[]; note?: CadNote }
-  | { ok: false; note?: CadNote };
+  { ok: true; drawing: CadDrawing; selection: string[]; note?: CadNote } | { ok: false; note?: CadNote };
 
 export const fail = (text: string, ms: number): OpResult => ({ ok: false, note: { text, ms } });
 

@@ -1,7 +1,7 @@
 import type { CadDrawing, CadPoint } from "../model/types";
 import { centreOf } from "../geometry/bounds";
 import { mirrorThrough, rotationAbout, scalingAbout, transformEntity } from "../geometry/transform";
-import { mapSelected, } from "./edit";
+import { mapSelected } from "./edit";
 import { selected, type OpResult } from "./result";
 
 export type SelectionTransform = "rotate-cw" | "rotate-ccw" | "mirror-h" | "mirror-v" | "scale-2" | "scale-half";

@@ -31,7 +31,12 @@ function plotEntity(page: PdfPage, layout: PdfLayout, e: CadEntity): void {
     page.line(p.x, p.y, q.x, q.y);
   };
   const chain = (points: readonly CadPoint[], closed: boolean) => chainSegments(points, closed).forEach(seg);
-  const label = (text: string, p: CadPoint, height: number, options?: { angle?: number; align?: "left" | "right" | "center" }) => {
+  const label = (
+    text: string,
+    p: CadPoint,
+    height: number,
+    options?: { angle?: number; align?: "left" | "right" | "center" },
+  ) => {
     const q = at(p);
     page.text(text, q.x, q.y, height * s * PT_PER_MM, options);
   };

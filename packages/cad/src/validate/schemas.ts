@@ -1,7 +1,8 @@
 import { z } from "zod";
 
-const finite = z.number().refine(Number.isFinite, "not a finite number");
-const length = finite.refine((v) => v >= 0, "negative");
+// Numbers here never accept NaN or infinity.
+const finite = z.number();
+const length = z.number().nonnegative();
 const point = z.object({ x: finite, y: finite });
 const base = { id: z.string().min(1), layer: z.string() };
 

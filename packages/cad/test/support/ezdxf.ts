@@ -8,7 +8,8 @@ const PYTHON = "/usr/bin/python3";
 const DUMP = join(import.meta.dirname, "ezdxf_dump.py");
 
 export const ezdxfAvailable = spawnSync(PYTHON, ["-c", "import ezdxf"]).status === 0;
-export const EZDXF_MISSING = "python3-ezdxf is not installed (scripts/install-deps.sh installs it): ezdxf checks skipped";
+export const EZDXF_MISSING =
+  "python3-ezdxf is not installed (scripts/install-deps.sh installs it): ezdxf checks skipped";
 
 export interface EzdxfEntity {
   type: string;
