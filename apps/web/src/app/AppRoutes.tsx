@@ -6,6 +6,7 @@ import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
 import { ToolPlaceholder } from "../pages/ToolPlaceholder";
 import { WorkspacePage } from "../pages/WorkspacePage";
+import { CadPage } from "../tools/cad/CadPage";
 
 const PLACEHOLDERS: Array<[string, string]> = [
   ["/chat", "Chat"],
@@ -14,7 +15,6 @@ const PLACEHOLDERS: Array<[string, string]> = [
   ["/convert", "Convert"],
   ["/documents", "Documents"],
   ["/hmi", "HMI/SCADA"],
-  ["/cad", "CAD"],
 ];
 
 export function AppRoutes() {
@@ -24,6 +24,7 @@ export function AppRoutes() {
       <Route path="/workspace" element={<WorkspacePage />} />
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
+      <Route path="/cad" element={<CadPage />} />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}
