@@ -81,7 +81,6 @@ describe("application frame", () => {
     ["/convert", "Convert"],
     ["/chat?project=p-1", "Chat"],
     ["/hmi", "HMI/SCADA"],
-    ["/cad", "CAD"],
     ["/documents", "Documents"],
   ])("shows a placeholder for %s inside the frame", async (route, label) => {
     renderApp(route);
