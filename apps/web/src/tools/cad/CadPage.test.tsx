@@ -63,7 +63,7 @@ describe("CAD page", { timeout: 30_000 }, () => {
     await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "Newest"), settle);
     expect(window.location.search).toBe("?id=b");
     expect(status()).toContain("0 entities · 5 layers");
-    expect(sheetList().getByRole("button", { name: "Newest", exact: true }).getAttribute("aria-current")).toBe("page");
+    expect(sheetList().getByRole("button", { name: "Newest" }).getAttribute("aria-current")).toBe("page");
   });
 
   it("opens a stored drawing with a broken entity, dropping only that one", async () => {
@@ -113,7 +113,7 @@ describe("CAD page", { timeout: 30_000 }, () => {
     const field = sheetList().getByLabelText("Sheet name");
     fireEvent.change(field, { target: { value: "Alpha 2" } });
     fireEvent.blur(field);
-    await waitFor(() => expect(sheetList().getByRole("button", { name: "Alpha 2", exact: true })).toBeTruthy(), settle);
+    await waitFor(() => expect(sheetList().getByRole("button", { name: "Alpha 2" })).toBeTruthy(), settle);
     expect(bridge.callsOf("cad_rename")).toEqual([{ id: "a", name: "Alpha 2" }]);
     expect(window.location.search).toBe("?id=b");
     expect(screen.getAllByLabelText("Sheet name")[0]).toHaveProperty("value", "Beta edited");
