@@ -1,6 +1,8 @@
 // The CAD page: a fresh sheet, typed and clicked drawing with snapping, move and copy,
 // undo and redo, saving, DXF and PDF out (read back by ezdxf and poppler) and DXF in.
 import { spawnSync } from "node:child_process";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
@@ -151,4 +153,44 @@ test("a real DXF imports with its skipped list, and the sheet exports an A3 PDF"
   const text = spawnSync("pdftotext", ["-layout", await pdf.path(), "-"], { encoding: "utf8" });
   expect(text.stdout).toContain("Survey / rev B");
   expect(text.stdout).toMatch(/Scale \d+:\d+\s+·\s+millimetres/);
+});
+
+test("a sheet-set template fills its title block from the open project folder", async ({
+  page,
+  devhost,
+  modelServer,
+}, testInfo) => {
+  const workspaceDir = await mkdtemp(join(tmpdir(), "kirv-e2e-cad-"));
+  try {
+    await modelServer.queue(tagsReply([]));
+    await page.goto(new URL("/workspace", devhost.url).toString());
+    await devhost.queueDialogs([{ dialog: "folder", answer: workspaceDir }]);
+    await page.getByRole("button", { name: "Choose folder" }).click();
+    await page.getByRole("button", { name: "New project" }).click();
+    const form = page.getByRole("form", { name: "New project" });
+    await form.getByLabel("Name").fill("Pump Station 4");
+    await form.getByLabel("Client").fill("Acme Water");
+    await form.getByLabel("Job number").fill("J-1042");
+    await form.getByRole("button", { name: "Create" }).click();
+    const sidebar = page.getByRole("complementary", { name: "Sidebar" });
+    await expect(sidebar.getByText("Filing into Pump Station 4")).toBeVisible();
+
+    await sidebar.getByRole("link", { name: "CAD", exact: true }).click();
+    await expect(page.getByLabel("Sheet name")).toHaveValue("Untitled drawing");
+    await page.getByRole("button", { name: /^010 Power distribution/ }).click();
+    await expect(page.getByLabel("Sheet name")).toHaveValue("010 Power distribution");
+    await expect(page.getByRole("status", { name: "Note" })).toHaveText("Sheet 010 started.");
+    await keepScreenshot(page, testInfo, "cad-template-010");
+
+    const download = page.waitForEvent("download");
+    await page.getByTitle("Export DXF, for another CAD package").click();
+    const file = await download;
+    expect(file.suggestedFilename()).toBe("010-Power-distribution.dxf");
+    const texts = ezdxf(await file.path()).entities.flatMap((e) => (e.type === "TEXT" ? [e.text] : []));
+    expect(texts).toEqual(
+      expect.arrayContaining(["Pump Station 4", "Acme Water", "Power distribution", "010", "-Q1  MAIN ISOLATOR  63A"]),
+    );
+  } finally {
+    await rm(workspaceDir, { recursive: true, force: true });
+  }
 });
