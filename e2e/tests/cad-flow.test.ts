@@ -47,6 +47,16 @@ function ezdxf(path: string) {
   };
 }
 
+// Clicks an export button and answers the downloaded file's suggested name and path.
+async function exported(page: Page, title: string): Promise<{ name: string; path: string }> {
+  const download = page.waitForEvent("download");
+  await page.getByTitle(title).click();
+  const file = await download;
+  return { name: file.suggestedFilename(), path: await file.path() };
+}
+
+const DXF_OUT = "Export DXF, for another CAD package";
+
 test("a fresh sheet takes typed and clicked lines with snapping, moves, copies, undoes and saves", async ({
   page,
   devhost,
@@ -109,11 +119,9 @@ test("a fresh sheet takes typed and clicked lines with snapping, moves, copies, 
   await expect(page.getByTitle("Unsaved changes")).toBeHidden();
 
   // Exported DXF, read by ezdxf: the snapped line starts exactly at the first line's end.
-  const download = page.waitForEvent("download");
-  await page.getByTitle("Export DXF, for another CAD package").click();
-  const dxf = await download;
-  expect(dxf.suggestedFilename()).toBe("Untitled-drawing.dxf");
-  const doc = ezdxf(await dxf.path());
+  const dxf = await exported(page, DXF_OUT);
+  expect(dxf.name).toBe("Untitled-drawing.dxf");
+  const doc = ezdxf(dxf.path);
   expect(doc.version).toBe("AC1009");
   expect(doc.entities.map((e) => e.type)).toEqual(["LINE", "LINE", "LINE"]);
   expect(doc.entities[0]!.points).toEqual([
@@ -144,13 +152,11 @@ test("a real DXF imports with its skipped list, and the sheet exports an A3 PDF"
   await keepScreenshot(page, testInfo, "cad-imported-dxf");
 
   await page.getByLabel("Sheet name").fill("Survey / rev B");
-  const download = page.waitForEvent("download");
-  await page.getByTitle("Export PDF, for a print or a handover pack").click();
-  const pdf = await download;
-  expect(pdf.suggestedFilename()).toBe("Survey-rev-B.pdf");
-  const info = spawnSync("pdfinfo", [await pdf.path()], { encoding: "utf8" });
+  const pdf = await exported(page, "Export PDF, for a print or a handover pack");
+  expect(pdf.name).toBe("Survey-rev-B.pdf");
+  const info = spawnSync("pdfinfo", [pdf.path], { encoding: "utf8" });
   expect(info.stdout).toMatch(/Page size:\s+1190\.55 x 841\.89 pts \(A3\)/);
-  const text = spawnSync("pdftotext", ["-layout", await pdf.path(), "-"], { encoding: "utf8" });
+  const text = spawnSync("pdftotext", ["-layout", pdf.path, "-"], { encoding: "utf8" });
   expect(text.stdout).toContain("Survey / rev B");
   expect(text.stdout).toMatch(/Scale \d+:\d+\s+·\s+millimetres/);
 });
@@ -182,11 +188,9 @@ test("a sheet-set template fills its title block from the open project folder", 
     await expect(page.getByRole("status", { name: "Note" })).toHaveText("Sheet 010 started.");
     await keepScreenshot(page, testInfo, "cad-template-010");
 
-    const download = page.waitForEvent("download");
-    await page.getByTitle("Export DXF, for another CAD package").click();
-    const file = await download;
-    expect(file.suggestedFilename()).toBe("010-Power-distribution.dxf");
-    const texts = ezdxf(await file.path()).entities.flatMap((e) => (e.type === "TEXT" ? [e.text] : []));
+    const file = await exported(page, DXF_OUT);
+    expect(file.name).toBe("010-Power-distribution.dxf");
+    const texts = ezdxf(file.path).entities.flatMap((e) => (e.type === "TEXT" ? [e.text] : []));
     expect(texts).toEqual(
       expect.arrayContaining(["Pump Station 4", "Acme Water", "Power distribution", "010", "-Q1  MAIN ISOLATOR  63A"]),
     );

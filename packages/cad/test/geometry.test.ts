@@ -26,15 +26,8 @@ import {
   type CadLayer,
   type EntityOf,
 } from "../src";
+import { line, p } from "./support/entities";
 
-const p = (x: number, y: number) => ({ x, y });
-const line = (id: string, a: [number, number], b: [number, number], layer = "0"): CadEntity => ({
-  id,
-  layer,
-  type: "line",
-  a: p(...a),
-  b: p(...b),
-});
 const dim = (a: [number, number], b: [number, number], offset: number, label?: string): EntityOf<"dimension"> => ({
   id: "d",
   layer: "0",

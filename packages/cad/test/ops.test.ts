@@ -33,15 +33,8 @@ import {
   type CadEntity,
   type OpResult,
 } from "../src";
+import { line, p } from "./support/entities";
 
-const p = (x: number, y: number) => ({ x, y });
-const line = (id: string, a: [number, number], b: [number, number], layer = "0"): CadEntity => ({
-  id,
-  layer,
-  type: "line",
-  a: p(...a),
-  b: p(...b),
-});
 const drawingOf = (...entities: CadEntity[]): CadDrawing => ({ ...emptyDrawing(), entities });
 const byId = (r: OpResult, id: string) => (r.ok ? r.drawing.entities.find((e) => e.id === id) : undefined);
 const allFinite = (d: CadDrawing) => JSON.stringify(d).match(/null|NaN|Infinity/) === null;

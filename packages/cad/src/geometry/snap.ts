@@ -2,7 +2,7 @@ import type { CadDrawing, CadEntity, CadPoint } from "../model/types";
 import { angleOf, dist, rad, scaleBy, add } from "../model/points";
 import type { Stroke } from "./dimension";
 import { dimensionGeometry } from "./dimension";
-import { chainSegments, rectCorners } from "./segments";
+import { chainSegments, segmentsOf } from "./segments";
 import { entitiesNear, layerLookup } from "./hitTest";
 
 export type SnapKind = "endpoint" | "centre" | "midpoint" | "quadrant" | "perpendicular";
@@ -34,22 +34,10 @@ export const defaultSnapOptions: Omit<SnapOptions, "reach"> = {
 };
 
 function segmentsForSnap(e: CadEntity): Stroke[] {
-  switch (e.type) {
-    case "line":
-      return [[e.a, e.b]];
-    case "rect":
-      return chainSegments(rectCorners(e.a, e.b), true);
-    case "hatch":
-      return chainSegments(e.points, true);
-    case "polyline":
-      return chainSegments(e.points, e.closed);
-    case "dimension": {
-      const g = dimensionGeometry(e);
-      return [g.witness[0], g.witness[1], g.line];
-    }
-    default:
-      return [];
-  }
+  if (e.type === "hatch") return chainSegments(e.points, true);
+  if (e.type !== "dimension") return segmentsOf(e);
+  const g = dimensionGeometry(e);
+  return [g.witness[0], g.witness[1], g.line];
 }
 
 function footOn([a, b]: Stroke, p: CadPoint): CadPoint | undefined {

@@ -77,33 +77,33 @@ export function SheetsPanel({ sheets, openId, onOpen, onNew, onRename, onDelete 
             </button>
             {menu === sheet.id && (
               <div role="menu" className="absolute right-1 top-7 z-10 flex flex-col rounded border bg-white shadow">
-                <button
-                  type="button"
-                  role="menuitem"
-                  className="px-3 py-1 text-left hover:bg-ink-50"
+                <MenuItem
+                  label="Rename"
                   onClick={() => {
                     setMenu(null);
                     setRenaming(sheet.id);
                   }}
-                >
-                  Rename
-                </button>
-                <button
-                  type="button"
-                  role="menuitem"
-                  className="px-3 py-1 text-left hover:bg-ink-50"
+                />
+                <MenuItem
+                  label="Delete sheet"
                   onClick={() => {
                     setMenu(null);
                     void onDelete(sheet);
                   }}
-                >
-                  Delete sheet
-                </button>
+                />
               </div>
             )}
           </li>
         ))}
       </ul>
     </section>
+  );
+}
+
+function MenuItem({ label, onClick }: { label: string; onClick: () => void }) {
+  return (
+    <button type="button" role="menuitem" className="px-3 py-1 text-left hover:bg-ink-50" onClick={onClick}>
+      {label}
+    </button>
   );
 }
