@@ -1,7 +1,7 @@
 // Draws the sheet on a canvas: grid, axes, entities, preview, marquee and snap marker.
 import {
   dimensionGeometry,
-  entityBounds,
+  spatialIndexOf,
   entityFromPoints,
   hatchLines,
   inkOnTheme,
@@ -188,15 +188,9 @@ export function renderSheet(ctx: Ctx, width: number, height: number, s: CadEdito
   const drawing = drawingOf(s);
   const layers = layerLookup(drawing.layers);
   const selected = new Set(s.selection);
-  // Only what lies on the screen is drawn.
-  const minX = v.ox;
-  const maxX = v.ox + width * v.scale;
-  const minY = v.oy - height * v.scale;
-  const maxY = v.oy;
-  for (const e of shownEntities(s)) {
+  for (const e of visibleEntities(s, width, height)) {
     const layer = layers(e.layer);
     if (layer?.visible === false) continue;
-    if (!onScreen(e, minX, minY, maxX, maxY)) continue;
     ctx.lineWidth = selected.has(e.id) ? 2.5 : 1.4;
     drawEntity(ctx, v, e, selected.has(e.id) ? theme.selection : inkOnTheme(layer?.color ?? INK, theme));
   }
@@ -229,7 +223,13 @@ export function renderSheet(ctx: Ctx, width: number, height: number, s: CadEdito
   }
 }
 
-function onScreen(e: CadEntity, minX: number, minY: number, maxX: number, maxY: number): boolean {
-  const b = entityBounds(e);
-  return !(b.max.x < minX || b.min.x > maxX || b.max.y < minY || b.min.y > maxY);
+// Only what lies on the screen is drawn: the spatial index finds it, in drawing order.
+function visibleEntities(s: CadEditorState, width: number, height: number): readonly CadEntity[] {
+  const v = s.view;
+  const view = { min: { x: v.ox, y: v.oy - height * v.scale }, max: { x: v.ox + width * v.scale, y: v.oy } };
+  if (s.drag.kind === "move") return shownEntities(s);
+  const drawing = drawingOf(s);
+  return spatialIndexOf(drawing)
+    .search(view)
+    .map((order) => drawing.entities[order] as CadEntity);
 }
