@@ -1,4 +1,5 @@
 // The page of each route. A tool plugs in by replacing its placeholder here.
+import { lazy, Suspense } from "react";
 import { Route, Routes } from "react-router";
 import { HomePage } from "../pages/HomePage";
 import { NotFoundPage } from "../pages/NotFoundPage";
@@ -6,7 +7,9 @@ import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
 import { ToolPlaceholder } from "../pages/ToolPlaceholder";
 import { WorkspacePage } from "../pages/WorkspacePage";
-import { CadPage } from "../tools/cad/CadPage";
+
+// The CAD page and its drawing and PDF libraries load when it is first opened.
+const CadPage = lazy(() => import("../tools/cad/CadPage").then((m) => ({ default: m.CadPage })));
 
 const PLACEHOLDERS: Array<[string, string]> = [
   ["/chat", "Chat"],
@@ -24,7 +27,14 @@ export function AppRoutes() {
       <Route path="/workspace" element={<WorkspacePage />} />
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
-      <Route path="/cad" element={<CadPage />} />
+      <Route
+        path="/cad"
+        element={
+          <Suspense fallback={<p className="p-6 text-sm text-ink-500">Loading…</p>}>
+            <CadPage />
+          </Suspense>
+        }
+      />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}
