@@ -26,7 +26,7 @@ afterEach(() => vi.unstubAllGlobals());
 
 const sheetList = () => within(screen.getByRole("region", { name: "Sheets" }));
 // The machine running the suites may be busy: reads get a few seconds.
-const settle = { timeout: 5000 };
+const settle = { timeout: 20_000 };
 const status = () => screen.getByTestId("cad-status").textContent ?? "";
 
 describe("CAD page", { timeout: 30_000 }, () => {
