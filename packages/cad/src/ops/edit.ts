@@ -52,7 +52,11 @@ export function paste(
   return { clipboard: structuredClone(copies), result: added(withNeeded, copies) };
 }
 
-function mapSelected(drawing: CadDrawing, selection: readonly string[], change: (e: CadEntity) => CadEntity): OpResult {
+export function mapSelected(
+  drawing: CadDrawing,
+  selection: readonly string[],
+  change: (e: CadEntity) => CadEntity,
+): OpResult {
   const ids = new Set(selection);
   if (ids.size === 0) return { ok: false };
   const entities = drawing.entities.map((e) => (ids.has(e.id) ? change(e) : e));
@@ -66,5 +70,3 @@ export function moveToLayer(drawing: CadDrawing, selection: readonly string[], l
 export function nudge(drawing: CadDrawing, selection: readonly string[], dx: number, dy: number): OpResult {
   return mapSelected(drawing, selection, (e) => translateEntity(e, dx, dy));
 }
-
-export { mapSelected };
