@@ -10,7 +10,7 @@ DEBIAN_PACKAGES=(
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev libspdlog-dev
   libsodium-dev libbrotli-dev brotli libicu-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev
-  libxml2-utils
+  libxml2-utils python3-ezdxf poppler-utils
   dpkg-dev file desktop-file-utils
   clang-format clang-tidy
   nodejs npm

@@ -79,7 +79,6 @@ describe("application frame", () => {
     ["/monitor", "Monitor"],
     ["/convert", "Convert"],
     ["/hmi", "HMI/SCADA"],
-    ["/cad", "CAD"],
   ])("shows a placeholder for %s inside the frame", async (route, label) => {
     renderApp(route);
     expect(screen.getByRole("heading", { name: label })).toBeTruthy();

@@ -1,4 +1,5 @@
 // The page of each route. A tool plugs in by replacing its placeholder here.
+import { lazy, Suspense } from "react";
 import { Route, Routes } from "react-router";
 import { HomePage } from "../pages/HomePage";
 import { LadderPage } from "../tools/ladder/LadderPage";
@@ -10,11 +11,13 @@ import { DocumentsPage } from "../tools/documents/DocumentsPage";
 import { WorkspacePage } from "../pages/WorkspacePage";
 import { ChatPage } from "../tools/chat/ChatPage";
 
+// The CAD page and its drawing and PDF libraries load when it is first opened.
+const CadPage = lazy(() => import("../tools/cad/CadPage").then((m) => ({ default: m.CadPage })));
+
 const PLACEHOLDERS: Array<[string, string]> = [
   ["/monitor", "Monitor"],
   ["/convert", "Convert"],
   ["/hmi", "HMI/SCADA"],
-  ["/cad", "CAD"],
 ];
 
 export function AppRoutes() {
@@ -27,6 +30,14 @@ export function AppRoutes() {
       <Route path="/ladder" element={<LadderPage />} />
       <Route path="/chat" element={<ChatPage />} />
       <Route path="/documents" element={<DocumentsPage />} />
+      <Route
+        path="/cad"
+        element={
+          <Suspense fallback={<p className="p-6 text-sm text-ink-500">Loading…</p>}>
+            <CadPage />
+          </Suspense>
+        }
+      />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}

@@ -1,0 +1,122 @@
+import { screen, waitFor, within } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { renderApp } from "../../test/renderApp";
+import type { DocRecord } from "../../api/types";
+
+const record = (id: string, name: string, doc: string, updatedAt = "2026-01-01T08:00:00+00:00"): DocRecord => ({
+  id,
+  projectId: null,
+  name,
+  doc,
+  updatedAt,
+});
+
+const line = { id: "l1", layer: "0", type: "line", a: { x: 0, y: 0 }, b: { x: 10, y: 0 } };
+
+beforeEach(() => {
+  vi.stubGlobal(
+    "ResizeObserver",
+    class {
+      observe() {}
+      disconnect() {}
+    },
+  );
+});
+afterEach(() => vi.unstubAllGlobals());
+
+const sheetList = () => within(screen.getByRole("region", { name: "Sheets" }));
+// The machine running the suites may be busy: reads get a few seconds.
+const settle = { timeout: 20_000 };
+const status = () => screen.getByTestId("cad-status").textContent ?? "";
+
+describe("CAD page", { timeout: 30_000 }, () => {
+  it("creates exactly one Untitled drawing when none is stored, opens it and puts its id in the address", async () => {
+    const stored: DocRecord[] = [];
+    const { bridge } = renderApp("/cad", {
+      cad_list: () => stored,
+      list_projects: () => [],
+      cad_create: (args) => {
+        const made = record("new-1", String(args.name), String(args.doc));
+        stored.push(made);
+        return made;
+      },
+    });
+    expect(screen.getByText("Loading…")).toBeTruthy();
+    await waitFor(
+      () => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "Untitled drawing"),
+      settle,
+    );
+    expect(bridge.callsOf("cad_create")).toHaveLength(1);
+    expect(JSON.parse(String(bridge.callsOf("cad_create")[0]!.doc)).layers).toHaveLength(5);
+    expect(window.location.search).toBe("?id=new-1");
+    expect(status()).toContain("0 entities · 5 layers");
+  });
+
+  it("opens the newest sheet for an unknown id, and a stored {} as an empty drawing with the default layers", async () => {
+    renderApp("/cad?id=gone", {
+      cad_list: () => [
+        record("b", "Newest", "{}"),
+        record("a", "Older", JSON.stringify({ version: 1, layers: [], entities: [line] })),
+      ],
+      list_projects: () => [],
+    });
+    await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "Newest"), settle);
+    expect(window.location.search).toBe("?id=b");
+    expect(status()).toContain("0 entities · 5 layers");
+    expect(sheetList().getByRole("button", { name: "Newest" }).getAttribute("aria-current")).toBe("page");
+  });
+
+  it("opens a stored drawing with a broken entity, dropping only that one", async () => {
+    const doc = JSON.stringify({
+      version: 1,
+      layers: [],
+      entities: [line, { id: "bad", layer: "0", type: "circle", c: null, r: 5 }],
+    });
+    renderApp("/cad?id=a", { cad_list: () => [record("a", "Mixed", doc)], list_projects: () => [] });
+    await waitFor(() => expect(status()).toContain("1 entities"), settle);
+  });
+
+  it.each([
+    [
+      "the list cannot be read",
+      { cad_list: () => Promise.reject("db locked"), list_projects: () => [] },
+      "The saved drawings could not be read.",
+    ],
+    [
+      "the first drawing cannot be made",
+      { cad_list: () => [], list_projects: () => [], cad_create: () => Promise.reject("disk full") },
+      "A drawing could not be created.",
+    ],
+  ])("tells the user when %s", async (_, handlers, text) => {
+    renderApp("/cad", handlers);
+    await waitFor(() => expect(screen.getByText(text)).toBeTruthy(), settle);
+    expect(
+      screen.getByText("Drawings are stored on this machine. If this keeps happening, reopen the app."),
+    ).toBeTruthy();
+  });
+
+  it("keeps the open sheet and its edits when the lists are read again after a rename elsewhere", async () => {
+    let names = ["Alpha", "Beta"];
+    const { bridge } = renderApp("/cad?id=b", {
+      cad_list: () => [record("a", names[0]!, "{}"), record("b", names[1]!, "{}")],
+      list_projects: () => [],
+      cad_rename: (args) => {
+        names = names.map((n, i) => (["a", "b"][i] === args.id ? String(args.name) : n));
+        return true;
+      },
+    });
+    await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "Beta"), settle);
+    const { fireEvent } = await import("@testing-library/react");
+    fireEvent.change(screen.getByLabelText("Sheet name"), { target: { value: "Beta edited" } });
+    fireEvent.click(sheetList().getByRole("button", { name: "Options for Alpha" }));
+    fireEvent.click(screen.getByRole("menuitem", { name: "Rename" }));
+    const field = sheetList().getByLabelText("Sheet name");
+    fireEvent.change(field, { target: { value: "Alpha 2" } });
+    fireEvent.blur(field);
+    await waitFor(() => expect(sheetList().getByRole("button", { name: "Alpha 2" })).toBeTruthy(), settle);
+    expect(bridge.callsOf("cad_rename")).toEqual([{ id: "a", name: "Alpha 2" }]);
+    expect(window.location.search).toBe("?id=b");
+    expect(screen.getAllByLabelText("Sheet name")[0]).toHaveProperty("value", "Beta edited");
+    expect(screen.getByTitle("Unsaved changes")).toBeTruthy();
+  });
+});

@@ -1,0 +1,90 @@
+// Symbols, sheet frames and sheet-set templates to insert.
+import { useState } from "react";
+import { cadSymbols, sheetSetTemplates, sheetSizes, type SymbolFamily } from "@kirv/cad";
+
+type Tab = "Sheets" | "Schematic" | "Panel";
+
+export interface LibraryPanelProps {
+  onTemplate: (id: string) => void;
+  onSymbol: (id: string) => void;
+  onFrame: (sizeId: string) => void;
+}
+
+export function LibraryPanel({ onTemplate, onSymbol, onFrame }: LibraryPanelProps) {
+  const [tab, setTab] = useState<Tab>("Sheets");
+  const family: SymbolFamily = tab === "Panel" ? "panel" : "schematic";
+  return (
+    <section aria-label="Library" className="flex min-h-0 flex-col text-[12px]">
+      <div role="tablist" className="flex gap-1 border-b px-1">
+        {(["Sheets", "Schematic", "Panel"] as const).map((name) => (
+          <button
+            key={name}
+            type="button"
+            role="tab"
+            aria-selected={tab === name}
+            className={`px-2 py-1 ${tab === name ? "border-b-2 border-ink-700 font-semibold" : ""}`}
+            onClick={() => setTab(name)}
+          >
+            {name}
+          </button>
+        ))}
+      </div>
+      <div className="min-h-0 overflow-auto p-1">
+        {tab === "Sheets" ? (
+          <>
+            <p className="px-1 pb-2 text-ink-500">
+              A working sheet from the standard set, numbered and laid out, with its title block filled from the
+              project. Drawn to be corrected rather than admired.
+            </p>
+            {sheetSetTemplates.map((t) => (
+              <button
+                key={t.id}
+                type="button"
+                title={t.note}
+                className="block w-full rounded px-1 py-1 text-left hover:bg-ink-50"
+                onClick={() => onTemplate(t.id)}
+              >
+                {t.sheet} {t.name} <span className="text-ink-400">{t.sheetSize}</span>
+              </button>
+            ))}
+          </>
+        ) : (
+          <>
+            {cadSymbols
+              .filter((s) => s.family === family)
+              .map((s) => (
+                <button
+                  key={s.id}
+                  type="button"
+                  title={s.note}
+                  className="block w-full rounded px-1 py-1 text-left hover:bg-ink-50"
+                  onClick={() => onSymbol(s.id)}
+                >
+                  {s.name} <span className="text-ink-400">{s.size}</span>
+                </button>
+              ))}
+            {tab === "Panel" && (
+              <div className="mt-2 border-t pt-2">
+                <p className="font-semibold">Sheet and title block</p>
+                <p className="text-ink-500">Filled from the project, the client and your company profile.</p>
+                <div className="mt-1 flex flex-wrap gap-1">
+                  {sheetSizes.map((size) => (
+                    <button
+                      key={size.id}
+                      type="button"
+                      title={`${size.name}, ${size.w} x ${size.h} mm`}
+                      className="rounded border px-2 py-0.5 hover:bg-ink-50"
+                      onClick={() => onFrame(size.id)}
+                    >
+                      {size.id}
+                    </button>
+                  ))}
+                </div>
+              </div>
+            )}
+          </>
+        )}
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,235 @@
+// Draws the sheet on a canvas: grid, axes, entities, preview, marquee and snap marker.
+import {
+  dimensionGeometry,
+  spatialIndexOf,
+  entityFromPoints,
+  hatchLines,
+  inkOnTheme,
+  layerLookup,
+  rectCorners,
+  INK,
+  type CadEntity,
+  type CadPoint,
+  type CadTheme,
+  type CadView,
+} from "@kirv/cad";
+import { drawingOf, shownEntities, type CadEditorState } from "./core/editorState";
+import { countOf } from "./core/tools";
+import { toScreen } from "./core/view";
+
+type Ctx = CanvasRenderingContext2D;
+
+function path(ctx: Ctx, v: CadView, points: readonly CadPoint[], closed: boolean): void {
+  ctx.beginPath();
+  points.forEach((p, i) => {
+    const s = toScreen(v, p);
+    if (i === 0) ctx.moveTo(s.x, s.y);
+    else ctx.lineTo(s.x, s.y);
+  });
+  if (closed) ctx.closePath();
+  ctx.stroke();
+}
+
+const finite = (...values: number[]) => values.every(Number.isFinite);
+
+export function drawEntity(ctx: Ctx, v: CadView, e: CadEntity, colour: string): void {
+  ctx.strokeStyle = colour;
+  ctx.fillStyle = colour;
+  const px = (mm: number) => mm / v.scale;
+  switch (e.type) {
+    case "line":
+      return path(ctx, v, [e.a, e.b], false);
+    case "rect":
+      return path(ctx, v, rectCorners(e.a, e.b), true);
+    case "polyline":
+      return path(ctx, v, e.points, e.closed);
+    case "circle":
+    case "arc": {
+      const c = toScreen(v, e.c);
+      const r = Math.max(0.5, px(e.r));
+      if (!finite(c.x, c.y, r)) return;
+      ctx.beginPath();
+      // Counter-clockwise in model space is anticlockwise on the flipped screen.
+      if (e.type === "circle") ctx.arc(c.x, c.y, r, 0, Math.PI * 2);
+      else ctx.arc(c.x, c.y, r, (-e.start * Math.PI) / 180, (-e.end * Math.PI) / 180, true);
+      ctx.stroke();
+      return;
+    }
+    case "ellipse": {
+      const c = toScreen(v, e.c);
+      ctx.beginPath();
+      ctx.ellipse(c.x, c.y, Math.max(0.5, px(e.rx)), Math.max(0.5, px(e.ry)), 0, 0, Math.PI * 2);
+      ctx.stroke();
+      return;
+    }
+    case "text": {
+      const size = px(e.height);
+      if (size < 3) return;
+      const at = toScreen(v, e.at);
+      ctx.font = `${size}px sans-serif`;
+      ctx.textAlign = "left";
+      ctx.fillText(e.text, at.x, at.y);
+      return;
+    }
+    case "point": {
+      const at = toScreen(v, e.at);
+      ctx.beginPath();
+      ctx.moveTo(at.x - 4, at.y);
+      ctx.lineTo(at.x + 4, at.y);
+      ctx.moveTo(at.x, at.y - 4);
+      ctx.lineTo(at.x, at.y + 4);
+      ctx.stroke();
+      return;
+    }
+    case "hatch": {
+      path(ctx, v, e.points, true);
+      ctx.save();
+      if (e.pattern === "solid") {
+        ctx.globalAlpha = 0.28;
+        ctx.fill();
+      } else {
+        ctx.globalAlpha = 0.75;
+        const lines = [
+          ...hatchLines(e.points, e.spacing, e.angle),
+          ...(e.pattern === "cross" ? hatchLines(e.points, e.spacing, e.angle + 90) : []),
+        ];
+        for (const s of lines) path(ctx, v, s, false);
+      }
+      ctx.restore();
+      return;
+    }
+    case "leader": {
+      path(ctx, v, [e.from, e.to], false);
+      const from = toScreen(v, e.from);
+      const to = toScreen(v, e.to);
+      const side = e.to.x >= e.from.x ? 1 : -1;
+      ctx.beginPath();
+      ctx.moveTo(to.x, to.y);
+      ctx.lineTo(to.x + 14 * side, to.y);
+      ctx.stroke();
+      const angle = Math.atan2(to.y - from.y, to.x - from.x);
+      ctx.beginPath();
+      ctx.moveTo(from.x, from.y);
+      for (const turn of [0.32, -0.32]) {
+        ctx.lineTo(from.x + Math.cos(angle + turn) * 9.5, from.y + Math.sin(angle + turn) * 9.5);
+      }
+      ctx.closePath();
+      ctx.fill();
+      const size = px(e.height);
+      if (size >= 3) {
+        ctx.font = `${size}px sans-serif`;
+        ctx.textAlign = side > 0 ? "left" : "right";
+        ctx.fillText(e.text, to.x + (14 + 2) * side, to.y - 2);
+      }
+      return;
+    }
+    case "dimension": {
+      const g = dimensionGeometry(e);
+      for (const s of [...g.witness, g.line, ...g.arrows]) path(ctx, v, s, false);
+      const size = px(e.height);
+      if (size < 3) return;
+      const at = toScreen(v, g.text.at);
+      ctx.save();
+      ctx.translate(at.x, at.y);
+      ctx.rotate((-g.text.angle * Math.PI) / 180);
+      ctx.font = `${size}px monospace`;
+      ctx.textAlign = "center";
+      ctx.textBaseline = "middle";
+      ctx.fillText(g.text.value, 0, 0);
+      ctx.restore();
+      return;
+    }
+  }
+}
+
+function preview(s: CadEditorState): CadEntity[] | CadPoint[][] {
+  const pointer = s.snap?.point ?? s.pointer;
+  if (!pointer || s.points.length === 0) return [];
+  const first = s.points[0] as CadPoint;
+  if (s.tool === "polyline" || s.tool === "hatch") return [[...s.points, pointer]];
+  if (s.tool === "leader" || s.tool === "measure") return [[first, pointer]];
+  if ((s.tool === "arc" || s.tool === "dimension") && s.points.length === 1) return [[first, pointer]];
+  if (countOf(s.tool) === undefined) return [];
+  const e = entityFromPoints(s.tool as "line", [...s.points, pointer], "preview", s.activeLayer);
+  return e ? [e] : [];
+}
+
+export function renderSheet(ctx: Ctx, width: number, height: number, s: CadEditorState, theme: CadTheme): void {
+  const v = s.view;
+  ctx.fillStyle = theme.background;
+  ctx.fillRect(0, 0, width, height);
+  ctx.lineWidth = 1;
+  if (10 / v.scale > 5) {
+    ctx.strokeStyle = theme.grid;
+    ctx.beginPath();
+    const x0 = Math.floor(v.ox / 10) * 10;
+    for (let x = x0; x <= v.ox + width * v.scale; x += 10) {
+      const sx = (x - v.ox) / v.scale;
+      ctx.moveTo(sx, 0);
+      ctx.lineTo(sx, height);
+    }
+    const y0 = Math.floor((v.oy - height * v.scale) / 10) * 10;
+    for (let y = y0; y <= v.oy; y += 10) {
+      const sy = (v.oy - y) / v.scale;
+      ctx.moveTo(0, sy);
+      ctx.lineTo(width, sy);
+    }
+    ctx.stroke();
+  }
+  const origin = toScreen(v, { x: 0, y: 0 });
+  ctx.strokeStyle = theme.axis;
+  ctx.beginPath();
+  ctx.moveTo(origin.x, 0);
+  ctx.lineTo(origin.x, height);
+  ctx.moveTo(0, origin.y);
+  ctx.lineTo(width, origin.y);
+  ctx.stroke();
+
+  const drawing = drawingOf(s);
+  const layers = layerLookup(drawing.layers);
+  const selected = new Set(s.selection);
+  for (const e of visibleEntities(s, width, height)) {
+    const layer = layers(e.layer);
+    if (layer?.visible === false) continue;
+    ctx.lineWidth = selected.has(e.id) ? 2.5 : 1.4;
+    drawEntity(ctx, v, e, selected.has(e.id) ? theme.selection : inkOnTheme(layer?.color ?? INK, theme));
+  }
+
+  ctx.save();
+  ctx.setLineDash([4, 3]);
+  ctx.lineWidth = 1.4;
+  for (const item of preview(s)) {
+    if (Array.isArray(item)) {
+      ctx.strokeStyle = theme.selection;
+      path(ctx, v, item, false);
+    } else drawEntity(ctx, v, item, theme.selection);
+  }
+  if (s.drag.kind === "marquee") {
+    const a = toScreen(v, s.drag.from);
+    const b = toScreen(v, s.drag.to);
+    ctx.setLineDash([5, 3]);
+    ctx.strokeStyle = theme.selection;
+    ctx.strokeRect(a.x, a.y, b.x - a.x, b.y - a.y);
+    ctx.globalAlpha = 0.08;
+    ctx.fillStyle = theme.selection;
+    ctx.fillRect(a.x, a.y, b.x - a.x, b.y - a.y);
+  }
+  ctx.restore();
+  if (s.snap) {
+    const at = toScreen(v, s.snap.point);
+    ctx.strokeStyle = theme.snap;
+    ctx.lineWidth = 1.4;
+    ctx.strokeRect(at.x - 4, at.y - 4, 8, 8);
+  }
+}
+
+// Only what lies on the screen is drawn: the spatial index finds it, in drawing order.
+function visibleEntities(s: CadEditorState, width: number, height: number): readonly CadEntity[] {
+  const v = s.view;
+  const view = { min: { x: v.ox, y: v.oy - height * v.scale }, max: { x: v.ox + width * v.scale, y: v.oy } };
+  if (s.drag.kind === "move") return shownEntities(s);
+  const drawing = drawingOf(s);
+  return spatialIndexOf(drawing)
+    .search(view)
+    .map((order) => drawing.entities[order] as CadEntity);
+}

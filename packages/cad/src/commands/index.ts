@@ -1,0 +1,4 @@
+export * from "./cadCommands";
+export * from "./parseCoordinate";
+export * from "./entityFromPoints";
+export * from "./commandLine";

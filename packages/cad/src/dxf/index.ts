@@ -1,0 +1,2 @@
+export * from "./writeDxf";
+export * from "./readDxf";

@@ -1,0 +1,4 @@
+export * from "./symbols";
+export * from "./sheetSizes";
+export * from "./titleBlock";
+export * from "./templates";

@@ -1,0 +1,4 @@
+export * from "./types";
+export * from "./layers";
+export * from "./ids";
+export * from "./points";

@@ -1,0 +1,2 @@
+export * from "./pdfLayout";
+export * from "./exportPdf";
