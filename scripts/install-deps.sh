@@ -11,7 +11,7 @@ DEBIAN_PACKAGES=(
   libsodium-dev libbrotli-dev brotli libicu-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev
   libxml2-utils
-  clang-format clang-tidy
+  clang-format clang-tidy clang libclang-rt-14-dev
   nodejs npm
   xvfb xauth xdotool dbus-x11 chromium curl
 )

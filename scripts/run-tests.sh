@@ -32,6 +32,15 @@ if [ -z "$total" ]; then status=1; echo "CTest ran no test"; fi
 passed=$((passed + ${total:-0} - ${cfail:-0})); failed=$((failed + ${cfail:-0}))
 echo "== C++: $(( ${total:-0} - ${cfail:-0} )) passed, ${cfail:-0} failed"
 
+FUZZ_DIR="${FUZZ_DIR:-build-fuzz}"
+echo "== Fuzzing (libFuzzer, about 30 s a target)"
+if [ -d "$FUZZ_DIR/apps/desktop/fuzz" ]; then
+  if bash scripts/run-fuzz.sh "$FUZZ_DIR" "${FUZZ_SECONDS:-30}" 2>&1 | tee "$LOGS/fuzz.log"; then :; else status=1; fi
+  count "Fuzzing" "$LOGS/fuzz.log" 'fuzz: [0-9]+ passed' '[0-9]+ failed$'
+else
+  status=1; failed=$((failed + 1)); echo "no fuzz build in $FUZZ_DIR (make fuzz-build)"
+fi
+
 echo "== TypeScript (Vitest)"
 if npx vitest run 2>&1 | tee "$LOGS/vitest.log"; then :; else status=1; fi
 sed -i 's/\x1b\[[0-9;]*m//g' "$LOGS/vitest.log"
