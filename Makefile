@@ -2,12 +2,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
+# The clang build with the sanitizers and the fuzz targets.
 FUZZ_DIR ?= build-fuzz
-SANITIZE_DIR ?= build-sanitize
 FUZZ_SECONDS ?= 300
-CLANG := -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-
-.PHONY: run test deps web build clean lint format fuzz fuzz-build sanitize
+.PHONY: run test deps web build clean lint format fuzz fuzz-configure fuzz-build sanitize
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,24 +23,27 @@ run: build
 test: build fuzz-build
 	@FUZZ_DIR=$(FUZZ_DIR) bash scripts/run-tests.sh $(BUILD_DIR)
 
-# The libFuzzer targets (clang, with the sanitizers), each run for FUZZ_SECONDS.
-fuzz-build: deps
-	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CLANG) -DKIRV_FUZZ=ON
+# The clang build with AddressSanitizer and UndefinedBehaviorSanitizer.
+fuzz-configure: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKIRV_FUZZ=ON
+
+fuzz-build: fuzz-configure
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target kirv_fuzz_targets
 
+# Each libFuzzer target for FUZZ_SECONDS.
 fuzz: fuzz-build
 	bash scripts/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# The C++ suites under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: web
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CLANG) -DKIRV_SANITIZE=ON
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && \
+# The C++ suites under the sanitizers; the GTK stack's own leaks are suppressed.
+sanitize: web fuzz-configure
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cd $(FUZZ_DIR) && \
 	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) apps/web/dist
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) apps/web/dist
 
 # Formatting, types, ESLint layer rules and clang-tidy (make test runs them too).
 lint: build

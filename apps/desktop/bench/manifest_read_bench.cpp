@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,7 @@ std::string manifest_text(std::size_t tags) {
     return to_json_text(project_manifest_to_json(manifest));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run_bench(int argc, char** argv) {
     std::vector<std::size_t> sizes{10'000, 100'000, 1'000'000};
     if (argc > 1) {
         sizes.clear();
@@ -61,4 +60,15 @@ int main(int argc, char** argv) {
         std::printf("%10zu %12zu %12.1f %14.1f\n", tags, text.size(), best_ms, best_ms * 1e6 / double(tags));
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run_bench(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "manifest read benchmark: %s\n", e.what());
+        return 1;
+    }
 }

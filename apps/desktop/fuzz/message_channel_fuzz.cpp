@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     auto answers = std::make_shared<std::atomic<int>>(0);
-    channel.receive(text, [answers](std::int64_t, Result<Json>) { ++*answers; });
+    channel.receive(text, [answers](std::int64_t, const Result<Json>&) { ++*answers; });
     if (!carries_id(text))
         return 0;
     // Worker calls answer from their thread.
