@@ -2,7 +2,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps web build package clean lint format
+# The clang build with the sanitizers and the fuzz targets.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 300
+.PHONY: run test deps web build package clean lint format fuzz fuzz-configure fuzz-build sanitize
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,11 +24,30 @@ run: build
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
-test: build
-	@bash scripts/run-tests.sh $(BUILD_DIR)
+test: build fuzz-build
+	@FUZZ_DIR=$(FUZZ_DIR) bash scripts/run-tests.sh $(BUILD_DIR)
+
+# The clang build with AddressSanitizer and UndefinedBehaviorSanitizer.
+fuzz-configure: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKIRV_FUZZ=ON
+
+fuzz-build: fuzz-configure
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target kirv_fuzz_targets
+
+# Each libFuzzer target for FUZZ_SECONDS.
+fuzz: fuzz-build
+	bash scripts/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The C++ suites under the sanitizers; the GTK stack's own leaks are suppressed.
+sanitize: web fuzz-configure
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cd $(FUZZ_DIR) && \
+	  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) apps/web/dist
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) apps/web/dist
 
 # Formatting, types, ESLint layer rules and clang-tidy (make test runs them too).
 lint: build

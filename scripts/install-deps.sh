@@ -12,7 +12,7 @@ DEBIAN_PACKAGES=(
   libgtest-dev libgmock-dev libcpp-httplib-dev
   libxml2-utils python3-ezdxf poppler-utils
   dpkg-dev file desktop-file-utils
-  clang-format clang-tidy
+  clang-format clang-tidy clang libclang-rt-14-dev
   nodejs npm
   xvfb xauth xdotool dbus-x11 chromium curl
 )

@@ -39,6 +39,15 @@ kf=$(grep -aoE '^package: [0-9]+ passed, [0-9]+ failed' "$LOGS/package.log" | gr
 passed=$((passed + ${kp:-0})); failed=$((failed + ${kf:-1}))
 echo "== Debian package: ${kp:-0} passed, ${kf:-1} failed"
 
+FUZZ_DIR="${FUZZ_DIR:-build-fuzz}"
+echo "== Fuzzing (libFuzzer, about 30 s a target)"
+if [ -d "$FUZZ_DIR/apps/desktop/fuzz" ]; then
+  if bash scripts/run-fuzz.sh "$FUZZ_DIR" "${FUZZ_SECONDS:-30}" 2>&1 | tee "$LOGS/fuzz.log"; then :; else status=1; fi
+  count "Fuzzing" "$LOGS/fuzz.log" 'fuzz: [0-9]+ passed' '[0-9]+ failed$'
+else
+  status=1; failed=$((failed + 1)); echo "no fuzz build in $FUZZ_DIR (make fuzz-build)"
+fi
+
 echo "== TypeScript (Vitest)"
 if npx vitest run 2>&1 | tee "$LOGS/vitest.log"; then :; else status=1; fi
 sed -i 's/\x1b\[[0-9;]*m//g' "$LOGS/vitest.log"

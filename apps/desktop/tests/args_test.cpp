@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kirv {
 namespace {
 
@@ -73,6 +75,15 @@ TEST(Args, DecodesStrictlyAndNamesTheFailingKey) {
         {"f32 from a float", R"({"t":0.25})", [](const Args& a) { return show(a.optional_f32("t")); }, "0.250000"},
         {"f32 from text", R"({"t":"0.2"})", [](const Args& a) { return show(a.optional_f32("t")); },
          "error: invalid args `t` for command `cmd`: invalid type: string \"0.2\", expected f32"},
+        {"f32 largest float", R"({"t":3.4028234663852886e38})", [](const Args& a) { return show(a.f32("t")); },
+         std::to_string(std::numeric_limits<float>::max())},
+        {"f32 smallest float", R"({"t":-3.4028234663852886e38})", [](const Args& a) { return show(a.f32("t")); },
+         std::to_string(-std::numeric_limits<float>::max())},
+        {"f32 past the float range", R"({"t":1e308})", [](const Args& a) { return show(a.f32("t")); },
+         "error: invalid args `t` for command `cmd`: invalid value: floating point `1e+308`, expected f32"},
+        {"f32 past the negative float range", R"({"t":-3.5e38})",
+         [](const Args& a) { return show(a.optional_f32("t")); },
+         "error: invalid args `t` for command `cmd`: invalid value: floating point `-3.5e+38`, expected f32"},
         {"unknown keys are ignored", R"({"key":"v","other":1})", [](const Args& a) { return show(a.text("key")); },
          "v"},
     };
@@ -93,6 +104,14 @@ TEST(Args, StructuredArgumentsCarryTheDecodersDetail) {
               "invalid args `messages` for command `c`: expected a list");
     EXPECT_EQ(Args("c", Json::object()).structured<int>("messages", decode).error().message,
               "invalid args `messages` for command `c`: command c missing required key messages");
+
+    // Optional: absent or null is none; a present value goes through the decoder.
+    EXPECT_EQ(Args("c", Json::object()).optional_structured<int>("filters", decode).value(), std::nullopt);
+    EXPECT_EQ(Args("c", Json::parse(R"({"filters":null})")).optional_structured<int>("filters", decode).value(),
+              std::nullopt);
+    EXPECT_EQ(Args("c", Json::parse(R"({"filters":[1]})")).optional_structured<int>("filters", decode).value(), 1);
+    EXPECT_EQ(Args("c", Json::parse(R"({"filters":5})")).optional_structured<int>("filters", decode).error().message,
+              "invalid args `filters` for command `c`: expected a list");
 }
 
 }  // namespace

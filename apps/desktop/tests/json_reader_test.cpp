@@ -35,6 +35,49 @@ TEST(JsonReader, KeepsKeyOrderAndRefusesRepeatedKeysWhereAsked) {
     }
 }
 
+TEST(JsonReader, RefusesTextNestedDeeperThanTheLimit) {
+    auto arrays = [](std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    auto objects = [](std::size_t levels) {
+        std::string text;
+        for (std::size_t i = 0; i < levels; ++i)
+            text += R"({"k":)";
+        text += "0";
+        return text + std::string(levels, '}');
+    };
+    std::string long_list = "0";
+    for (int i = 0; i < 100'000; ++i)
+        long_list += ",1";
+    struct Case {
+        std::string what;
+        std::string text;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"512 arrays", arrays(512), false},
+        {"513 arrays", arrays(513), true},
+        {"60,000 arrays", arrays(60'000), true},
+        {"512 objects", objects(512), false},
+        {"513 objects", objects(513), true},
+        {"60,000 objects", objects(60'000), true},
+        {"deep after a long list", "[" + long_list + "," + arrays(600) + "]", true},
+        {"depth falls back after each sibling", "[" + arrays(511) + "," + arrays(511) + "," + objects(511) + "]",
+         false},
+        {"an unclosed deep prefix", std::string(70'000, '['), true},
+    };
+    for (const auto& c : cases) {
+        for (auto duplicates : {DuplicateKeys::Allow, DuplicateKeys::Refuse}) {
+            auto read = read_json(c.text, duplicates);
+            if (c.refused) {
+                ASSERT_FALSE(read.ok()) << c.what;
+                EXPECT_EQ(read.error().message, "nested deeper than 512 levels") << c.what;
+            } else {
+                ASSERT_TRUE(read.ok()) << c.what << ": " << read.error().message;
+                EXPECT_EQ(to_json_text(read.value()), c.text) << c.what;
+            }
+        }
+    }
+}
+
 TEST(JsonReader, RefusesInvalidUtf8AndWritesItWithoutThrowing) {
     const std::string bad = "\"caf\xc3\"";
     auto read = read_json(bad, DuplicateKeys::Refuse);

@@ -87,6 +87,78 @@ TEST_F(Channel, RefusesBadMessagesWithoutCrashing) {
     EXPECT_EQ(answers[30], "error: message refused: larger than 268435456 bytes");
 }
 
+// `levels` arrays, one inside the other.
+std::string nested(std::size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
+// {"id":…,"token":"secret","cmd":…,"args":…}
+std::string call(int id, const std::string& cmd, const std::string& args) {
+    return R"({"id":)" + std::to_string(id) + R"(,"token":"secret","cmd":")" + cmd + R"(","args":)" + args + "}";
+}
+
+TEST_F(Channel, RefusesMalformedCallsAndStaysAlive) {
+    // The message is one level and its arguments another: 510 arrays inside
+    // them reach the limit of 512, one more passes it.
+    const std::string deepest = R"({"a":)" + nested(510) + R"(,"b":0})";
+    const std::string too_deep = R"({"a":)" + nested(511) + R"(,"b":0})";
+    const std::string far_too_deep = R"({"a":)" + nested(60'000) + R"(,"b":0})";
+    const std::string refused_deep = "error: message refused: nested deeper than 512 levels";
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"shell:dialog.open", R"({"title":5})",
+         "error: invalid args `title` for command `shell:dialog.open`: invalid type: integer `5`, expected a string"},
+        {"shell:dialog.save", R"({"defaultName":{}})",
+         "error: invalid args `defaultName` for command `shell:dialog.save`: invalid type: map, expected a string"},
+        {"shell:dialog.save", R"({"filters":[{"name":5}]})",
+         "error: invalid args `filters` for command `shell:dialog.save`: invalid type: integer `5`, expected a "
+         "string at filters[0].name"},
+        {"shell:dialog.open", R"({"filters":[{"name":"PLC","extensions":["l5x",7]}]})",
+         "error: invalid args `filters` for command `shell:dialog.open`: invalid type: integer `7`, expected a "
+         "string at filters[0].extensions[1]"},
+        {"shell:dialog.open", R"({"filters":[{"name":"PLC"}]})",
+         "error: invalid args `filters` for command `shell:dialog.open`: missing field `extensions` at filters[0]"},
+        {"shell:dialog.open", R"({"filters":[{"extensions":[]}]})",
+         "error: invalid args `filters` for command `shell:dialog.open`: missing field `name` at filters[0]"},
+        {"shell:dialog.open", R"({"filters":["l5x"]})",
+         "error: invalid args `filters` for command `shell:dialog.open`: invalid type: string \"l5x\", expected a "
+         "map at filters[0]"},
+        {"shell:dialog.open", R"({"filters":"l5x"})",
+         "error: invalid args `filters` for command `shell:dialog.open`: invalid type: string \"l5x\", expected a "
+         "sequence"},
+        {"shell:dialog.confirm", R"({"message":[]})",
+         "error: invalid args `message` for command `shell:dialog.confirm`: invalid type: sequence, expected a "
+         "string"},
+        {"shell:dialog.message", "{}",
+         "error: invalid args `message` for command `shell:dialog.message`: command shell:dialog.message missing "
+         "required key message"},
+        {"shell:opener.open_url", R"({"url":null})",
+         "error: invalid args `url` for command `shell:opener.open_url`: invalid type: null, expected a string"},
+        {"shell:opener.reveal_item", R"({"path":1})",
+         "error: invalid args `path` for command `shell:opener.reveal_item`: invalid type: integer `1`, expected a "
+         "string"},
+        {"ollama_chat_stream", R"({"channelId":"c","messages":[],"model":"m","temperature":1e308})",
+         "error: invalid args `temperature` for command `ollama_chat_stream`: invalid value: floating point "
+         "`1e+308`, expected f32"},
+        // Nesting up to the limit is served, past it refused before anything is built.
+        {"ping", deepest, R"("pong")"},
+        {"shell:dialog.open", deepest, "null"},
+        {"ping", too_deep, refused_deep},
+        {"ping", far_too_deep, refused_deep},
+        {"shell:dialog.open", far_too_deep, refused_deep},
+        {"test_emit_events", R"({"event":"e","payloads":)" + nested(60'000) + "}", refused_deep},
+    };
+    int id = 100;
+    for (const auto& [cmd, args, expected] : cases) {
+        auto answers = send(call(++id, cmd, args));
+        ASSERT_EQ(answers.size(), 1u) << cmd << " " << args.substr(0, 80);
+        EXPECT_EQ(answers[id], expected) << cmd << " " << args.substr(0, 80);
+        // Still alive and serving.
+        EXPECT_EQ(send(call(++id, "ping", "{}"))[id], R"("pong")");
+    }
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_TRUE(shell.opened.empty());
+}
+
 TEST(SalvageCallId, ReadsOnlyALeadingId) {
     EXPECT_EQ(salvage_call_id(R"({"id":42,"token")"), 42);
     EXPECT_EQ(salvage_call_id(R"({"token":"x","id":42})"), std::nullopt);

@@ -8,7 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "common/file_writes.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace kirv {
 namespace {
@@ -71,6 +80,82 @@ TEST(SetupApp, RecreatesAMissingTableAndLeavesTheRest) {
     SqliteProbe probe(app / "projects.db");
     EXPECT_EQ(probe.one("SELECT count(*) FROM kv"), "0");
     EXPECT_EQ(probe.rows("SELECT id FROM conversations"), std::vector<std::string>{"c"});
+}
+
+std::vector<std::string> names_in(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Kills a process that rewrites settings.json over and over while a write is
+// under way; answers the temporary files it left.
+std::vector<std::string> kill_during_settings_writes(const std::filesystem::path& app) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const std::string content(std::size_t{32} * 1024 * 1024, 'x');
+            for (;;)
+                (void)replace_file(app / "settings.json", content);
+        }
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (names_in(app).size() < 2 && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        std::vector<std::string> left;
+        for (const auto& name : names_in(app))
+            if (name != "settings.json")
+                left.push_back(name);
+        if (!left.empty())
+            return left;
+    }
+    return {};
+}
+
+TEST(SetupApp, RemovesWhatAKilledSettingsWriteLeftAndNothingElse) {
+    TempDir home;
+    const auto app = home / "io.kirv.studio";
+    std::filesystem::create_directories(app);
+    std::ofstream(app / "settings.json") << "{}";
+    const auto left = kill_during_settings_writes(app);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].starts_with(".settings.json.") && left[0].ends_with(".tmp")) << left[0];
+
+    // Names like the temporary ones that the studio does not write, and one it
+    // writes for another file.
+    const std::vector<std::string> kept{
+        ".settings.json.0A1B2C3D.tmp",
+        ".settings.json.0a1b2c3.tmp",
+        ".settings.json.0a1b2c3d9.tmp",
+        "settings.json.0a1b2c3d.tmp",
+        "..0a1b2c3d.tmp",
+        ".settings.json.0a1b2c3g.tmp",
+        ".settings.json-0a1b2c3d.tmp",
+        ".settings.json.0a1b2c3d.tmp.bak",
+    };
+    for (const auto& name : kept)
+        std::ofstream(app / name) << "keep";
+    std::ofstream(app / ".notes.txt.12345678.tmp") << "cut";
+    std::filesystem::create_directory(app / ".folder.0a1b2c3d.tmp");
+    std::ofstream(home / "outside") << "outside";
+    std::filesystem::create_symlink(home / "outside", app / ".link.0a1b2c3d.tmp");
+
+    DataDirShell shell(app);
+    auto state = setup_app(shell);
+    ASSERT_TRUE(state.ok()) << state.error().message;
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(app / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(app / left[0]));
+    EXPECT_FALSE(std::filesystem::exists(app / ".notes.txt.12345678.tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(app / ".folder.0a1b2c3d.tmp"));
+    EXPECT_TRUE(std::filesystem::is_symlink(app / ".link.0a1b2c3d.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(home / "outside"));
+    // The settings file itself is whole: the old content or a complete new one.
+    const auto size = std::filesystem::file_size(app / "settings.json");
+    EXPECT_TRUE(size == 2 || size == 32 * 1024 * 1024) << size;
 }
 
 TEST(SetupApp, EndsWithTheMessageOfTheFailingStep) {

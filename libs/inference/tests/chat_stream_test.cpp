@@ -184,7 +184,11 @@ TEST_F(ChatStreamAgainstModelServer, YieldsEachItemAsItArrivesWithNoTimeLimit) {
     }
     EXPECT_EQ(text, "1234");
     ASSERT_EQ(arrivals.size(), 5u);
-    EXPECT_LT(arrivals[0].count(), 1400);
+    // The server sleeps between pieces, so no load makes it send the fourth
+    // before 2,800 ms or the end before 3,500 ms: a first item before 2,800 ms
+    // shows that it was handed out as it arrived, with seconds to spare on a
+    // busy machine.
+    EXPECT_LT(arrivals[0].count(), 2800);
     EXPECT_GE(arrivals[4].count(), 3400);
 }
 

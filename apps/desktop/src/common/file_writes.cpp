@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -42,6 +43,26 @@ void sync_folder(const std::filesystem::path& folder) {
         ::fsync(fd.get());
 }
 
+constexpr std::size_t kTemporaryTagLength = 8;
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// ".settings.json.1f3a9c0e.tmp" for "settings.json".
+std::string temporary_name(const std::string& target_name) {
+    return "." + target_name + "." + new_uuid_v4().substr(0, kTemporaryTagLength) + std::string(kTemporarySuffix);
+}
+
+bool is_temporary_name(std::string_view name) {
+    // "." + at least one character + "." + tag + suffix
+    const std::size_t fixed = 2 + kTemporaryTagLength + kTemporarySuffix.size();
+    if (name.size() <= fixed || name.front() != '.' || !name.ends_with(kTemporarySuffix))
+        return false;
+    name.remove_suffix(kTemporarySuffix.size());
+    const std::string_view tag = name.substr(name.size() - kTemporaryTagLength);
+    const bool hex =
+        std::all_of(tag.begin(), tag.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return hex && name[name.size() - kTemporaryTagLength - 1] == '.';
+}
+
 }  // namespace
 
 std::string system_error_text(int error_number) {
@@ -50,13 +71,12 @@ std::string system_error_text(int error_number) {
 
 Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes, unsigned new_file_mode) {
     const std::filesystem::path folder = path.parent_path();
-    const std::string hidden_prefix = "." + path.filename().string() + ".";
 
     // A fresh name beside the target, created exclusively.
     std::filesystem::path temporary;
     UniqueFd fd;
     for (int attempt = 0; !fd.valid(); ++attempt) {
-        temporary = folder / (hidden_prefix + new_uuid_v4().substr(0, 8) + ".tmp");
+        temporary = folder / temporary_name(path.filename().string());
         fd.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, new_file_mode));
         if (!fd.valid() && (errno != EEXIST || attempt == 16))
             return last_error();
@@ -79,6 +99,20 @@ Result<void> replace_file(const std::filesystem::path& path, std::string_view by
         return fail(last_error());
     sync_folder(folder);
     return {};
+}
+
+std::size_t remove_unfinished_replacements(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code unreadable;
+        if (!is_temporary_name(it->path().filename().string()) ||
+            it->symlink_status(unreadable).type() != std::filesystem::file_type::regular)
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 Result<NewFile> write_new_file(const std::filesystem::path& path, std::string_view bytes) {

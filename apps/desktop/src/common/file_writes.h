@@ -11,6 +11,7 @@
 
 #include <kirv/result.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,12 @@ Result<void> write_all(int fd, std::string_view bytes);
 // Keeps the permission bits of a file it replaces; a new file gets
 // `new_file_mode` less the umask. The folder must exist.
 Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes, unsigned new_file_mode = 0666);
+
+// Removes what `replace_file` leaves behind when the process dies mid-write:
+// regular files directly in `folder` whose name has its temporary form
+// ".{name}.{8 hex digits}.tmp". Nothing else is touched; failures are ignored.
+// Answers how many were removed.
+std::size_t remove_unfinished_replacements(const std::filesystem::path& folder);
 
 enum class NewFile {
     Written,

@@ -3,6 +3,8 @@
 #include "devhost/dev_shell.h"
 #include "devhost/page_injection.h"
 
+#include <kirv/json_reader.h>
+
 #include <cctype>
 #include <charconv>
 #include <thread>
@@ -167,8 +169,10 @@ void HttpHost::add_routes() {
         m_server.Post("/__kirv/test/dialogs", [&guard, &record](const httplib::Request& req, httplib::Response& res) {
             if (auto ok = guard.check(Access::Backend, facts_of(req, header(req, "Kirv-Token"))); !ok.ok())
                 return refuse(res, 403, ok.error().message);
-            Json answers = Json::parse(req.body, nullptr, false);
-            if (auto queued = record.queue_answers(answers); !queued.ok())
+            auto answers = read_json(req.body, DuplicateKeys::Allow);
+            if (!answers.ok())
+                return refuse(res, 400, answers.error().message);
+            if (auto queued = record.queue_answers(answers.value()); !queued.ok())
                 return refuse(res, 400, queued.error().message);
             res.status = 204;
         });

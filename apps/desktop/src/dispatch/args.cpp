@@ -1,5 +1,6 @@
 #include "dispatch/args.h"
 
+#include <cmath>
 #include <limits>
 
 namespace kirv {
@@ -33,7 +34,11 @@ Result<std::uint32_t> read_u32(const Json& v) {
 Result<float> read_f32(const Json& v) {
     if (!v.is_number())
         return make_error(invalid_type_text(v, "f32"));
-    return static_cast<float>(v.get<double>());
+    // Converting a double outside the float range is undefined.
+    const double n = v.get<double>();
+    if (std::abs(n) > std::numeric_limits<float>::max())
+        return make_error("invalid value: " + describe_json_value(v) + ", expected f32");
+    return static_cast<float>(n);
 }
 
 }  // namespace

@@ -42,6 +42,19 @@ public:
         return decoded;
     }
 
+    // The same for an argument that may be absent or null.
+    template<typename T>
+    Result<std::optional<T>> optional_structured(const char* key,
+                                                 const std::function<Result<T>(const Json&)>& decode) const {
+        const Json* value = find(key);
+        if (!value || value->is_null())
+            return std::optional<T>{};
+        auto decoded = decode(*value);
+        if (!decoded.ok())
+            return refuse(key, decoded.error().message);
+        return std::optional<T>{decoded.release_value()};
+    }
+
 private:
     template<typename T>
     Result<T> read_required(const char* key, Result<T> (*read)(const Json&)) const;

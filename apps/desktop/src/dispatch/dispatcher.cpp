@@ -8,6 +8,13 @@
 
 namespace kirv {
 
+Responder on_main_loop(Shell& shell, Responder respond) {
+    return [&shell, respond = std::move(respond)](Result<Json> result) {
+        auto shared = std::make_shared<Result<Json>>(std::move(result));
+        shell.post_to_main([respond, shared] { respond(std::move(*shared)); });
+    };
+}
+
 Dispatcher::Dispatcher(CommandTable table, Shell& shell)
     : m_table(std::move(table))
     , m_shell(shell)
@@ -35,11 +42,9 @@ bool Dispatcher::invoke(const std::string& name, Json args, Responder respond) {
         respond(run(*command, std::move(args)));
         return true;
     }
-    auto shared_args = std::make_shared<Json>(std::move(args));
-    m_workers.submit([this, command, shared_args, respond = std::move(respond)]() mutable {
-        auto result = std::make_shared<Result<Json>>(run(*command, std::move(*shared_args)));
-        m_shell.post_to_main([respond = std::move(respond), result]() mutable { respond(std::move(*result)); });
-    });
+    // The arguments move along with the task: a copy would recurse over their whole depth.
+    m_workers.submit_call([this, command, args = std::move(args)]() mutable { return run(*command, std::move(args)); },
+                          on_main_loop(m_shell, std::move(respond)));
     return true;
 }
 

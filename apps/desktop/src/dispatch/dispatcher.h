@@ -13,6 +13,9 @@ namespace kirv {
 
 using Responder = std::function<void(Result<Json>)>;
 
+// A responder for another thread: it hands the result to `respond` on the main loop.
+Responder on_main_loop(Shell& shell, Responder respond);
+
 class Dispatcher {
 public:
     Dispatcher(CommandTable table, Shell& shell);

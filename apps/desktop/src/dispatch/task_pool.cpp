@@ -1,6 +1,7 @@
 #include "dispatch/task_pool.h"
 
 #include <chrono>
+#include <exception>
 #include <thread>
 
 namespace kirv {
@@ -32,6 +33,20 @@ void TaskPool::submit(std::function<void()> task) {
         std::thread(worker_loop, m_state).detach();
     else
         m_state->ready.notify_one();
+}
+
+void TaskPool::submit_call(std::function<Result<Json>()> work, std::function<void(Result<Json>)> answer) {
+    submit([work = std::move(work), answer = std::move(answer)] {
+        Result<Json> result = Json(nullptr);
+        try {
+            result = work();
+        } catch (const std::exception& e) {
+            result = make_error(e.what());
+        } catch (...) {
+            result = make_error("unexpected failure in a background task");
+        }
+        answer(std::move(result));
+    });
 }
 
 std::size_t TaskPool::thread_count() const {

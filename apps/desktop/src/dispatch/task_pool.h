@@ -3,6 +3,9 @@
 // start on first use; `base` of them stay, extra ones leave after a minute idle.
 #pragma once
 
+#include <kirv/json.h>
+#include <kirv/result.h>
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -22,6 +25,11 @@ public:
     ~TaskPool();
 
     void submit(std::function<void()> task);
+
+    // Runs one call's `work` on this pool and hands its result to `answer` on the
+    // same thread. An exception that escapes `work` is answered as a refusal of
+    // the call with its message, so a fault in one call never ends the process.
+    void submit_call(std::function<Result<Json>()> work, std::function<void(Result<Json>)> answer);
 
     // Runs `fn` on this pool and waits for its result on the calling thread.
     template<typename F>

@@ -1,48 +1,10 @@
 #include "projects/project_manifest.h"
 
-#include <set>
+#include <kirv/json_reader.h>
 
 namespace kirv {
 
 namespace {
-
-struct RepeatedKey {
-    std::string key;
-};
-
-// Parses JSON text, refusing a key that occurs twice in one object (the JSON
-// library itself keeps the last one silently).
-Result<Json> parse_without_repeated_keys(std::string_view text) {
-    std::vector<std::set<std::string>> open_objects;
-    auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-                open_objects.emplace_back();
-                break;
-            case Json::parse_event_t::object_end:
-                open_objects.pop_back();
-                break;
-            case Json::parse_event_t::key:
-                if (!open_objects.back().insert(parsed.get<std::string>()).second)
-                    throw RepeatedKey{parsed.get<std::string>()};
-                break;
-            default:
-                break;
-        }
-        return true;
-    };
-    try {
-        return Json::parse(text.begin(), text.end(), watch);
-    } catch (const RepeatedKey& repeated) {
-        return make_error("duplicate key `" + repeated.key + "`");
-    } catch (const Json::exception& e) {
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        std::string message = e.what();
-        if (auto close = message.find("] "); message.starts_with("[json.exception.") && close != std::string::npos)
-            message.erase(0, close + 2);
-        return make_error(message);
-    }
-}
 
 // Reads the fields of the written form; `where` names the place for messages.
 class ManifestReader {
@@ -137,7 +99,7 @@ Json project_manifest_to_json(const ProjectManifest& manifest) {
 }
 
 Result<ProjectManifest> read_project_manifest(std::string_view json_text) {
-    Json root = KIRV_TRY(parse_without_repeated_keys(json_text));
+    Json root = KIRV_TRY(read_json(json_text, DuplicateKeys::Refuse));
     return ManifestReader().read(root);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/message_channel.h"
 
+#include <kirv/json_reader.h>
+
 #include <charconv>
 
 namespace kirv {
@@ -28,9 +30,12 @@ void MessageChannel::receive(std::string_view text, const Answer& answer) {
     if (text.size() > kMaxMessageBytes)
         return refuse("message refused: larger than " + std::to_string(kMaxMessageBytes) + " bytes");
 
-    Json message = Json::parse(text, nullptr, false);
-    if (message.is_discarded() || !message.is_object())
+    auto parsed = read_json(text, DuplicateKeys::Allow);
+    if (!parsed.ok() && parsed.error().message == too_deep_text())
+        return refuse("message refused: " + too_deep_text());
+    if (!parsed.ok() || !parsed.value().is_object())
         return refuse("message refused: not a JSON object");
+    Json message = parsed.release_value();
     auto id_field = message.find("id");
     if (id_field == message.end() || !id_field->is_number_integer())
         return;  // nothing to answer to
@@ -48,7 +53,7 @@ void MessageChannel::receive(std::string_view text, const Answer& answer) {
     Responder respond = [answer, id](Result<Json> result) { answer(id, std::move(result)); };
 
     if (ServiceRouter::is_service_call(name))
-        return m_services.invoke(name, args, std::move(respond));
+        return m_services.invoke(name, std::move(args), std::move(respond));
     if (!m_dispatcher.invoke(name, std::move(args), respond))
         respond(make_error(Dispatcher::not_found_text(name)));
 }

@@ -1,38 +1,58 @@
 #include "shell/service_router.h"
 
 #include "config/app_config.h"
+#include "dispatch/args.h"
 #include "update/updater.h"
 
 namespace kirv {
 
 namespace {
 
-FileDialogOptions dialog_options(const Json& args) {
-    FileDialogOptions options;
-    if (args.is_object()) {
-        options.title = args.value("title", std::string());
-        options.suggested_name = args.value("defaultName", std::string());
-        if (auto f = args.find("filters"); f != args.end() && f->is_array()) {
-            for (const auto& filter : *f) {
-                if (!filter.is_object())
-                    continue;
-                FileFilter entry{filter.value("name", std::string()), {}};
-                if (auto ext = filter.find("extensions"); ext != filter.end() && ext->is_array())
-                    for (const auto& e : *ext)
-                        if (e.is_string())
-                            entry.extensions.push_back(e.get<std::string>());
-                options.filters.push_back(std::move(entry));
-            }
-        }
-    }
-    return options;
+// "invalid type: integer `5`, expected a string at filters[0].name"
+Error invalid_at(const Json& value, const char* expected, const std::string& where) {
+    return make_error(invalid_type_text(value, expected) + " at " + where);
 }
 
-std::string text_arg(const Json& args, const char* key) {
-    if (!args.is_object())
-        return {};
-    auto it = args.find(key);
-    return it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
+// [{"name": "PLC project", "extensions": ["l5x", "xml"]}, …]
+Result<std::vector<FileFilter>> decode_filters(const Json& value) {
+    if (!value.is_array())
+        return make_error(invalid_type_text(value, "a sequence"));
+    std::vector<FileFilter> filters;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const Json& filter = value[i];
+        const std::string where = "filters[" + std::to_string(i) + "]";
+        if (!filter.is_object())
+            return invalid_at(filter, "a map", where);
+        auto name = filter.find("name");
+        if (name == filter.end())
+            return make_error("missing field `name` at " + where);
+        if (!name->is_string())
+            return invalid_at(*name, "a string", where + ".name");
+        FileFilter entry{name->get<std::string>(), {}};
+        auto extensions = filter.find("extensions");
+        if (extensions == filter.end())
+            return make_error("missing field `extensions` at " + where);
+        if (!extensions->is_array())
+            return invalid_at(*extensions, "a sequence", where + ".extensions");
+        for (std::size_t e = 0; e < extensions->size(); ++e) {
+            const Json& extension = (*extensions)[e];
+            if (!extension.is_string())
+                return invalid_at(extension, "a string", where + ".extensions[" + std::to_string(e) + "]");
+            entry.extensions.push_back(extension.get<std::string>());
+        }
+        filters.push_back(std::move(entry));
+    }
+    return filters;
+}
+
+Result<FileDialogOptions> dialog_options(const Args& args) {
+    FileDialogOptions options;
+    options.title = KIRV_TRY(args.optional_text("title")).value_or("");
+    options.suggested_name = KIRV_TRY(args.optional_text("defaultName")).value_or("");
+    auto filters = KIRV_TRY(args.optional_structured<std::vector<FileFilter>>("filters", decode_filters));
+    if (filters)
+        options.filters = std::move(*filters);
+    return options;
 }
 
 Json path_or_null(const std::optional<std::filesystem::path>& path) {
@@ -45,44 +65,42 @@ ServiceRouter::ServiceRouter(Shell& shell, WindowQueries& window, TaskPool& work
     : m_shell(shell), m_window(window), m_workers(workers), m_updater(updater) {}
 
 void ServiceRouter::invoke_updater(const std::string& operation, Responder respond) {
-    m_workers.submit([this, operation, respond = std::move(respond)]() mutable {
-        Result<Json> result = Json(nullptr);
-        std::optional<std::filesystem::path> installed;
+    // Set by a finished installation: the studio restarts once the answer is on its way.
+    auto installed = std::make_shared<std::optional<std::filesystem::path>>();
+    auto work = [this, operation, installed]() -> Result<Json> {
         auto installing = [&installed](Result<std::filesystem::path> done) -> Result<Json> {
             if (!done.ok())
                 return done.release_error();
-            installed = done.release_value();
+            *installed = done.release_value();
             return Json(nullptr);
         };
-        if (!m_updater) {
-            result = make_error(std::string(kUpdatesOff));
-        } else if (operation == "check") {
+        if (!m_updater)
+            return make_error(std::string(kUpdatesOff));
+        if (operation == "check") {
             auto found = m_updater->check();
             if (!found.ok())
-                result = found.release_error();
-            else if (found.value())
-                result = available_update_json(*found.value());
-        } else if (operation == "download") {
-            auto done = m_updater->download();
-            if (!done.ok())
-                result = done.release_error();
-        } else if (operation == "install") {
-            result = installing(m_updater->install());
-        } else if (operation == "download_and_install") {
-            result = installing(m_updater->download_and_install());
-        } else {
-            result = make_error("Command shell:updater." + operation + " not allowed by ACL");
+                return found.release_error();
+            return found.value() ? available_update_json(*found.value()) : Json(nullptr);
         }
-        auto shared = std::make_shared<Result<Json>>(std::move(result));
-        m_shell.post_to_main([this, respond = std::move(respond), shared, installed]() mutable {
-            respond(std::move(*shared));
-            if (installed)
-                m_updater->restart(*installed);
-        });
-    });
+        if (operation == "download") {
+            auto done = m_updater->download();
+            return done.ok() ? Result<Json>(Json(nullptr)) : Result<Json>(done.release_error());
+        }
+        if (operation == "install")
+            return installing(m_updater->install());
+        if (operation == "download_and_install")
+            return installing(m_updater->download_and_install());
+        return make_error("Command shell:updater." + operation + " not allowed by ACL");
+    };
+    Responder then_restart = [this, respond = std::move(respond), installed](Result<Json> result) {
+        respond(std::move(result));
+        if (*installed)
+            m_updater->restart(**installed);
+    };
+    m_workers.submit_call(std::move(work), on_main_loop(m_shell, std::move(then_restart)));
 }
 
-void ServiceRouter::invoke(const std::string& name, const Json& args, Responder respond) {
+void ServiceRouter::invoke(const std::string& name, Json args, Responder respond) {
     if (!config::service_granted(name)) {
         respond(make_error("Command " + name + " not allowed by ACL"));
         return;
@@ -102,31 +120,33 @@ void ServiceRouter::invoke(const std::string& name, const Json& args, Responder 
     if (service.rfind("updater.", 0) == 0)
         return invoke_updater(service.substr(8), std::move(respond));
     if (service == "dialog.message") {
-        m_shell.message(text_arg(args, "message"));
+        auto message = Args(name, std::move(args)).text("message");
+        if (!message.ok())
+            return respond(message.release_error());
+        m_shell.message(message.value());
         return respond(Json(nullptr));
     }
 
     // The rest wait on the user or another program: run them off the main loop.
-    m_workers.submit([this, service, args, respond = std::move(respond)]() mutable {
-        Result<Json> result = Json(nullptr);
-        if (service == "dialog.confirm") {
-            result = Json(m_shell.confirm(text_arg(args, "message")));
-        } else if (service == "dialog.open") {
-            result = path_or_null(m_shell.pick_file(dialog_options(args)));
-        } else if (service == "dialog.save") {
-            result = path_or_null(m_shell.save_file(dialog_options(args)));
-        } else if (service == "opener.open_url") {
-            auto opened = m_shell.open_url(text_arg(args, "url"));
-            result = opened.ok() ? Result<Json>(Json(nullptr)) : Result<Json>(opened.release_error());
-        } else if (service == "opener.reveal_item") {
-            auto revealed = m_shell.reveal(text_arg(args, "path"));
-            result = revealed.ok() ? Result<Json>(Json(nullptr)) : Result<Json>(revealed.release_error());
-        } else {
-            result = make_error("Command shell:" + service + " not allowed by ACL");
+    // The arguments move along: a copy would recurse over their whole depth.
+    auto work = [this, service, args = Args(name, std::move(args))]() -> Result<Json> {
+        if (service == "dialog.confirm")
+            return Json(m_shell.confirm(KIRV_TRY(args.text("message"))));
+        if (service == "dialog.open")
+            return path_or_null(m_shell.pick_file(KIRV_TRY(dialog_options(args))));
+        if (service == "dialog.save")
+            return path_or_null(m_shell.save_file(KIRV_TRY(dialog_options(args))));
+        if (service == "opener.open_url") {
+            auto opened = m_shell.open_url(KIRV_TRY(args.text("url")));
+            return opened.ok() ? Result<Json>(Json(nullptr)) : Result<Json>(opened.release_error());
         }
-        auto shared = std::make_shared<Result<Json>>(std::move(result));
-        m_shell.post_to_main([respond = std::move(respond), shared]() mutable { respond(std::move(*shared)); });
-    });
+        if (service == "opener.reveal_item") {
+            auto revealed = m_shell.reveal(KIRV_TRY(args.text("path")));
+            return revealed.ok() ? Result<Json>(Json(nullptr)) : Result<Json>(revealed.release_error());
+        }
+        return make_error("Command shell:" + service + " not allowed by ACL");
+    };
+    m_workers.submit_call(std::move(work), on_main_loop(m_shell, std::move(respond)));
 }
 
 }  // namespace kirv

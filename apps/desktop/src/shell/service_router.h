@@ -26,7 +26,7 @@ public:
     static bool is_service_call(const std::string& name) { return name.rfind("shell:", 0) == 0; }
 
     // Always answers, on the main loop, exactly once.
-    void invoke(const std::string& name, const Json& args, Responder respond);
+    void invoke(const std::string& name, Json args, Responder respond);
 
 private:
     // "updater.check" and the like, on a worker; an installation restarts the

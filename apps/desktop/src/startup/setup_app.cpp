@@ -1,6 +1,7 @@
 #include "startup/setup_app.h"
 
 #include "audit/audit_log.h"
+#include "common/file_writes.h"
 #include "db/schema.h"
 
 #include <system_error>
@@ -48,6 +49,8 @@ Result<std::unique_ptr<AppState>> build_app_state(Shell& shell) {
     std::error_code ignored;
     std::filesystem::create_directories(paths.app_data_dir, ignored);
     std::filesystem::create_directories(paths.storage_dir, ignored);
+    // A settings write cut off by a kill leaves its temporary file behind.
+    remove_unfinished_replacements(paths.app_data_dir);
 
     std::unique_ptr<Database> audit_db = KIRV_TRY(open_audit_db(paths));
     std::unique_ptr<Database> projects_db = KIRV_TRY(open_projects_db(paths));

@@ -1,15 +1,16 @@
 // Reading JSON text into a `Json` value that keeps the text's key order. Where a
 // format forbids a key given twice in one object, the reader refuses it instead
-// of keeping the last value.
+// of keeping the last value. Text nested deeper than `kMaxJsonDepth` is refused
+// before a value of it is built, so nothing recurses over it later (copies of
+// ordered objects do).
 #pragma once
 
 #include <kirv/json.h>
 #include <kirv/result.h>
 
-#include <set>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kirv {
 
@@ -18,11 +19,13 @@ enum class DuplicateKeys {
     Refuse,  // a repeated key in one object is an error
 };
 
-namespace detail {
+// Arrays and objects open at once; no real call or file comes near it.
+inline constexpr std::size_t kMaxJsonDepth = 512;
 
-struct DuplicateKeyFound {
-    std::string key;
-};
+// "nested deeper than 512 levels"
+std::string too_deep_text();
+
+namespace detail {
 
 // nlohmann's texts open with "[json.exception.parse_error.101] "; the rest is the message.
 inline std::string json_reader_message(const std::string& what) {
@@ -35,41 +38,10 @@ inline std::string json_reader_message(const std::string& what) {
 
 }  // namespace detail
 
-// Parses `text` as one JSON value. Errors carry the reader's message, which names
-// the fault and its line and column ("parse error at line 1, column 9: …"), or
-// "duplicate key `{}`" for a refused repeated key.
-inline Result<Json> read_json(std::string_view text, DuplicateKeys duplicates) {
-    try {
-        if (duplicates == DuplicateKeys::Allow)
-            return Json::parse(text.begin(), text.end());
-
-        // The keys seen so far in each object that is still open, innermost last.
-        std::vector<std::set<std::string>> open_objects;
-        auto check = [&open_objects](int, Json::parse_event_t event, Json& parsed) {
-            switch (event) {
-                case Json::parse_event_t::object_start:
-                    open_objects.emplace_back();
-                    break;
-                case Json::parse_event_t::object_end:
-                    open_objects.pop_back();
-                    break;
-                case Json::parse_event_t::key: {
-                    const auto& key = parsed.get_ref<const std::string&>();
-                    if (!open_objects.back().insert(key).second)
-                        throw detail::DuplicateKeyFound{key};
-                    break;
-                }
-                default:
-                    break;
-            }
-            return true;
-        };
-        return Json::parse(text.begin(), text.end(), check);
-    } catch (const detail::DuplicateKeyFound& duplicate) {
-        return make_error("duplicate key `" + duplicate.key + "`");
-    } catch (const Json::exception& e) {
-        return make_error(detail::json_reader_message(e.what()));
-    }
-}
+// Parses `text` as one JSON value in one pass, in time proportional to its
+// length. Errors carry the reader's message, which names the fault and its line
+// and column ("parse error at line 1, column 9: …"), "duplicate key `{}`" for a
+// refused repeated key, or `too_deep_text()`.
+Result<Json> read_json(std::string_view text, DuplicateKeys duplicates);
 
 }  // namespace kirv
