@@ -14,6 +14,7 @@ DEBIAN_PACKAGES=(
   clang-format clang-tidy
   nodejs npm
   xvfb xauth xdotool dbus-x11 chromium curl
+  fonts-liberation2
 )
 
 missing=()

@@ -161,6 +161,12 @@ describe("workspace page: new project form", () => {
     ).toBeTruthy();
   });
 
+  it("names the optional fields with the mark apart from the label's words", async () => {
+    await openForm();
+    for (const name of ["Name", "Client optional", "Job number optional"])
+      expect(screen.getByRole("textbox", { name })).toBeTruthy();
+  });
+
   it("creates the folder with blanks sent as null, opens it and lists again", async () => {
     const created = folder("Line 4");
     const { bridge } = await openForm({ create_project_folder: () => created });
