@@ -45,6 +45,7 @@ export function ProjectFolderProvider({ children }: { children: ReactNode }) {
     const ticket = ++listing.current;
     const folders = dir ? await foldersOf(dir) : [];
     if (ticket === listing.current) setProjects(folders);
+    return folders;
   }, []);
 
   const refresh = useCallback(() => list(workspace), [list, workspace]);
