@@ -61,6 +61,34 @@ GtkWindow* shown_window(const std::function<bool(GtkWidget*)>& is_kind, GtkWindo
     return found;
 }
 
+// Hands GTK a press of Enter on `widget`'s window, as the display server would, and
+// then its release while the window still exists.
+void press_enter(GtkWidget* widget) {
+    GdkWindow* window = gtk_widget_get_window(widget);
+    GdkDisplay* display = gdk_window_get_display(window);
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), GDK_KEY_Return, &keys, &count);
+    const guint16 keycode = count > 0 ? static_cast<guint16>(keys[0].keycode) : 36;
+    g_free(keys);
+    g_object_ref(window);
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+        if (gdk_window_is_destroyed(window))
+            break;
+        GdkEvent* event = gdk_event_new(type);
+        event->key.window = GDK_WINDOW(g_object_ref(window));
+        event->key.time = GDK_CURRENT_TIME;
+        event->key.keyval = GDK_KEY_Return;
+        event->key.hardware_keycode = keycode;
+        gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+        for (int i = 0; i < 20; ++i)
+            g_main_context_iteration(nullptr, FALSE);
+    }
+    g_object_unref(window);
+}
+
 class GtkShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,6 +103,12 @@ protected:
         }));
     }
 
+    // Each test's window is hidden afterwards, so the next test finds its own.
+    void TearDown() override {
+        if (m_window)
+            gtk_widget_hide(GTK_WIDGET(m_window));
+    }
+
     AssetTable m_assets{std::span<const EmbeddedAsset>{}};
     std::unique_ptr<GtkShell> m_shell;
     GtkWindow* m_window = nullptr;
@@ -85,8 +119,11 @@ TEST_F(GtkShellTest, AFolderChooserIsModalToTheWindowAndEnterConfirmsItCleanly) 
     LoggedFaults faults;
     std::atomic<bool> answered = false;
     std::optional<std::filesystem::path> picked;
+    FileDialogOptions options;
+    options.title = "Choose a folder";
+    options.start_folder = folder.path();
     std::thread picker([&] {
-        picked = m_shell->pick_folder({.title = "Choose a folder", .start_folder = folder.path()});
+        picked = m_shell->pick_folder(options);
         answered = true;
     });
 
@@ -99,10 +136,12 @@ TEST_F(GtkShellTest, AFolderChooserIsModalToTheWindowAndEnterConfirmsItCleanly) 
     EXPECT_TRUE(gtk_window_get_modal(chooser));
 
     // Enter takes the folder the chooser shows; the chooser goes without a fault logged.
-    gtk_test_widget_send_key(GTK_WIDGET(chooser), GDK_KEY_Return, GdkModifierType(0));
+    press_enter(GTK_WIDGET(chooser));
     const bool done = spin_until([&] { return answered.load(); });
-    if (!done)
-        gtk_widget_destroy(GTK_WIDGET(chooser));  // lets the picker thread finish
+    if (!done) {
+        gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);  // lets the picker thread finish
+        spin_until([&] { return answered.load(); });
+    }
     picker.join();
     ASSERT_TRUE(done) << "Enter did not confirm the chooser";
     spin_until([&] { return shown_window([](GtkWidget* w) { return GTK_IS_FILE_CHOOSER(w); }, m_window) == nullptr; });
