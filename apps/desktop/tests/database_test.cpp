@@ -193,7 +193,8 @@ TEST(Database, StopsABatchAtTheFirstFailureAndKeepsWhatRanBefore) {
 TEST(Database, CheckpointLeavesEveryRowInTheFileAloneAndEmptiesTheLog) {
     TempDir dir;
     auto db = open_ok(dir / "t.db");
-    ASSERT_TRUE(db->execute_batch("PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES ('kept');").ok());
+    ASSERT_TRUE(
+        db->execute_batch("PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES ('kept');").ok());
     const auto copy_alone = [&](const std::string& name) {
         std::filesystem::copy_file(dir / "t.db", dir / name);
         return SqliteProbe(dir / name).rows("SELECT name FROM sqlite_master WHERE name = 't'");

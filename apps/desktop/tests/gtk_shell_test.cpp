@@ -1,7 +1,7 @@
 // The GTK shell's own widgets under a virtual display: native dialogs are modal
 // to the studio window, and the web view's menu keeps only editing entries.
-#include "shell/gtk/context_menu.h"
 #include "shell/gtk/gtk_shell.h"
+#include "shell/gtk/context_menu.h"
 
 #include "temp_dir.h"
 
@@ -96,9 +96,8 @@ protected:
         m_shell = std::make_unique<GtkShell>(m_assets);
         ASSERT_TRUE(m_shell->create_main_window().ok());
         ASSERT_TRUE(spin_until([&] {
-            m_window = shown_window([](GtkWidget* w) {
-                return g_strcmp0(gtk_window_get_title(GTK_WINDOW(w)), "KIRV Studio") == 0;
-            });
+            m_window = shown_window(
+                [](GtkWidget* w) { return g_strcmp0(gtk_window_get_title(GTK_WINDOW(w)), "KIRV Studio") == 0; });
             return m_window != nullptr;
         }));
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The storage at start-up, with the real studio under a virtual display and a
+# The storage at start-up and close, with the real studio under a virtual display and a
 # temporary XDG data folder: the first start creates both databases, later starts
-# keep every row and add what is missing, and a failing setup step ends start-up
+# keep every row and add what is missing, a clean close leaves whole database files
+# (no rows left in a write-ahead log), and a failing setup step ends start-up
 # with status 101 and its message.
 set -uo pipefail
 studio="$1"

@@ -23,8 +23,7 @@ std::shared_ptr<const std::string> compress(const std::string& body) {
 }  // namespace
 
 bool CompressedAssets::compressible(std::string_view content_type) {
-    return content_type.starts_with("text/") || content_type == "application/json" ||
-           content_type == "image/svg+xml";
+    return content_type.starts_with("text/") || content_type == "application/json" || content_type == "image/svg+xml";
 }
 
 std::shared_ptr<const std::string> CompressedAssets::brotli(const std::string& path, const std::string& body) {

@@ -205,22 +205,22 @@ void HttpHost::add_routes() {
     m_server.Get("/__kirv/.*", unknown);
     m_server.Post(".*", unknown);
 
-    m_server.Get(".*", [&guard, &parts, &compressed = m_compressed](const httplib::Request& req,
-                                                                    httplib::Response& res) {
-        if (auto ok = guard.check(Access::Asset, facts_of(req, std::nullopt)); !ok.ok())
-            return refuse(res, 403, ok.error().message);
-        auto served = parts.assets(req.target);
-        if (!served.ok())
-            return refuse(res, 500, served.error().message);
-        auto& asset = served.value();
-        std::string body(asset.bytes.begin(), asset.bytes.end());
-        if (asset.content_type == "text/html") {
-            body = with_bridge_tag(body);
-            res.set_header("Cache-Control", "no-store");
-        }
-        if (!asset_as_brotli(req, res, asset, body, compressed))
-            res.set_content(body, asset.content_type);
-    });
+    m_server.Get(".*",
+                 [&guard, &parts, &compressed = m_compressed](const httplib::Request& req, httplib::Response& res) {
+                     if (auto ok = guard.check(Access::Asset, facts_of(req, std::nullopt)); !ok.ok())
+                         return refuse(res, 403, ok.error().message);
+                     auto served = parts.assets(req.target);
+                     if (!served.ok())
+                         return refuse(res, 500, served.error().message);
+                     auto& asset = served.value();
+                     std::string body(asset.bytes.begin(), asset.bytes.end());
+                     if (asset.content_type == "text/html") {
+                         body = with_bridge_tag(body);
+                         res.set_header("Cache-Control", "no-store");
+                     }
+                     if (!asset_as_brotli(req, res, asset, body, compressed))
+                         res.set_content(body, asset.content_type);
+                 });
 }
 
 }  // namespace kirv::devhost

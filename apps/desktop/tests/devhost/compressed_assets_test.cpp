@@ -42,7 +42,7 @@ TEST(CompressedAssets, CompressesEachBodyOnceAndAgainOnlyWhenItChanges) {
 
 TEST(CompressedAssets, CompressesTextOnly) {
     const std::pair<const char*, bool> cases[] = {
-        {"text/javascript", true}, {"text/css", true},  {"application/json", true},    {"image/svg+xml", true},
+        {"text/javascript", true}, {"text/css", true},   {"application/json", true},  {"image/svg+xml", true},
         {"font/woff2", false},     {"image/png", false}, {"application/wasm", false},
     };
     for (const auto& [type, expected] : cases)

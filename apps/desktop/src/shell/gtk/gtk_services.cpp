@@ -155,7 +155,8 @@ std::optional<std::filesystem::path> GtkShell::run_file_chooser(GtkFileChooserAc
                 // Released once the loop is idle: the key press that confirmed the
                 // chooser is still being handled by its widgets at this point.
                 g_idle_add_full(
-                    G_PRIORITY_DEFAULT_IDLE, +[](gpointer chooser) -> gboolean {
+                    G_PRIORITY_DEFAULT_IDLE,
+                    +[](gpointer chooser) -> gboolean {
                         g_object_unref(chooser);
                         return G_SOURCE_REMOVE;
                     },

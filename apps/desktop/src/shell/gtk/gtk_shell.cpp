@@ -1,8 +1,8 @@
 #include "shell/gtk/gtk_shell.h"
 
 #include "config/app_config.h"
-#include "shell/gtk/context_menu.h"
 #include "page_scripts.h"
+#include "shell/gtk/context_menu.h"
 
 namespace kirv {
 
