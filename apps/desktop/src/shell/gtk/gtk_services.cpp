@@ -152,15 +152,7 @@ std::optional<std::filesystem::path> GtkShell::run_file_chooser(GtkFileChooserAc
                     g_free(name);
                 }
                 (*promise)->set_value(std::move(picked));
-                // Released once the loop is idle: the key press that confirmed the
-                // chooser is still being handled by its widgets at this point.
-                g_idle_add_full(
-                    G_PRIORITY_DEFAULT_IDLE,
-                    +[](gpointer chooser) -> gboolean {
-                        g_object_unref(chooser);
-                        return G_SOURCE_REMOVE;
-                    },
-                    dialog, nullptr);
+                g_object_unref(dialog);
             }),
             holder, [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<Answer>*>(data); },
             GConnectFlags(0));
