@@ -15,6 +15,9 @@ const SMALLEST = { width: 960, height: 600 };
 const here = dirname(fileURLToPath(import.meta.url));
 const L5X = join(here, "..", "..", "..", "shared", "fixtures", "l5x", "ACDTestsWithAOI.L5X");
 
+// Whole flows with several page loads each: a budget of their own for a busy machine.
+test.describe.configure({ timeout: 120_000 });
+
 let scratch = "";
 test.beforeEach(async () => {
   scratch = await mkdtemp(join(tmpdir(), "kirv-e2e-first-use-"));
@@ -51,9 +54,11 @@ test.describe("at the studio's size", () => {
 
     // What the parser answers for this file, asked directly.
     await devhost.queueDialogs([{ dialog: "file", answer: truncated }]);
-    const reason = await invoke(page, "pick_and_parse_project").then(
-      () => "imported",
-      (rejection: unknown) => rejection,
+    const reason = await page.evaluate(() =>
+      window.__KIRV__!.invoke("pick_and_parse_project").then(
+        () => "imported",
+        (rejection: unknown) => rejection,
+      ),
     );
     expect(typeof reason).toBe("string");
     expect(reason).not.toBe("");
@@ -86,14 +91,13 @@ test.describe("at the studio's size", () => {
     await row("Line 4").getByRole("button", { name: "Open", exact: true }).click();
     await expect(page.getByRole("heading", { name: "In Line 4" })).toBeVisible();
 
-    // Moved away, and left without its marker.
-    await rm(join(scratch, "Press"), { recursive: true });
-    await rm(join(scratch, "Mixer", "kirv-project.json"));
-    for (const [name, left] of [
-      ["Press", "2 projects"],
-      ["Mixer", "1 project"],
+    // Moved away, then left without its marker.
+    for (const [name, gone, left] of [
+      ["Press", "Press", "2 projects"],
+      ["Mixer", join("Mixer", "kirv-project.json"), "1 project"],
     ] as const) {
       const path = join(scratch, name);
+      await rm(join(scratch, gone), { recursive: true });
       await row(name).getByRole("button", { name: "Open", exact: true }).click();
       await expect(page.getByRole("alert")).toHaveText(
         `${name} cannot be opened: ${path} was moved or deleted, or has no kirv-project.json any more.`,
