@@ -15,6 +15,7 @@ DEBIAN_PACKAGES=(
   clang-format clang-tidy clang libclang-rt-14-dev
   nodejs npm
   xvfb xauth xdotool dbus-x11 chromium curl
+  fonts-liberation2
 )
 
 missing=()

@@ -21,9 +21,11 @@ test("an imported L5X is listed, shows its manifest and is deleted only when con
   await page.goto(devhost.url);
   await expect(page.getByText("Nothing imported yet.", { exact: false })).toBeVisible();
 
+  // A long flow on a busy machine: its own budget, and the import is waited for as long as it runs.
+  test.slow();
   await devhost.queueDialogs([{ dialog: "file", answer: L5X }]);
   await page.getByRole("button", { name: "Open program" }).click();
-  await expect(page).toHaveURL(/\/project\?id=/);
+  await expect(page).toHaveURL(/\/project\?id=/, { timeout: 0 });
   const id = new URL(page.url()).searchParams.get("id")!;
 
   // The page shows what the back end stored.

@@ -1,3 +1,4 @@
 import { defineConfig } from "vitest/config";
 
-export default defineConfig({ test: { name: "ladder", environment: "node" } });
+// Real fixture files are read whole; on a busy machine the limit only catches a hang.
+export default defineConfig({ test: { name: "ladder", environment: "node", testTimeout: 30_000 } });

@@ -190,5 +190,26 @@ TEST(Database, StopsABatchAtTheFirstFailureAndKeepsWhatRanBefore) {
               std::vector<std::string>{"a"});
 }
 
+TEST(Database, CheckpointLeavesEveryRowInTheFileAloneAndEmptiesTheLog) {
+    TempDir dir;
+    auto db = open_ok(dir / "t.db");
+    ASSERT_TRUE(
+        db->execute_batch("PRAGMA journal_mode = WAL; CREATE TABLE t (x); INSERT INTO t VALUES ('kept');").ok());
+    const auto copy_alone = [&](const std::string& name) {
+        std::filesystem::copy_file(dir / "t.db", dir / name);
+        return SqliteProbe(dir / name).rows("SELECT name FROM sqlite_master WHERE name = 't'");
+    };
+    // Before: the rows live in the log only, so the file alone lacks them.
+    ASSERT_GT(std::filesystem::file_size(dir / "t.db-wal"), 0u);
+    EXPECT_EQ(copy_alone("before.db"), std::vector<std::string>{});
+
+    ASSERT_TRUE(db->checkpoint().ok());
+    EXPECT_EQ(std::filesystem::file_size(dir / "t.db-wal"), 0u);
+    EXPECT_EQ(copy_alone("after.db"), std::vector<std::string>{"t"});
+    EXPECT_EQ(SqliteProbe(dir / "after.db").rows("SELECT x FROM t"), std::vector<std::string>{"kept"});
+    // The connection goes on working after the log was emptied.
+    EXPECT_EQ(show(db->execute("INSERT INTO t VALUES (2)")), "1");
+}
+
 }  // namespace
 }  // namespace kirv

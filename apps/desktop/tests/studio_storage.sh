@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The storage at start-up, with the real studio under a virtual display and a
+# The storage at start-up and close, with the real studio under a virtual display and a
 # temporary XDG data folder: the first start creates both databases, later starts
-# keep every row and add what is missing, and a failing setup step ends start-up
+# keep every row and add what is missing, a clean close leaves whole database files
+# (no rows left in a write-ahead log), and a failing setup step ends start-up
 # with status 101 and its message.
 set -uo pipefail
 studio="$1"
@@ -42,6 +43,16 @@ boots() { sqlite3 "$app/audit.db" "SELECT count(*) FROM audit_entries WHERE even
 start_and_close "$work/data"; status=$?
 [ "$status" -eq 0 ] || fail "first start exited $status: $(cat "$work/err")"
 [ -f "$app/audit.db" ] && [ -f "$app/projects.db" ] && [ -d "$app/storage" ] || fail "missing files: $(ls -a "$app")"
+
+# A clean close folds each write-ahead log into its file: a copy of the file alone holds every row.
+# (Checked before anything else opens them: opening a database folds its log in too.)
+for db in audit.db projects.db; do
+  [ ! -s "$app/$db-wal" ] || fail "$db-wal still holds $(stat -c %s "$app/$db-wal") bytes after the close"
+  cp "$app/$db" "$work/alone-$db"
+done
+[ "$(sqlite3 "$work/alone-audit.db" "SELECT event FROM audit_entries")" = studio_boot ] || fail "a copy of audit.db alone lacks studio_boot"
+alone_tables=$(sqlite3 "$work/alone-projects.db" "SELECT count(*) FROM sqlite_master WHERE type = 'table'")
+[ "$alone_tables" = 7 ] || fail "a copy of projects.db alone holds $alone_tables tables"
 tables=$(sqlite3 "$app/projects.db" "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name)")
 [ "$tables" = "cad_drawings conversations hmi_projects kv ladder_programs messages projects" ] || fail "tables: $tables"
 entries=$(sqlite3 "$app/audit.db" "SELECT actor || '|' || event || '|' || ifnull(subject_id, 'NULL') || '|' || ifnull(payload, 'NULL') FROM audit_entries")

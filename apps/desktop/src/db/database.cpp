@@ -63,6 +63,12 @@ Result<Statement> Database::prepare(std::string_view sql) {
     return prepared;
 }
 
+Result<void> Database::checkpoint() {
+    if (sqlite3_wal_checkpoint_v2(m_connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        return make_error(sqlite3_errmsg(m_connection));
+    return {};
+}
+
 std::int64_t Database::changes() const {
     return sqlite3_changes64(m_connection);
 }

@@ -46,6 +46,10 @@ public:
         return total_changes() == before ? 0 : changes();
     }
 
+    // Copies every page of the write-ahead log into the database file and empties
+    // the log, so the file alone holds every committed row.
+    Result<void> checkpoint();
+
     // Rows changed by the last INSERT, UPDATE or DELETE that completed.
     std::int64_t changes() const;
     // Rows changed by every INSERT, UPDATE or DELETE since the connection opened.

@@ -57,6 +57,26 @@ std::string sse_frame(std::uint64_t seq, const std::string& data) {
     return "id: " + std::to_string(seq) + "\ndata: " + data + "\n\n";
 }
 
+// Answers a script, style sheet or other text asset in its kept Brotli form when the
+// client takes it; HTML (which carries the bridge tag) is left to the server.
+bool asset_as_brotli(const httplib::Request& req, httplib::Response& res, const ServedAsset& asset,
+                     const std::string& body, CompressedAssets& compressed) {
+    if (asset.content_type == "text/html" || !CompressedAssets::compressible(asset.content_type) ||
+        req.get_header_value("Accept-Encoding").find("br") == std::string::npos)
+        return false;
+    auto packed = compressed.brotli(asset.path, body);
+    if (!packed)
+        return false;
+    res.set_header("Content-Encoding", "br");
+    res.set_header("Vary", "Accept-Encoding");
+    // A provider of known length is sent as it is: the server compresses only bodies.
+    res.set_content_provider(packed->size(), asset.content_type,
+                             [packed](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                 return sink.write(packed->data() + offset, std::min(length, packed->size() - offset));
+                             });
+    return true;
+}
+
 }  // namespace
 
 HttpHost::HttpHost(Parts parts) : m_parts(std::move(parts)) {
@@ -189,20 +209,22 @@ void HttpHost::add_routes() {
     m_server.Get("/__kirv/.*", unknown);
     m_server.Post(".*", unknown);
 
-    m_server.Get(".*", [&guard, &parts](const httplib::Request& req, httplib::Response& res) {
-        if (auto ok = guard.check(Access::Asset, facts_of(req, std::nullopt)); !ok.ok())
-            return refuse(res, 403, ok.error().message);
-        auto served = parts.assets(req.target);
-        if (!served.ok())
-            return refuse(res, 500, served.error().message);
-        auto& asset = served.value();
-        std::string body(asset.bytes.begin(), asset.bytes.end());
-        if (asset.content_type == "text/html") {
-            body = with_bridge_tag(body);
-            res.set_header("Cache-Control", "no-store");
-        }
-        res.set_content(body, asset.content_type);
-    });
+    m_server.Get(".*",
+                 [&guard, &parts, &compressed = m_compressed](const httplib::Request& req, httplib::Response& res) {
+                     if (auto ok = guard.check(Access::Asset, facts_of(req, std::nullopt)); !ok.ok())
+                         return refuse(res, 403, ok.error().message);
+                     auto served = parts.assets(req.target);
+                     if (!served.ok())
+                         return refuse(res, 500, served.error().message);
+                     auto& asset = served.value();
+                     std::string body(asset.bytes.begin(), asset.bytes.end());
+                     if (asset.content_type == "text/html") {
+                         body = with_bridge_tag(body);
+                         res.set_header("Cache-Control", "no-store");
+                     }
+                     if (!asset_as_brotli(req, res, asset, body, compressed))
+                         res.set_content(body, asset.content_type);
+                 });
 }
 
 }  // namespace kirv::devhost

@@ -23,6 +23,8 @@
 #include "devhost/stream_log.h"
 #include "shell/message_channel.h"
 
+#include "devhost/compressed_assets.h"
+
 #include <httplib.h>
 
 #include <memory>
@@ -52,6 +54,7 @@ private:
 
     Parts m_parts;
     std::unique_ptr<RequestGuard> m_guard;
+    CompressedAssets m_compressed;
     httplib::Server m_server;
 };
 

@@ -75,6 +75,10 @@ void run() {
     // Page messages wait in the loop's queue until here.
     shell.run_loop();
 
+    // A clean close leaves whole database files: each log folded in and emptied.
+    for (GuardedDatabase* database : {&state->audit_db, &state->projects_db})
+        (void)database->lock()->checkpoint();
+
     // Workers may still be running a long command; leave without teardown.
     std::fflush(stdout);
     _exit(0);

@@ -267,12 +267,16 @@ TEST(DevHostProcess, ServesTheEmbeddedAssetsWithTheStudiosLookup) {
         std::string body(expected.value().bytes.begin(), expected.value().bytes.end());
         if (expected.value().content_type == "text/html")
             body = with_bridge_tag(body);
-        auto res = host->client().Get(target);
+        auto res = host->client().Get(target, httplib::Headers{{"Accept-Encoding", "br"}});
         ASSERT_TRUE(res) << target;
         EXPECT_EQ(res->status, 200) << target;
         EXPECT_EQ(res->get_header_value("Content-Type"), expected.value().content_type) << target;
         EXPECT_EQ(res->get_header_value("X-Frame-Options"), "DENY") << target;
         EXPECT_TRUE(res->body == body) << target << " differs from the embedded " << expected.value().path;
+        // Scripts and styles come in their kept Brotli form to a client that takes it.
+        const auto& type = expected.value().content_type;
+        if (type == "text/javascript" || type == "text/css")
+            EXPECT_EQ(res->get_header_value("Content-Encoding"), "br") << target;
     }
 }
 

@@ -17,7 +17,8 @@ describe("application frame", () => {
       expect(side.getByText(n).closest("a")?.getAttribute("href")).toBe("/workspace");
     expect(side.queryByText("F")).toBeNull();
     expect(side.getByText("All 7 projects").closest("a")?.getAttribute("href")).toBe("/workspace");
-    expect(side.getByText("Workspace").closest("a")?.textContent).toBe("Workspace7");
+    expect(side.getByText("Workspace").closest("a")?.textContent).toBe("Workspace 7");
+    expect(side.getByRole("link", { name: "Workspace 7" })).toBeTruthy();
     expect(side.getByText("B").closest("a")?.getAttribute("aria-current")).toBe("true");
     expect(side.getByText("A").closest("a")?.getAttribute("aria-current")).toBeNull();
     expect(side.getByText("Filing into B")).toBeTruthy();

@@ -3,6 +3,7 @@
 import { Link, useLocation } from "react-router";
 import { PanelLeftClose, Plus } from "lucide-react";
 import { BrandMark } from "../ui/BrandMark";
+import { joinClasses } from "../ui/joinClasses";
 import { sidebarClasses, sidebarCount, sidebarEntry } from "../ui/sidebarClasses";
 import { useProjectFolder } from "../folder/projectFolderContext";
 import { CHAT, HOME, SETTINGS, TOOLS, WORKSPACE, isActive, recentProjects, type NavEntry } from "./navigation";
@@ -15,7 +16,12 @@ function NavRow({ entry, pathname, count }: { entry: NavEntry; pathname: string;
     <Link to={entry.route} className={sidebarEntry(active)} aria-current={active ? "page" : undefined}>
       {Icon && <Icon size={14} aria-hidden />}
       <span className="truncate">{entry.label}</span>
-      {count !== undefined && count > 0 && <span className={sidebarCount(active)}>{count}</span>}
+      {count !== undefined && count > 0 && (
+        <>
+          {" "}
+          <span className={sidebarCount(active)}>{count}</span>
+        </>
+      )}
     </Link>
   );
 }
@@ -27,7 +33,7 @@ export function Sidebar() {
 
   return (
     <aside className={sidebarClasses.expanded} aria-label="Sidebar">
-      <div className="flex items-start justify-between px-4 pt-4 pb-3">
+      <div className="flex shrink-0 items-start justify-between px-4 pt-4 pb-3">
         <Link to="/" aria-label="KIRV Studio" className="flex flex-col gap-1">
           <BrandMark size={17} tone="light" />
           <span className="font-mono text-[9.5px] tracking-[0.34em] text-ink-400 uppercase">Studio</span>
@@ -43,7 +49,7 @@ export function Sidebar() {
         </button>
       </div>
 
-      <div className="px-3">
+      <div className="shrink-0 px-3">
         <Link
           to="/workspace"
           className="flex h-8 items-center justify-center gap-1.5 rounded-md bg-ink-900 text-[13px] font-medium text-white hover:bg-ink-800"
@@ -53,7 +59,7 @@ export function Sidebar() {
         </Link>
       </div>
 
-      <nav className="flex flex-col px-3 pt-3" aria-label="Main">
+      <nav className={joinClasses(sidebarClasses.middle, "flex flex-col px-3 pt-3 pb-2")} aria-label="Main">
         <NavRow entry={HOME} pathname={pathname} />
         <NavRow entry={WORKSPACE} pathname={pathname} count={projects.length} />
         <NavRow entry={CHAT} pathname={pathname} />

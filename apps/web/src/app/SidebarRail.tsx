@@ -1,6 +1,7 @@
 // The collapsed sidebar: a narrow rail of icon links.
 import { Link, useLocation } from "react-router";
 import { PanelLeftOpen } from "lucide-react";
+import { joinClasses } from "../ui/joinClasses";
 import { railEntry, sidebarClasses } from "../ui/sidebarClasses";
 import { useProjectFolder } from "../folder/projectFolderContext";
 import { CHAT, HOME, SETTINGS, TOOLS, WORKSPACE, isActive, type NavEntry } from "./navigation";
@@ -36,11 +37,13 @@ export function SidebarRail() {
       >
         <PanelLeftOpen size={16} aria-hidden />
       </button>
-      <div className="my-1 h-px w-6 bg-ink-100" />
-      {[HOME, WORKSPACE, CHAT, ...TOOLS].map((entry) => (
-        <RailLink key={entry.route} entry={entry} pathname={pathname} />
-      ))}
-      <div className="mt-auto">
+      <div className="my-1 h-px w-6 shrink-0 bg-ink-100" />
+      <div className={joinClasses(sidebarClasses.middle, "flex flex-col items-center gap-1")}>
+        {[HOME, WORKSPACE, CHAT, ...TOOLS].map((entry) => (
+          <RailLink key={entry.route} entry={entry} pathname={pathname} />
+        ))}
+      </div>
+      <div className="shrink-0">
         <RailLink entry={SETTINGS} pathname={pathname} />
       </div>
     </aside>

@@ -87,6 +87,40 @@ describe("ProjectFolderProvider first load", () => {
   });
 });
 
+describe("ProjectFolderProvider changes made during the first load", () => {
+  it.each<[string, (value: ReturnType<typeof useProjectFolder>) => void, Partial<ReturnType<typeof useProjectFolder>>]>(
+    [
+      [
+        "a collapsed sidebar",
+        (value) => value.setCollapsed(true),
+        { collapsed: true, workspace: "/old", project: folder("A", "/old/A") },
+      ],
+      ["a closed folder", (value) => value.open(null), { collapsed: false, workspace: "/old", project: null }],
+      [
+        "another workspace",
+        (value) => value.setWorkspace("/new"),
+        { collapsed: false, workspace: "/new", projects: [folder("N", "/new/N")], project: folder("A", "/old/A") },
+      ],
+    ],
+  )("keeps %s when the load ends", async (_name, change, expected) => {
+    const stored = deferred<StudioSettings>();
+    installFakeBridge({
+      settings_load: () => stored.promise,
+      list_project_folders: (args) =>
+        (args as { parent: string }).parent === "/new" ? [folder("N", "/new/N")] : [folder("A", "/old/A")],
+      set_last_project: () => null,
+      set_sidebar_collapsed: () => null,
+      set_workspace_dir: () => null,
+    });
+    const { result } = renderHook(() => useProjectFolder(), { wrapper });
+    act(() => change(result.current));
+    await act(async () => {});
+    stored.resolve(settings({ workspaceDir: "/old", lastProject: "/old/A", sidebarCollapsed: false }));
+    await waitFor(() => expect(result.current.loading).toBe(false));
+    expect(result.current).toMatchObject(expected);
+  });
+});
+
 describe("ProjectFolderProvider operations", () => {
   it("opens and closes a folder, storing the choice without waiting for it", async () => {
     const a = folder("A");

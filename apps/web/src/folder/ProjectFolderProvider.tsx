@@ -14,15 +14,20 @@ export function ProjectFolderProvider({ children }: { children: ReactNode }) {
   const [workspace, setWorkspaceState] = useState<string | null>(null);
   const [loading, setLoading] = useState(true);
   const [collapsed, setCollapsedState] = useState(false);
+  // What the user changed while the first load ran; its answer does not put the old value back.
+  const changed = useRef({ project: false, workspace: false, collapsed: false });
+  // Only the newest listing is shown: an older one that answers late is dropped.
+  const listing = useRef(0);
 
   useEffect(() => {
     let mounted = true;
+    const ticket = listing.current;
     firstLoad().then((loaded) => {
       if (!mounted) return;
-      setWorkspaceState(loaded.workspace);
-      setCollapsedState(loaded.collapsed);
-      setProjects(loaded.projects);
-      setProject(loaded.project);
+      if (!changed.current.workspace) setWorkspaceState(loaded.workspace);
+      if (!changed.current.collapsed) setCollapsedState(loaded.collapsed);
+      if (ticket === listing.current) setProjects(loaded.projects);
+      if (!changed.current.project) setProject(loaded.project);
       setLoading(false);
     });
     return () => {
@@ -31,22 +36,23 @@ export function ProjectFolderProvider({ children }: { children: ReactNode }) {
   }, []);
 
   const open = useCallback((folder: ProjectFolder | null) => {
+    changed.current.project = true;
     setProject(folder);
     setLastProject(folder ? folder.path : null).catch(ignore);
   }, []);
 
-  // Only the newest listing is shown: an older one that answers late is dropped.
-  const listing = useRef(0);
   const list = useCallback(async (dir: string | null) => {
     const ticket = ++listing.current;
     const folders = dir ? await foldersOf(dir) : [];
     if (ticket === listing.current) setProjects(folders);
+    return folders;
   }, []);
 
   const refresh = useCallback(() => list(workspace), [list, workspace]);
 
   const setWorkspace = useCallback(
     (dir: string) => {
+      changed.current.workspace = true;
       setWorkspaceState(dir);
       setWorkspaceDir(dir).catch(ignore);
       void list(dir);
@@ -55,6 +61,7 @@ export function ProjectFolderProvider({ children }: { children: ReactNode }) {
   );
 
   const setCollapsed = useCallback((flag: boolean) => {
+    changed.current.collapsed = true;
     setCollapsedState(flag);
     setSidebarCollapsed(flag).catch(ignore);
   }, []);

@@ -10,7 +10,8 @@ export interface ProjectFolderContextValue {
   loading: boolean;
   collapsed: boolean;
   open: (folder: ProjectFolder | null) => void;
-  refresh: () => Promise<void>;
+  /** Lists the workspace folder again; resolves with what it found (never rejects). */
+  refresh: () => Promise<ProjectFolder[]>;
   setWorkspace: (dir: string) => void;
   setCollapsed: (collapsed: boolean) => void;
   /** Saves a file into the open project folder; null (and no call) when none is open. */

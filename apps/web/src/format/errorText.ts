@@ -1,9 +1,15 @@
-// How pages turn a rejection into text. The back end rejects with plain strings, so
-// "the message when it is an error object" only applies to failures of the page itself.
+// How pages turn a rejection into text. The back end rejects with plain strings, so a
+// plain-text rejection carries the reason just as an error object's message does.
 
-/** The rejection's message when it is an Error, otherwise the given fallback sentence. */
+/** The text a rejection carries: an Error's message or a non-empty string; null otherwise. */
+export function reasonText(reason: unknown): string | null {
+  if (reason instanceof Error) return reason.message;
+  return typeof reason === "string" && reason !== "" ? reason : null;
+}
+
+/** The rejection's own text (an Error's message or a plain string), otherwise the given fallback sentence. */
 export function errorMessage(reason: unknown, fallback: string): string {
-  return reason instanceof Error ? reason.message : fallback;
+  return reasonText(reason) ?? fallback;
 }
 
 /** The rejection's message when it is an Error, otherwise the rejection itself as text. */

@@ -52,9 +52,11 @@ describe("timestamps", () => {
 });
 
 describe("error text", () => {
-  it("uses an Error's message, else the fallback or the rejection as text", () => {
+  it("uses an Error's message or a plain text, else the fallback or the rejection as text", () => {
     expect(errorMessage(new Error("boom"), "import failed")).toBe("boom");
-    expect(errorMessage("Schema mismatch: x", "import failed")).toBe("import failed");
+    expect(errorMessage("Schema mismatch: x", "import failed")).toBe("Schema mismatch: x");
+    expect(errorMessage("", "import failed")).toBe("import failed");
+    expect(errorMessage({ code: 5 }, "import failed")).toBe("import failed");
     expect(errorAsText("The folder could not be written: denied")).toBe("The folder could not be written: denied");
     expect(errorAsText(new Error("boom"))).toBe("boom");
   });

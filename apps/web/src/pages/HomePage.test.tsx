@@ -38,7 +38,8 @@ describe("home page: model server", () => {
   });
 
   it.each([
-    ["a plain rejection", "Command ollama_status not found", "probe failed"],
+    ["a plain rejection", "Command ollama_status not found", "Command ollama_status not found"],
+    ["a rejection without text", undefined, "probe failed"],
     ["an error object", new Error("timed out"), "timed out"],
   ])("shows %s above the card", async (_name, reason, text) => {
     renderApp("/", { ollama_status: () => Promise.reject(reason), list_projects: () => [] });
@@ -62,7 +63,8 @@ describe("home page: imported programs", () => {
 
   it.each([
     ["waiting", () => new Promise(() => {}), "Loading…"],
-    ["failing", () => Promise.reject("no such table: projects"), "failed"],
+    ["failing", () => Promise.reject("no such table: projects"), "no such table: projects"],
+    ["failing without text", () => Promise.reject(""), "failed"],
     ["empty", () => [], "Nothing imported yet. Click Open program to read an L5X or PLCopen TC6 .xml file."],
   ])("shows the list %s", async (_name, handler, text) => {
     renderApp("/", { ollama_status: () => status({}), list_projects: handler });
@@ -90,7 +92,12 @@ describe("home page: imported programs", () => {
   });
 
   it.each([
-    ["a plain rejection", "Schema mismatch: no <RSLogix5000Content> root, not an L5X file", "import failed"],
+    [
+      "a plain rejection",
+      "Schema mismatch: no <RSLogix5000Content> root, not an L5X file",
+      "Schema mismatch: no <RSLogix5000Content> root, not an L5X file",
+    ],
+    ["a rejection without text", { code: 1 }, "import failed"],
     ["an error object", new Error("picker crashed"), "picker crashed"],
   ])("shows %s of the import under the button and stays usable", async (_name, reason, text) => {
     renderApp("/", {

@@ -17,12 +17,19 @@ describe("imported program page", () => {
     expect(screen.getByText("← Back").getAttribute("href")).toBe("/");
   });
 
-  it("shows Loading… while waiting and the fallback on a plain rejection", async () => {
+  it.each([
+    [
+      "a plain rejection",
+      "Invalid column type Text at index: 4, name: size_bytes",
+      "Invalid column type Text at index: 4, name: size_bytes",
+    ],
+    ["a rejection without text", null, "fetch failed"],
+  ])("shows Loading… while waiting and then %s", async (_name, reason, text) => {
     const reply = deferred<never>();
     renderApp("/project?id=p-1", { get_project: () => reply.promise });
     expect(screen.getByText("Loading…")).toBeTruthy();
-    reply.reject("Invalid column type Text at index: 4, name: size_bytes");
-    expect((await screen.findByRole("alert")).textContent).toBe("fetch failed");
+    reply.reject(reason);
+    expect((await screen.findByRole("alert")).textContent).toBe(text);
   });
 
   it("shows the summary, the counters, the chat link and the manifest", async () => {
@@ -87,7 +94,8 @@ describe("imported program page", () => {
   });
 
   it.each([
-    ["a plain rejection", "database is locked", "delete failed"],
+    ["a plain rejection", "database is locked", "database is locked"],
+    ["a rejection without text", undefined, "delete failed"],
     ["an error object", new Error("bridge closed"), "bridge closed"],
   ])("shows %s of the delete in a message box and stays", async (_name, reason, text) => {
     vi.spyOn(window, "confirm").mockImplementation(() => true);

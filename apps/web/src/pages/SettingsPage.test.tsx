@@ -81,6 +81,7 @@ describe("settings page: default model", () => {
   it.each<[string, Record<string, Handler>, string]>([
     ["reading the settings", { settings_load: () => settings(), settings_save: () => null }, "reread"],
     ["saving", { settings_save: () => Promise.reject("Access is denied. (os error 5)") }, "save"],
+    ["saving without a reason", { settings_save: () => Promise.reject(undefined) }, "save quietly"],
   ])("shows a failure of %s and keeps the stored choice on screen", async (_name, handlers, failing) => {
     let reads = 0;
     renderApp("/settings", {
@@ -90,7 +91,8 @@ describe("settings page: default model", () => {
     });
     await screen.findByRole("combobox");
     fireEvent.change(select(), { target: { value: "llama3:8b" } });
-    expect(await screen.findByText("Save failed: unknown")).toBeTruthy();
+    const shown = { reread: "disk gone", save: "Access is denied. (os error 5)", "save quietly": "unknown" }[failing];
+    expect(await screen.findByText(`Save failed: ${shown}`)).toBeTruthy();
     expect(select().value).toBe("qwen2.5-coder:14b");
     expect(select().disabled).toBe(false);
   });
@@ -99,13 +101,14 @@ describe("settings page: default model", () => {
     [
       "a plain rejection of the models",
       { ollama_models: () => Promise.reject("error sending request") },
-      "Ollama not reachable",
+      "error sending request",
     ],
+    ["a rejection without text", { ollama_models: () => Promise.reject(undefined) }, "Ollama not reachable"],
     ["an error object", { ollama_models: () => Promise.reject(new Error("timed out")) }, "timed out"],
     [
       "an unserved settings command",
       { settings_load: () => Promise.reject("Command settings_load not found"), ollama_models: () => models },
-      "Ollama not reachable",
+      "Command settings_load not found",
     ],
   ])("warns on %s", async (_name, handlers, text) => {
     renderApp("/settings", handlers);
@@ -149,6 +152,16 @@ describe("settings page: updates", () => {
     [
       "a refused service",
       () => Promise.reject("Command shell:updater.check not allowed by ACL"),
+      "Could not check: Command shell:updater.check not allowed by ACL",
+    ],
+    [
+      "an update service without a key",
+      () => Promise.reject("Updating is turned off in this build: it carries no key to check updates with."),
+      "Could not check: Updating is turned off in this build: it carries no key to check updates with.",
+    ],
+    [
+      "a failure without text",
+      () => Promise.reject(undefined),
       "The update site could not be reached to check for a new version.",
     ],
     ["an error object", () => Promise.reject(new Error("certificate expired")), "Could not check: certificate expired"],
@@ -173,7 +186,7 @@ describe("settings page: updates", () => {
     expect(screen.getByText(/Faster import/).textContent).toBe("Faster import.\nNew panels.");
     expect(screen.getByText("KIRV closes and reopens itself once it is done. Save your work first.")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Download and install" }));
-    expect((await screen.findByRole("status")).textContent).toBe("The update could not be installed.");
+    expect((await screen.findByRole("status")).textContent).toBe("signature mismatch");
     expect(bridge.callsOf("shell:updater.download_and_install")).toHaveLength(1);
     expect((screen.getByRole("button", { name: "Download and install" }) as HTMLButtonElement).disabled).toBe(false);
   });

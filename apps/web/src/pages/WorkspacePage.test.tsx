@@ -97,6 +97,35 @@ describe("workspace page: opening and listing", () => {
     expect(await screen.findByText("In Press")).toBeTruthy();
     expect(screen.queryByRole("alert")).toBeNull();
   });
+
+  it.each([
+    ["moved or deleted", [folder("Line 4"), folder("Newer")]],
+    ["left without its marker", [folder("Line 4")]],
+  ])("reports a listed folder %s, keeps the open folder and shows the list as it is now", async (_name, now) => {
+    const { bridge } = renderApp("/workspace", withWorkspace([folder("Line 4"), folder("Press")], "/w/Line 4"));
+    await screen.findByText("In Line 4");
+    bridge.handlers.list_project_folders = () => now;
+    const page = within(screen.getByRole("main"));
+    fireEvent.click(within(page.getByText("Press").closest("li")!).getByRole("button", { name: "Open" }));
+    expect((await screen.findByRole("alert")).textContent).toBe(
+      "Press cannot be opened: /w/Press was moved or deleted, or has no kirv-project.json any more.",
+    );
+    expect(page.getByText("In Line 4")).toBeTruthy();
+    await waitFor(() => expect(page.queryByText("Press")).toBeNull());
+    expect(await screen.findByText(`${now.length} project${now.length === 1 ? "" : "s"}`)).toBeTruthy();
+    expect(bridge.callsOf("set_last_project")).toEqual([]);
+  });
+
+  it("opens a listed folder with its marker as it reads now", async () => {
+    const { bridge } = renderApp("/workspace", withWorkspace([folder("Press")]));
+    await screen.findByText("1 project");
+    bridge.handlers.list_project_folders = () => [folder("Press", { client: "ACME" })];
+    const page = within(screen.getByRole("main"));
+    fireEvent.click(within(page.getByText("Press").closest("li")!).getByRole("button", { name: "Open" }));
+    expect(await screen.findByText("In Press")).toBeTruthy();
+    expect(await page.findByText("ACME")).toBeTruthy();
+    expect(bridge.callsOf("set_last_project")).toEqual([{ project: "/w/Press" }]);
+  });
 });
 
 describe("workspace page: the open folder's files", () => {
@@ -159,6 +188,12 @@ describe("workspace page: new project form", () => {
     expect(
       screen.getByText("With Specification, Drawings, Programs, HMI, Testing, Commissioning and Handover inside it."),
     ).toBeTruthy();
+  });
+
+  it("names the optional fields with the mark apart from the label's words", async () => {
+    await openForm();
+    for (const name of ["Name", "Client optional", "Job number optional"])
+      expect(screen.getByRole("textbox", { name })).toBeTruthy();
   });
 
   it("creates the folder with blanks sent as null, opens it and lists again", async () => {

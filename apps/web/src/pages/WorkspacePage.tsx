@@ -13,6 +13,9 @@ import { OpenFolderFiles } from "./workspace/OpenFolderFiles";
 import { ProjectFolderList } from "./workspace/ProjectFolderList";
 import { ProjectsFolderCard } from "./workspace/ProjectsFolderCard";
 
+const goneFolderText = (folder: ProjectFolder) =>
+  `${folder.name} cannot be opened: ${folder.path} was moved or deleted, or has no kirv-project.json any more.`;
+
 export function WorkspacePage() {
   const { workspace, projects, project, loading, open, refresh, setWorkspace } = useProjectFolder();
   const [pickerUp, setPickerUp] = useState(false);
@@ -45,6 +48,14 @@ export function WorkspacePage() {
     } catch (reason) {
       setError(errorAsText(reason));
     }
+  };
+
+  // A listed folder may have gone since the list was read: look again before opening it.
+  const openListed = async (folder: ProjectFolder) => {
+    setError(null);
+    const listed = (await refresh()).find((found) => found.path === folder.path);
+    if (listed) open(listed);
+    else setError(goneFolderText(folder));
   };
 
   const formTarget = () => withPicker(pickWorkspace).catch(() => null);
@@ -108,7 +119,7 @@ export function WorkspacePage() {
           workspace={workspace}
           projects={projects}
           openPath={project?.path ?? null}
-          onOpen={open}
+          onOpen={(folder) => void openListed(folder)}
         />
         {project && <OpenFolderFiles key={project.path} folder={project} />}
       </div>

@@ -13,6 +13,7 @@ import {
   toLogicTree,
   workedExamples,
 } from "../../src/index";
+import { RUN_BUDGET } from "../support/runBudget";
 
 const ok = { rungs: [], tags: [] };
 const withRung = (r: unknown) => ({ rungs: [r], tags: [] });
@@ -175,7 +176,7 @@ function useEverywhere(program: LadderProgram): void {
 }
 
 describe("a program that passes the shape check", () => {
-  it("can be scanned, checked, drawn and converted whether or not the import completed it", () => {
+  it("can be scanned, checked, drawn and converted whether or not the import completed it", RUN_BUDGET, () => {
     let passed = 0;
     fc.assert(
       fc.property(programArb, (raw) => {

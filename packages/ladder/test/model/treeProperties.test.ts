@@ -18,6 +18,7 @@ import {
   wrapInBranch,
 } from "../../src/index";
 import { deepFreeze } from "../support/build";
+import { RUN_BUDGET } from "../support/runBudget";
 
 const leaf = fc
   .record({ type: fc.constantFrom("XIC", "XIO", "ONS"), tag: fc.constantFrom("a", "b", "c", "d") })
@@ -79,7 +80,7 @@ function apply(root: LogicNode, op: Op): LogicNode {
 }
 
 describe("tree operations", () => {
-  it("keep ids unique, leave their input untouched, and give normal forms rooted in a series", () => {
+  it("keep ids unique, leave their input untouched, and give normal forms rooted in a series", RUN_BUDGET, () => {
     fc.assert(
       fc.property(rootArb, fc.array(opArb, { maxLength: 12 }), (start, ops) => {
         let root = start;
@@ -99,7 +100,7 @@ describe("tree operations", () => {
     );
   });
 
-  it("normalising is idempotent on any tree", () => {
+  it("normalising is idempotent on any tree", RUN_BUDGET, () => {
     fc.assert(
       fc.property(node, (tree) => {
         const once = normaliseTree(tree);

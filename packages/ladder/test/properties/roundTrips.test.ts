@@ -13,6 +13,7 @@ import { inputValues, logicProgram, outputNames } from "../support/arbitraries";
 import { l5x } from "../support/l5x";
 import { Run } from "../support/run";
 import { xmlParser } from "../support/xml";
+import { RUN_BUDGET } from "../support/runBudget";
 
 /** Runtime state a running program's tags may carry, which export must clear. */
 const runtime = fc.record({
@@ -47,7 +48,7 @@ const editedProgram: fc.Arbitrary<LadderProgram> = fc
   });
 
 describe("program files", () => {
-  it("export then import gives the program back with its tags reset", () => {
+  it("export then import gives the program back with its tags reset", RUN_BUDGET, () => {
     fc.assert(
       fc.property(editedProgram, fc.string({ maxLength: 10 }), (program, name) => {
         const result = importProjectFile(exportProjectFile(program, name).text);
@@ -63,7 +64,7 @@ describe("program files", () => {
 });
 
 describe("neutral rung text read back from an L5X export", () => {
-  it("scans to the same outputs as the program it came from", () => {
+  it("scans to the same outputs as the program it came from", RUN_BUDGET, () => {
     fc.assert(
       fc.property(logicProgram, fc.array(inputValues, { minLength: 1, maxLength: 8 }), (program, inputs) => {
         const lines = convertProgram(program, "neutral")

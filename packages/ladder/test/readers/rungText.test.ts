@@ -1,6 +1,7 @@
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
 import { type ConversionNote, buildElement, splitTopLevel, tokenizeRung } from "../../src/index";
+import { RUN_BUDGET } from "../support/runBudget";
 
 describe("splitTopLevel", () => {
   it.each([
@@ -44,7 +45,7 @@ describe("tokenizeRung", () => {
     expect(tokenizeRung(text).calls).toEqual(calls);
   });
 
-  it("ends on any text, whatever brackets it leaves open or closes twice", () => {
+  it("ends on any text, whatever brackets it leaves open or closes twice", RUN_BUDGET, () => {
     fc.assert(
       fc.property(
         fc.string({ unit: fc.constantFrom("[", "]", "(", ")", ",", "X", "I", "C", "a", " ", ";") }),

@@ -48,6 +48,9 @@ bool show_in_file_manager(const std::filesystem::path& path) {
     return true;
 }
 
+// Every dialog is transient for the studio window and modal to it.
+constexpr auto kModalToWindow = GtkDialogFlags(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT);
+
 }  // namespace
 
 Result<void> GtkShell::open_url(const std::string& url) {
@@ -71,8 +74,8 @@ Result<void> GtkShell::reveal(const std::filesystem::path& path) {
 void GtkShell::message(const std::string& text) {
     post_to_main([this, text] {
         // The page's text is data: passed through "%s", never as a format.
-        GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(m_window), GTK_DIALOG_DESTROY_WITH_PARENT,
-                                                   GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", text.c_str());
+        GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(m_window), kModalToWindow, GTK_MESSAGE_INFO,
+                                                   GTK_BUTTONS_OK, "%s", text.c_str());
         g_signal_connect(dialog, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
         gtk_widget_show(dialog);
     });
@@ -84,7 +87,7 @@ bool GtkShell::confirm(const std::string& text) {
     auto answer = std::make_shared<std::promise<bool>>();
     auto result = answer->get_future();
     post_to_main([this, text, answer] {
-        GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(m_window), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+        GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(m_window), kModalToWindow, GTK_MESSAGE_QUESTION,
                                                    GTK_BUTTONS_OK_CANCEL, "%s", text.c_str());
         auto* holder = new std::shared_ptr<std::promise<bool>>(answer);
         g_signal_connect_data(
@@ -111,6 +114,8 @@ std::optional<std::filesystem::path> GtkShell::run_file_chooser(GtkFileChooserAc
         const char* accept = action == GTK_FILE_CHOOSER_ACTION_SAVE ? "_Save" : "_Open";
         GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
             options.title.empty() ? nullptr : options.title.c_str(), GTK_WINDOW(m_window), action, accept, "_Cancel");
+        // Modal to the studio window: the page behind takes no input while it is up.
+        gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
         GtkFileChooser* fc = GTK_FILE_CHOOSER(chooser);
         for (const auto& filter : options.filters) {
             GtkFileFilter* f = gtk_file_filter_new();

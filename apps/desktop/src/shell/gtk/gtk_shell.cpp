@@ -2,6 +2,7 @@
 
 #include "config/app_config.h"
 #include "page_scripts.h"
+#include "shell/gtk/context_menu.h"
 
 namespace kirv {
 
@@ -172,6 +173,11 @@ Result<void> GtkShell::create_main_window() {
                          }
                          return FALSE;
                      }),
+                     nullptr);
+    // Only the editing entries of the web view's menu; none at all where there are none.
+    g_signal_connect(m_view, "context-menu",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*,
+                                    gpointer) -> gboolean { return !keep_editing_entries(menu); }),
                      nullptr);
     WebKitSettings* settings = webkit_web_view_get_settings(m_view);
     webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);

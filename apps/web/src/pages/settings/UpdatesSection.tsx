@@ -3,7 +3,7 @@ import { useState } from "react";
 import { setCheckForUpdates } from "../../api/commands";
 import { checkForUpdate, downloadAndInstallUpdate } from "../../api/updater";
 import type { UpdateInfo } from "../../api/types";
-import { errorMessage } from "../../format/errorText";
+import { errorMessage, reasonText } from "../../format/errorText";
 import { Button } from "../../ui/Button";
 
 export const UNREACHABLE = "The update site could not be reached to check for a new version.";
@@ -41,7 +41,8 @@ export function UpdatesSection({ stored }: UpdatesSectionProps) {
       if (found) setUpdate(found);
       else setMessage("You are on the latest version.");
     } catch (reason) {
-      setMessage(reason instanceof Error ? `Could not check: ${reason.message}` : UNREACHABLE);
+      const text = reasonText(reason);
+      setMessage(text === null ? UNREACHABLE : `Could not check: ${text}`);
     } finally {
       setChecking(false);
     }

@@ -36,7 +36,12 @@ function Field({
     <label className="flex flex-col gap-1">
       <span className="text-xs font-medium text-ink-700">
         {label}
-        {optional && <span className="ml-1.5 font-normal text-ink-400">optional</span>}
+        {optional && (
+          <>
+            {/* A space of its own, so the field's name reads "Client optional". */}{" "}
+            <span className="ml-1 font-normal text-ink-400">optional</span>
+          </>
+        )}
       </span>
       <input className={INPUT} value={value} autoFocus={autoFocus} onChange={(event) => onChange(event.target.value)} />
     </label>
