@@ -1,14 +1,13 @@
 // What the editor's controls, menus and keys do: editing through the store,
 // the clipboard, transfer and simulation, export and import.
 
-import { useCallback, useMemo, useRef, useState } from "react";
+import { useCallback, useMemo } from "react";
 import {
   type EditResult,
   type EditingState,
   type InsertionCaret,
   type LadderProgram,
   type LadderTag,
-  type LogLine,
   type Notice,
   type PaletteAction,
   activeRoutine,
@@ -42,7 +41,7 @@ import {
 import type { EditorStore } from "./core/editorStore";
 import { compileReport } from "./core/controller";
 import type { ConfirmRequest } from "./ConfirmDialog";
-import type { LogEntry } from "./MessageLog";
+import type { useMessageLog } from "./useMessageLog";
 import { pageClipboard } from "./pageClipboard";
 import { downloadFile } from "./downloadFile";
 import type { useSimulation } from "./useSimulation";
@@ -52,20 +51,23 @@ type Simulation = ReturnType<typeof useSimulation>;
 interface OperationsArgs {
   store: EditorStore;
   sim: Simulation;
+  messages: ReturnType<typeof useMessageLog>;
   setNotice: (notice: Notice | null) => void;
   setStatus: (status: string | null) => void;
   setConfirm: (request: ConfirmRequest | null) => void;
   openPanel: (id: string) => void;
 }
 
-export function useEditorOperations({ store, sim, setNotice, setStatus, setConfirm, openPanel }: OperationsArgs) {
-  const [log, setLog] = useState<LogEntry[]>([]);
-  const nextId = useRef(0);
-  const addLog = useCallback((line: LogLine) => {
-    nextId.current += 1;
-    const entry = { ...line, at: new Date(), id: nextId.current };
-    setLog((entries) => [...entries.slice(-499), entry]);
-  }, []);
+export function useEditorOperations({
+  store,
+  sim,
+  messages,
+  setNotice,
+  setStatus,
+  setConfirm,
+  openPanel,
+}: OperationsArgs) {
+  const { log, addLog } = messages;
 
   const program = () => store.latest();
   const editing = () => store.getSnapshot().editing;
