@@ -117,6 +117,7 @@ test("changing only a tag's address is saved, and the pill never says Saved befo
   const address = page.getByLabel("Address of Start");
   await expect(address).toHaveValue("I0.0");
   await address.fill("I0.5");
+  await address.press("Enter");
   await expect(pill(page)).toHaveText("Unsaved");
   await expect(pill(page)).toHaveText("Saved", { timeout: 5000 });
   expect((await stored(page))!.tags[0]!.address).toBe("I0.5");

@@ -213,7 +213,16 @@ export function LoadedEditor(props: LoadedProps) {
       case "instructions":
         return <Palette onPlace={ops.place} />;
       case "io":
-        return <TagTable tags={program.tags} liveTags={sim.state.liveTags} onChange={ops.changeTag} />;
+        return (
+          <TagTable
+            tags={program.tags}
+            liveTags={sim.state.liveTags}
+            onChange={ops.changeTag}
+            onAdd={ops.addTag}
+            onRemove={ops.removeTag}
+            disabled={sim.state.running}
+          />
+        );
       case "messages":
         return <MessageLog entries={ops.log} onClear={messages.clearLog} />;
       case "sim":

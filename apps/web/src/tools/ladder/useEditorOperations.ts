@@ -37,6 +37,9 @@ import {
   elementsOf,
   toLogicTree,
   type ClipboardResult,
+  addTag,
+  removeTag,
+  updateTag,
 } from "@kirv/ladder";
 import type { EditorStore } from "./core/editorStore";
 import { compileReport } from "./core/controller";
@@ -184,7 +187,9 @@ export function useEditorOperations({
 
   const change = (next: (p: LadderProgram) => LadderProgram) => store.dispatch({ type: "change", change: next });
   const changeTag = (index: number, patch: Partial<LadderTag>) =>
-    change((p) => ({ ...p, tags: p.tags.map((t, i) => (i === index ? { ...t, ...patch } : t)) }));
+    change((p) => ({ ...p, tags: updateTag(p.tags, index, patch) }));
+  const addTagRow = () => change((p) => ({ ...p, tags: addTag(p.tags) }));
+  const removeTagRow = (index: number) => change((p) => ({ ...p, tags: removeTag(p.tags, index) }));
 
   const transfer = {
     compile: () => {
@@ -276,6 +281,8 @@ export function useEditorOperations({
       escape,
       change,
       changeTag,
+      addTag: addTagRow,
+      removeTag: removeTagRow,
       transfer,
       files,
       selectedNetwork,
