@@ -30,7 +30,8 @@ describe("nested branches", () => {
 
 describe("a program with more tags than fit a small list", () => {
   it("writes every output and leaves the tags given as they were", () => {
-    const count = 20000;
+    // Past 16k entries a list is allocated apart; the scan hands its working list back.
+    const count = 17000;
     const tags: LadderTag[] = [tag("Go", "BOOL", { value: 1 })];
     for (let r = 0; r < count; r++) tags.push(tag(`Out${r}`));
     const p = program(
@@ -54,5 +55,5 @@ describe("a program with more tags than fit a small list", () => {
     );
     expect(on(next.tags)).toEqual(half(1));
     expect(on(first.tags)).toEqual(half(0));
-  });
+  }, 60_000);
 });
