@@ -117,6 +117,7 @@ test("changing only a tag's address is saved, and the pill never says Saved befo
   const address = page.getByLabel("Address of Start");
   await expect(address).toHaveValue("I0.0");
   await address.fill("I0.5");
+  await address.press("Enter");
   await expect(pill(page)).toHaveText("Unsaved");
   await expect(pill(page)).toHaveText("Saved", { timeout: 30_000 });
   expect((await stored(page))!.tags[0]!.address).toBe("I0.5");
@@ -199,4 +200,31 @@ test("the frame's view modes and dock on the ladder page: F and Escape, the top 
   await expect(page.getByRole("region", { name: "Messages" })).toHaveCount(0);
   await page.getByRole("button", { name: "Reset layout" }).click();
   await expect(page.getByRole("region", { name: "Messages" })).toBeVisible();
+});
+
+test("a runtime fault met on 500 scans is one row of the Messages counted ×500", async ({ page, devhost }) => {
+  await page.clock.install();
+  await page.goto(`${devhost.url}ladder`);
+  await seed(page, {
+    name: "Faulty",
+    scanMs: 20,
+    tags: [{ name: "On", type: "BOOL", value: 1, isInput: true, address: "I0.0" }],
+    rungs: [
+      {
+        id: "r1",
+        branches: [[{ id: "e1", type: "XIC", tag: "On" }]],
+        outputs: [{ id: "o1", type: "JSR", tag: "Missing" }],
+      },
+    ],
+  });
+  await page.reload();
+  await expect(page.getByLabel("Address of On")).toHaveValue("I0.0");
+  await page.clock.pauseAt(new Date(Date.now() + 60_000));
+  await page.getByRole("button", { name: "Simulate" }).click();
+  await page.clock.runFor(500 * 20);
+  await page.getByRole("button", { name: "Stop" }).first().click();
+  const rows = page.getByRole("list", { name: "Messages" }).getByRole("listitem");
+  const fault = rows.filter({ hasText: 'JSR refers to "Missing", which is not a routine.' });
+  await expect(fault).toHaveCount(1);
+  await expect(fault.getByTestId("log-count")).toHaveText("×500");
 });

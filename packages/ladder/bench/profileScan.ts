@@ -4,10 +4,10 @@ import { applyPresets, resetTags } from "../src/scan/runPreparation";
 import { runScan } from "../src/scan/runScan";
 import { generateProgram } from "./generateProgram";
 
-const program = generateProgram(1000);
+const program = generateProgram(Number(process.env.RUNGS ?? 1000));
 let tags: readonly LadderTag[] = applyPresets(program, resetTags(program.tags));
 let edges: ReadonlyMap<string, boolean> = new Map();
-for (let i = 0; i < 3000; i++) {
+for (let i = 0; i < Number(process.env.SCANS ?? 3000); i++) {
   const result = runScan(program, tags, edges, 20);
   tags = result.tags;
   edges = result.edges;

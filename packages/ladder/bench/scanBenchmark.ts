@@ -1,5 +1,5 @@
 // Scan benchmark: time per scan and allocation per scan for generated programs of
-// 100, 1,000 and 10,000 rungs of about ten elements, steady (outputs settled) and
+// 100, 1,000, 10,000 and 50,000 rungs of about ten elements, steady (outputs settled) and
 // busy (every coil changing every scan), and the heap over long busy runs.
 // Run with `npm run bench -w @kirv/ladder`; it prints figures and asserts nothing.
 
@@ -74,9 +74,11 @@ for (const [busy, count, scans] of [
   [false, 100, 20000],
   [false, 1000, 3000],
   [false, 10000, 200],
+  [false, 50000, 40],
   [true, 100, 20000],
   [true, 1000, 3000],
   [true, 10000, 200],
+  [true, 50000, 40],
 ] as const) {
   const program = generate(count, busy);
   const us = timePerScan(program, scans);

@@ -7,18 +7,21 @@
 //                 -> outputs left to right, each with the rung's power
 //                 -> a powered JSR runs its routine inline, then the next output
 
-import type { LadderProgram, LadderTag } from "../model/program";
+import type { LadderElement, LadderProgram, LadderTag } from "../model/program";
 import {
-  type CompiledNode,
-  type CompiledOutput,
+  type CompiledProgram,
   type CompiledRoutine,
-  type CompiledRung,
-  type OperandRef,
+  Op,
+  OperandKind,
   type TagLayout,
-  type TagRef,
   compileProgram,
+  fieldA,
+  fieldB,
+  fieldC,
+  fieldD,
   layoutOf,
-  positionIn,
+  recordWidth,
+  rungWidth,
 } from "./compiledProgram";
 import { type WorkingTag, destinationProblem } from "./destination";
 import { IdFlagView, flagStates } from "./idFlagView";
@@ -26,15 +29,18 @@ import { isTimerOrCounter, memberBit, memberValue } from "./operands";
 import { type IdFlags, type ScanResult, routineCallLimit, routineCallLimitMessage } from "./scanResult";
 
 interface ScanState {
+  readonly program: CompiledProgram;
+  readonly code: Int32Array;
+  readonly positions: Int32Array;
   readonly layout: TagLayout;
   /** Positions of the tags by name. */
   readonly index: ReadonlyMap<string, number>;
+  /** The tags given, read until written. */
+  readonly given: readonly LadderTag[];
   /** The tags; an entry is replaced by a working copy the first time the scan writes it. */
   readonly work: LadderTag[];
-  readonly copied: Uint8Array;
   /** The tags by name, for the rare fault text that needs them. */
   readonly tagsByName: () => ReadonlyMap<string, LadderTag>;
-  readonly routines: ReadonlyMap<string, CompiledRoutine>;
   /** Edge memory from the scan before, by node slot (0 none, 1 off, 2 on). */
   readonly edgesIn: Uint8Array;
   /** Edge memory for the scan after, starting as a copy of edgesIn. */
@@ -59,105 +65,123 @@ function lookup(s: ScanState, name: string): LadderTag | undefined {
   return i === undefined ? undefined : s.work[i];
 }
 
-function tagAt(s: ScanState, ref: TagRef): LadderTag | undefined {
-  const i = positionIn(ref, s.layout);
+/** The tag a tag operand names, undefined when the list has none. */
+function tagAt(s: ScanState, operand: number): LadderTag | undefined {
+  const i = s.positions[operand] as number;
   return i < 0 ? undefined : s.work[i];
 }
 
-/** The tag to write, copied on first write so the caller's tags stay as they were. */
-function writable(s: ScanState, name: string): WorkingTag | undefined {
-  const i = s.index.get(name);
-  if (i === undefined) return undefined;
-  if (s.copied[i] === 1) return s.work[i] as WorkingTag;
-  const copy: WorkingTag = { ...(s.work[i] as LadderTag) };
+/** The tag at a position, copied on first write so the caller's tags stay as they were. */
+function writableAt(s: ScanState, i: number): WorkingTag {
+  const tag = s.work[i] as LadderTag;
+  if (tag !== s.given[i]) return tag as WorkingTag;
+  const copy: WorkingTag = { ...tag };
   s.work[i] = copy;
-  s.copied[i] = 1;
   return copy;
 }
 
+/** The tag an operand names, to write; undefined when the list has none. */
+function writable(s: ScanState, operand: number): WorkingTag | undefined {
+  const i = s.positions[operand] as number;
+  return i < 0 ? undefined : writableAt(s, i);
+}
+
 /** Why a destination cannot be written, or undefined; the text only when there is a fault. */
-function destinationFault(s: ScanState, ref: OperandRef, dest: string): string | undefined {
-  if (ref.kind !== "tag") return undefined;
-  const tag = lookup(s, ref.name);
-  if (tag !== undefined && (ref.member === "PRE" || ref.member === "ACC")) return undefined;
-  if (tag !== undefined && ref.member === undefined && tag.type !== "TIMER" && tag.type !== "COUNTER") return undefined;
+function destinationFault(s: ScanState, operand: number, dest: string): string | undefined {
+  const { kind, name, member } = s.program.operands;
+  if (kind[operand] !== OperandKind.tag) return undefined;
+  const tag = lookup(s, name[operand] as string);
+  const m = member[operand];
+  if (tag !== undefined && (m === "PRE" || m === "ACC")) return undefined;
+  if (tag !== undefined && m === undefined && tag.type !== "TIMER" && tag.type !== "COUNTER") return undefined;
   return destinationProblem(dest, s.tagsByName());
 }
 
-function read(s: ScanState, ref: OperandRef): number {
-  switch (ref.kind) {
-    case "empty":
-      return 0;
-    case "number":
-      return ref.value;
-    case "tag": {
-      const tag = tagAt(s, ref);
+function read(s: ScanState, operand: number): number {
+  const operands = s.program.operands;
+  switch (operands.kind[operand]) {
+    case OperandKind.number:
+      return operands.number[operand] as number;
+    case OperandKind.tag: {
+      const tag = tagAt(s, operand);
       if (tag === undefined) return 0;
-      if (ref.member !== undefined) return memberValue(tag, ref.member);
+      const member = operands.member[operand];
+      if (member !== undefined) return memberValue(tag, member);
       return isTimerOrCounter(tag) ? (tag.acc ?? 0) : tag.value;
     }
+    default:
+      return 0;
   }
 }
 
-function bit(s: ScanState, ref: OperandRef): boolean {
-  if (ref.kind !== "tag") return false;
-  const tag = tagAt(s, ref);
+function bit(s: ScanState, operand: number): boolean {
+  const tag = tagAt(s, operand);
   if (tag === undefined) return false;
-  if (ref.member !== undefined) return memberBit(tag, ref.member);
+  const member = s.program.operands.member[operand];
+  if (member !== undefined) return memberBit(tag, member);
   return isTimerOrCounter(tag) ? tag.dn === true : tag.value !== 0;
 }
 
-/** Evaluates a node with incoming power p; every node is evaluated, powered or not. */
-function evaluate(s: ScanState, node: CompiledNode, p: boolean): boolean {
+/** The record after the subtree starting at `at`. */
+function after(code: Int32Array, at: number): number {
+  const op = code[at * recordWidth];
+  return op === Op.series || op === Op.parallel ? (code[at * recordWidth + fieldB] as number) : at + 1;
+}
+
+/** Evaluates the node at record `at` with incoming power p; every node is evaluated, powered or not. */
+function evaluate(s: ScanState, at: number, p: boolean): boolean {
+  const code = s.code;
+  const base = at * recordWidth;
+  const op = code[base] as number;
   let out: boolean;
-  switch (node.kind) {
-    case "series": {
-      out = p;
-      const children = node.children;
-      for (let i = 0; i < children.length; i++) out = evaluate(s, children[i] as CompiledNode, out);
-      break;
+  if (op === Op.series || op === Op.parallel) {
+    const count = code[base + fieldA] as number;
+    let child = at + 1;
+    out = op === Op.series ? p : false;
+    for (let k = 0; k < count; k++) {
+      if (op === Op.series) out = evaluate(s, child, out);
+      else if (evaluate(s, child, p)) out = true;
+      child = after(code, child);
     }
-    case "parallel": {
-      out = false;
-      const children = node.children;
-      for (let i = 0; i < children.length; i++) if (evaluate(s, children[i] as CompiledNode, p)) out = true;
-      break;
-    }
-    case "el":
-      out = condition(s, node, p);
-      break;
-    case "other":
-      out = p;
-      break;
+  } else {
+    out = condition(s, op, base, p);
   }
-  s.nodePower[node.slot] = out ? 2 : 1;
+  s.nodePower[code[base + 1] as number] = out ? 2 : 1;
   return out;
 }
 
-function condition(s: ScanState, node: Extract<CompiledNode, { kind: "el" }>, p: boolean): boolean {
-  switch (node.op) {
-    case "XIC":
-      return p && bit(s, node.bit);
-    case "XIO":
-      return p && !bit(s, node.bit);
-    case "ONS": {
-      const previous = s.edgesIn[node.slot] === 2;
-      s.edgesOut[node.slot] = p ? 2 : 1;
+function condition(s: ScanState, op: number, base: number, p: boolean): boolean {
+  const code = s.code;
+  switch (op) {
+    case Op.XIC:
+      return p && bit(s, code[base + fieldA] as number);
+    case Op.XIO:
+      return p && !bit(s, code[base + fieldA] as number);
+    case Op.ONS: {
+      const slot = code[base + 1] as number;
+      const previous = s.edgesIn[slot] === 2;
+      s.edgesOut[slot] = p ? 2 : 1;
       return p && !previous;
     }
-    case "EQU":
-      return p && read(s, node.value) === read(s, node.operand);
-    case "NEQ":
-      return p && read(s, node.value) !== read(s, node.operand);
-    case "GRT":
-      return p && read(s, node.value) > read(s, node.operand);
-    case "LES":
-      return p && read(s, node.value) < read(s, node.operand);
-    case "GEQ":
-      return p && read(s, node.value) >= read(s, node.operand);
-    case "LEQ":
-      return p && read(s, node.value) <= read(s, node.operand);
-    case "pass":
+    case Op.pass:
+      return p;
+  }
+  const a = code[base + fieldB] as number;
+  const b = code[base + fieldC] as number;
+  switch (op) {
+    case Op.EQU:
+      return p && read(s, a) === read(s, b);
+    case Op.NEQ:
+      return p && read(s, a) !== read(s, b);
+    case Op.GRT:
+      return p && read(s, a) > read(s, b);
+    case Op.LES:
+      return p && read(s, a) < read(s, b);
+    case Op.GEQ:
+      return p && read(s, a) >= read(s, b);
+    case Op.LEQ:
+      return p && read(s, a) <= read(s, b);
+    default:
       return p;
   }
 }
@@ -165,7 +189,7 @@ function condition(s: ScanState, node: Extract<CompiledNode, { kind: "el" }>, p:
 /** Writes a timer's or counter's state, copying the tag only when something changes. */
 function setTimerState(
   s: ScanState,
-  ref: TagRef,
+  target: number,
   t: LadderTag,
   acc: number,
   dn: boolean,
@@ -173,7 +197,7 @@ function setTimerState(
   en: boolean,
 ): void {
   if (t.acc === acc && t.dn === dn && t.tt === tt && t.en === en) return;
-  const w = writable(s, ref.name) as WorkingTag;
+  const w = writable(s, target) as WorkingTag;
   w.acc = acc;
   w.dn = dn;
   if (tt !== undefined) w.tt = tt;
@@ -189,41 +213,47 @@ function presetOf(tag: LadderTag, preset: number | undefined): number {
  * Writes a value to a destination that can be written: PRE and ACC get it rounded
  * (halves upward) and at least 0, a plain tag gets it cut toward zero.
  */
-function writeDestination(s: ScanState, ref: OperandRef, value: number): void {
-  if (ref.kind !== "tag") return;
-  const tag = writable(s, ref.name);
+function writeDestination(s: ScanState, operand: number, value: number): void {
+  if (s.program.operands.kind[operand] !== OperandKind.tag) return;
+  const tag = writable(s, operand);
   if (tag === undefined) return;
-  if (ref.member === "PRE") tag.preset = Math.max(0, Math.round(value));
-  else if (ref.member === "ACC") tag.acc = Math.max(0, Math.round(value));
-  else if (ref.member === undefined) tag.value = Math.trunc(value);
+  const member = s.program.operands.member[operand];
+  if (member === "PRE") tag.preset = Math.max(0, Math.round(value));
+  else if (member === "ACC") tag.acc = Math.max(0, Math.round(value));
+  else if (member === undefined) tag.value = Math.trunc(value);
 }
 
-function execute(s: ScanState, out: CompiledOutput, q: boolean): void {
-  const el = out.element;
-  const name = out.name;
-  switch (el.type) {
-    case "OTE":
-    case "OTL":
-    case "OTU": {
-      const tag = tagAt(s, out.target);
+function tagText(el: LadderElement): string {
+  return typeof el.tag === "string" ? el.tag : "";
+}
+
+function execute(s: ScanState, op: number, base: number, q: boolean): void {
+  const code = s.code;
+  const target = code[base + fieldA] as number;
+  switch (op) {
+    case Op.OTE:
+    case Op.OTL:
+    case Op.OTU: {
+      const tag = tagAt(s, target);
       if (tag === undefined) {
-        const what = el.type === "OTE" ? "Coil" : el.type === "OTL" ? "Latch" : "Unlatch";
-        return fault(s, `${what} references unknown tag "${name}".`);
+        const what = op === Op.OTE ? "Coil" : op === Op.OTL ? "Latch" : "Unlatch";
+        return fault(s, `${what} references unknown tag "${tagText(elementAt(s, base))}".`);
       }
-      const next = el.type === "OTE" ? (q ? 1 : 0) : q ? (el.type === "OTL" ? 1 : 0) : undefined;
-      if (next !== undefined && tag.value !== next) (writable(s, name) as WorkingTag).value = next;
+      const next = op === Op.OTE ? (q ? 1 : 0) : q ? (op === Op.OTL ? 1 : 0) : undefined;
+      if (next !== undefined && tag.value !== next) (writable(s, target) as WorkingTag).value = next;
       return;
     }
-    case "TON":
-    case "TOF": {
-      const t = tagAt(s, out.target);
-      if (t === undefined) return fault(s, `Timer "${name}" is not declared.`);
+    case Op.TON:
+    case Op.TOF: {
+      const t = tagAt(s, target);
+      const el = elementAt(s, base);
+      if (t === undefined) return fault(s, `Timer "${tagText(el)}" is not declared.`);
       const preset = presetOf(t, el.preset);
       const running = (t.acc ?? 0) + s.elapsed;
       let acc: number;
       let dn: boolean;
       let tt: boolean;
-      if (el.type === "TON") {
+      if (op === Op.TON) {
         acc = q ? Math.min(preset, running) : 0;
         dn = q && acc >= preset && preset > 0;
         tt = q && !dn;
@@ -232,56 +262,63 @@ function execute(s: ScanState, out: CompiledOutput, q: boolean): void {
         tt = !q && acc < preset;
         dn = q || tt;
       }
-      return setTimerState(s, out.target, t, acc, dn, tt, q);
+      return setTimerState(s, target, t, acc, dn, tt, q);
     }
-    case "CTU":
-    case "CTD": {
-      const t = tagAt(s, out.target);
-      if (t === undefined) return fault(s, `Counter "${name}" is not declared.`);
+    case Op.CTU:
+    case Op.CTD: {
+      const t = tagAt(s, target);
+      const el = elementAt(s, base);
+      if (t === undefined) return fault(s, `Counter "${tagText(el)}" is not declared.`);
       const preset = presetOf(t, el.preset);
-      const previous = s.edgesIn[out.slot] === 2;
-      s.edgesOut[out.slot] = q ? 2 : 1;
+      const slot = code[base + 1] as number;
+      const previous = s.edgesIn[slot] === 2;
+      s.edgesOut[slot] = q ? 2 : 1;
       const rising = q && !previous;
       let acc = t.acc ?? 0;
-      if (rising) acc += el.type === "CTU" ? 1 : -1;
-      const dn = el.type === "CTU" ? acc >= preset && preset > 0 : acc <= 0;
-      return setTimerState(s, out.target, t, acc, dn, t.tt, q);
+      if (rising) acc += op === Op.CTU ? 1 : -1;
+      const dn = op === Op.CTU ? acc >= preset && preset > 0 : acc <= 0;
+      return setTimerState(s, target, t, acc, dn, t.tt, q);
     }
-    case "RES": {
-      if (!s.index.has(name)) return fault(s, `Reset references unknown tag "${name}".`);
+    case Op.RES: {
+      if (s.positions[target] === -1) return fault(s, `Reset references unknown tag "${tagText(elementAt(s, base))}".`);
       if (q) {
-        const t = writable(s, name) as WorkingTag;
+        const t = writable(s, target) as WorkingTag;
         t.acc = 0;
         t.dn = false;
         t.tt = false;
       }
       return;
     }
-    case "MOV": {
+    case Op.MOV: {
+      const el = elementAt(s, base);
       if (!el.dest) return fault(s, "Move has no destination.");
-      const problem = destinationFault(s, out.dest, el.dest);
+      const dest = code[base + fieldD] as number;
+      const problem = destinationFault(s, dest, el.dest);
       if (problem !== undefined) return fault(s, `Move: ${problem}`);
-      if (q) writeDestination(s, out.dest, read(s, out.value));
+      if (q) writeDestination(s, dest, read(s, code[base + fieldB] as number));
       return;
     }
-    case "ADD":
-    case "SUB":
-    case "MUL":
-    case "DIV": {
+    case Op.ADD:
+    case Op.SUB:
+    case Op.MUL:
+    case Op.DIV: {
+      const el = elementAt(s, base);
       if (!el.dest) return fault(s, `${el.type} has no destination.`);
-      const a = read(s, out.value);
-      const b = read(s, out.operand);
-      if (el.type === "DIV" && q && b === 0) return fault(s, `Divide: cannot divide ${String(a)} by zero.`);
-      const problem = destinationFault(s, out.dest, el.dest);
+      const a = read(s, code[base + fieldB] as number);
+      const b = read(s, code[base + fieldC] as number);
+      if (op === Op.DIV && q && b === 0) return fault(s, `Divide: cannot divide ${String(a)} by zero.`);
+      const dest = code[base + fieldD] as number;
+      const problem = destinationFault(s, dest, el.dest);
       if (problem !== undefined) return fault(s, `${el.type}: ${problem}`);
       if (!q) return;
-      const result = el.type === "ADD" ? a + b : el.type === "SUB" ? a - b : el.type === "MUL" ? a * b : a / b;
-      writeDestination(s, out.dest, result);
+      const result = op === Op.ADD ? a + b : op === Op.SUB ? a - b : op === Op.MUL ? a * b : a / b;
+      writeDestination(s, dest, result);
       return;
     }
-    case "JSR": {
+    case Op.JSR: {
       if (!q) return;
-      const routine = s.routines.get(name.toLowerCase());
+      const name = tagText(elementAt(s, base));
+      const routine = s.program.routines.get(name.toLowerCase());
       if (routine === undefined) return fault(s, `JSR refers to "${name}", which is not a routine.`);
       runRoutine(s, routine, true);
       return;
@@ -291,12 +328,22 @@ function execute(s: ScanState, out: CompiledOutput, q: boolean): void {
   }
 }
 
-function runRung(s: ScanState, rung: CompiledRung): void {
-  const power = evaluate(s, rung.tree, true);
-  s.rungPower[rung.slot] = power ? 2 : 1;
-  for (const out of rung.outputs) {
-    s.nodePower[out.slot] = power ? 2 : 1;
-    execute(s, out, power);
+/** The element of the output record at `base`, for its texts, preset and destination. */
+function elementAt(s: ScanState, base: number): LadderElement {
+  return s.program.elements.get(base / recordWidth) as LadderElement;
+}
+
+function runRung(s: ScanState, rung: number): void {
+  const rungs = s.program.rungs;
+  const r = rung * rungWidth;
+  const power = evaluate(s, rungs[r + 1] as number, true);
+  s.rungPower[rungs[r] as number] = power ? 2 : 1;
+  const first = rungs[r + 2] as number;
+  const end = first + (rungs[r + 3] as number);
+  for (let at = first; at < end; at++) {
+    const base = at * recordWidth;
+    s.nodePower[s.code[base + 1] as number] = power ? 2 : 1;
+    execute(s, s.code[base] as number, base, power);
   }
 }
 
@@ -311,7 +358,8 @@ function runRoutine(s: ScanState, routine: CompiledRoutine, called: boolean): vo
     s.calls += 1;
   }
   s.chain.push(name);
-  for (const rung of routine.rungs) runRung(s, rung);
+  const end = routine.first + routine.count;
+  for (let rung = routine.first; rung < end; rung++) runRung(s, rung);
   s.chain.pop();
 }
 
@@ -327,12 +375,14 @@ export function runScan(
   const work = tags.slice();
   const edgeStates = flagStates(edges, compiled.nodeSlots);
   const s: ScanState = {
+    program: compiled,
+    code: compiled.code,
+    positions: compiled.positions,
     layout,
     index: layout.index,
+    given: tags,
     work,
-    copied: new Uint8Array(work.length),
     tagsByName: () => new Map(layout.listed.map((i) => [(work[i] as LadderTag).name, work[i] as LadderTag])),
-    routines: compiled.routines,
     edgesIn: edgeStates.states,
     edgesOut: edgeStates.states.slice(),
     nodePower: new Uint8Array(compiled.nodeSlots.size),
@@ -344,9 +394,11 @@ export function runScan(
     calls: 0,
   };
   if (compiled.entry !== undefined) runRoutine(s, compiled.entry, false);
-  const result = Object.freeze(layout.listed.map((i) => work[i] as LadderTag));
-  // Without repeated names the result holds the layout's names in order, so the next scan can trust it.
-  if (result.length === layout.names.length) layout.lists.add(result);
+  // Without repeated names the working list is the result, in the layout's order, so the
+  // next scan can trust it. Lists past 16k tags are costly to allocate, so one per scan.
+  const unique = layout.listed.length === layout.names.length;
+  const result = Object.freeze(unique ? work : layout.listed.map((i) => work[i] as LadderTag));
+  if (unique) layout.lists.add(result);
   return {
     tags: result,
     elementPower: new IdFlagView(compiled.nodeSlots, s.nodePower),

@@ -89,6 +89,7 @@ describe("ladder page", { timeout: 20_000 }, () => {
     const address = await screen.findByLabelText("Address of Start");
     vi.useFakeTimers();
     fireEvent.change(address, { target: { value: "I0.4" } });
+    fireEvent.blur(address);
     expect(pill().textContent).toBe("Unsaved");
     await advance(1100);
     expect(saves(bridge)).toBe(0);
@@ -218,5 +219,41 @@ describe("ladder page", { timeout: 20_000 }, () => {
     expect(
       screen.getByText("Branch removed. The instructions that were inside it are still on the rung."),
     ).toBeTruthy();
+  });
+
+  it("tag table: names and addresses are stored on Enter or leaving the field, never with advice", async () => {
+    const { saved } = openLadder({ scratch: twoInputs });
+    const name = (await screen.findByLabelText("Name of Start")) as HTMLInputElement;
+    const commitName = (text: string) => {
+      fireEvent.change(name, { target: { value: text } });
+      const alert = screen.queryByRole("alert")?.textContent ?? null;
+      fireEvent.keyDown(name, { key: "Enter" });
+      fireEvent.blur(name);
+      return alert;
+    };
+    expect(commitName("")).toContain("A tag needs a name.");
+    expect(commitName("Stop")).toContain('Another tag is already called "Stop".');
+    expect(screen.getByLabelText("Name of Start")).toBeTruthy();
+    expect(screen.getAllByLabelText(/^Name of /).map((e) => (e as HTMLInputElement).value)).toEqual(["Start", "Stop"]);
+    expect(commitName("Start_PB")).toBeNull();
+    expect(((await screen.findByLabelText("Name of Start_PB")) as HTMLInputElement).value).toBe("Start_PB");
+
+    const address = screen.getByLabelText("Address of Start_PB") as HTMLInputElement;
+    fireEvent.change(address, { target: { value: "I0.8" } });
+    expect(screen.getByRole("alert").textContent).toContain(
+      "Bits run 0 to 7. After I0.7 comes I1.0, not I0.8, the number after the dot is the bit inside the byte.",
+    );
+    expect(address.getAttribute("aria-invalid")).toBe("true");
+    fireEvent.blur(address);
+    expect(address.value).toBe("I0.0");
+    expect(screen.queryByRole("alert")).toBeNull();
+
+    fireEvent.click(screen.getByTitle("Add a tag"));
+    expect(((await screen.findByLabelText("Address of NewTag1")) as HTMLInputElement).value).toBe("M0.0");
+    fireEvent.change(screen.getByLabelText("Use of NewTag1"), { target: { value: "input" } });
+    expect((screen.getByLabelText("Address of NewTag1") as HTMLInputElement).value).toBe("I0.2");
+    await waitFor(() => expect(saved()?.tags.map((t) => `${t.name}@${t.address}`)).toContain("NewTag1@I0.2"), {
+      timeout: 4000,
+    });
   });
 });

@@ -35,6 +35,7 @@ import type { LadderEditorProps } from "./LadderEditor";
 import { ladderDock, ladderPanels } from "./ladderPanels";
 import { ladderMenus } from "./ladderMenus";
 import { MessageLog } from "./MessageLog";
+import { useMessageLog } from "./useMessageLog";
 import { Palette } from "./Palette";
 import { RoutineList } from "./RoutineList";
 import { RungCanvas } from "./RungCanvas";
@@ -66,7 +67,8 @@ export function LoadedEditor(props: LoadedProps) {
 
   const latest = useCallback(() => store.latest(), [store]);
   const currentName = useCallback(() => store.getSnapshot().name, [store]);
-  const sim = useSimulation(program, latest);
+  const messages = useMessageLog();
+  const sim = useSimulation(program, latest, messages.addLog);
   // Every edit, undo, redo and upload stops a running simulation.
   useEffect(() => store.onProgramChange(sim.stop), [store, sim.stop]);
 
@@ -78,7 +80,7 @@ export function LoadedEditor(props: LoadedProps) {
   const [fileInput, setFileInput] = useState<HTMLInputElement | null>(null);
 
   const openPanel = useCallback((id: string) => layout.setOpen(id, true), [layout]);
-  const ops = useEditorOperations({ store, sim, setNotice, setStatus, setConfirm, openPanel });
+  const ops = useEditorOperations({ store, sim, messages, setNotice, setStatus, setConfirm, openPanel });
 
   const digest = useMemo(() => saveDigest(program, doc.name), [program, doc.name]);
   const save = useAutosave({
@@ -211,9 +213,18 @@ export function LoadedEditor(props: LoadedProps) {
       case "instructions":
         return <Palette onPlace={ops.place} />;
       case "io":
-        return <TagTable tags={program.tags} liveTags={sim.state.liveTags} onChange={ops.changeTag} />;
+        return (
+          <TagTable
+            tags={program.tags}
+            liveTags={sim.state.liveTags}
+            onChange={ops.changeTag}
+            onAdd={ops.addTag}
+            onRemove={ops.removeTag}
+            disabled={sim.state.running}
+          />
+        );
       case "messages":
-        return <MessageLog entries={ops.log} />;
+        return <MessageLog entries={ops.log} onClear={messages.clearLog} />;
       case "sim":
         return (
           <div className="p-3 text-xs text-ink-600">

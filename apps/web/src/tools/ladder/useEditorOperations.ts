@@ -1,14 +1,13 @@
 // What the editor's controls, menus and keys do: editing through the store,
 // the clipboard, transfer and simulation, export and import.
 
-import { useCallback, useMemo, useRef, useState } from "react";
+import { useCallback, useMemo } from "react";
 import {
   type EditResult,
   type EditingState,
   type InsertionCaret,
   type LadderProgram,
   type LadderTag,
-  type LogLine,
   type Notice,
   type PaletteAction,
   addNetwork,
@@ -39,11 +38,14 @@ import {
   type BranchEdge,
   type BranchSide,
   moveBranchEdge,
+  addTag,
+  removeTag,
+  updateTag,
 } from "@kirv/ladder";
 import type { EditorStore } from "./core/editorStore";
 import { compileReport } from "./core/controller";
 import type { ConfirmRequest } from "./ConfirmDialog";
-import type { LogEntry } from "./MessageLog";
+import type { useMessageLog } from "./useMessageLog";
 import { pageClipboard } from "./pageClipboard";
 import { downloadFile } from "./downloadFile";
 import type { useSimulation } from "./useSimulation";
@@ -53,20 +55,23 @@ type Simulation = ReturnType<typeof useSimulation>;
 interface OperationsArgs {
   store: EditorStore;
   sim: Simulation;
+  messages: ReturnType<typeof useMessageLog>;
   setNotice: (notice: Notice | null) => void;
   setStatus: (status: string | null) => void;
   setConfirm: (request: ConfirmRequest | null) => void;
   openPanel: (id: string) => void;
 }
 
-export function useEditorOperations({ store, sim, setNotice, setStatus, setConfirm, openPanel }: OperationsArgs) {
-  const [log, setLog] = useState<LogEntry[]>([]);
-  const nextId = useRef(0);
-  const addLog = useCallback((line: LogLine) => {
-    nextId.current += 1;
-    const entry = { ...line, at: new Date(), id: nextId.current };
-    setLog((entries) => [...entries.slice(-499), entry]);
-  }, []);
+export function useEditorOperations({
+  store,
+  sim,
+  messages,
+  setNotice,
+  setStatus,
+  setConfirm,
+  openPanel,
+}: OperationsArgs) {
+  const { log, addLog } = messages;
 
   const program = () => store.latest();
   const editing = () => store.getSnapshot().editing;
@@ -172,7 +177,9 @@ export function useEditorOperations({ store, sim, setNotice, setStatus, setConfi
 
   const change = (next: (p: LadderProgram) => LadderProgram) => store.dispatch({ type: "change", change: next });
   const changeTag = (index: number, patch: Partial<LadderTag>) =>
-    change((p) => ({ ...p, tags: p.tags.map((t, i) => (i === index ? { ...t, ...patch } : t)) }));
+    change((p) => ({ ...p, tags: updateTag(p.tags, index, patch) }));
+  const addTagRow = () => change((p) => ({ ...p, tags: addTag(p.tags) }));
+  const removeTagRow = (index: number) => change((p) => ({ ...p, tags: removeTag(p.tags, index) }));
 
   const transfer = {
     compile: () => {
@@ -262,6 +269,8 @@ export function useEditorOperations({ store, sim, setNotice, setStatus, setConfi
       escape,
       change,
       changeTag,
+      addTag: addTagRow,
+      removeTag: removeTagRow,
       transfer,
       files,
     }),

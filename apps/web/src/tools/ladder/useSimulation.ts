@@ -6,12 +6,13 @@ import {
   type IdFlags,
   type LadderProgram,
   type LadderTag,
+  type LogLine,
   defaultScanMs,
   resetTags,
-  runScan,
   tagDigest,
 } from "@kirv/ladder";
 import { onlineTags, resetLiveTags } from "./core/controller";
+import { type HeldInputs, holdInput, noHeldInputs, runTick, scanStep, toggleInput } from "./core/runLoop";
 
 export interface RunState {
   controllerProgram: LadderProgram | null;
@@ -25,7 +26,11 @@ export interface RunState {
 
 const empty: IdFlags = new Map();
 
-export function useSimulation(program: LadderProgram | null, latest: () => LadderProgram | null) {
+export function useSimulation(
+  program: LadderProgram | null,
+  latest: () => LadderProgram | null,
+  onLog: (line: LogLine) => void,
+) {
   const [state, setState] = useState<RunState>(() => ({
     controllerProgram: null,
     running: false,
@@ -36,6 +41,7 @@ export function useSimulation(program: LadderProgram | null, latest: () => Ladde
     scanCount: 0,
   }));
   const edges = useRef<IdFlags>(empty);
+  const held = useRef<HeldInputs>(noHeldInputs);
   const stateRef = useRef(state);
   useEffect(() => {
     stateRef.current = state;
@@ -52,6 +58,7 @@ export function useSimulation(program: LadderProgram | null, latest: () => Ladde
   const reset = useCallback(() => {
     const current = latest();
     edges.current = empty;
+    held.current = noHeldInputs;
     setState((s) => ({
       ...s,
       running: false,
@@ -85,19 +92,44 @@ export function useSimulation(program: LadderProgram | null, latest: () => Ladde
     if (program) setState((s) => ({ ...s, liveTags: resetTags(program.tags) }));
   }
 
-  const held = state.controllerProgram;
+  // Input operations on the live tags; the program's own tags do not change.
+  const setLive = useCallback((change: (tags: readonly LadderTag[]) => readonly LadderTag[]) => {
+    const liveTags = change(stateRef.current.liveTags);
+    stateRef.current = { ...stateRef.current, liveTags };
+    setState((s) => ({ ...s, liveTags }));
+  }, []);
+  const hold = useCallback(
+    (name: string, pressed: boolean) =>
+      setLive((tags) => {
+        const next = holdInput(tags, held.current, name, pressed);
+        held.current = next.held;
+        return next.tags;
+      }),
+    [setLive],
+  );
+  const toggle = useCallback((name: string) => setLive((tags) => toggleInput(tags, name)), [setLive]);
+  const setValue = useCallback(
+    (name: string, value: number) => setLive((tags) => tags.map((t) => (t.name === name ? { ...t, value } : t))),
+    [setLive],
+  );
+
+  const loaded = state.controllerProgram;
   useEffect(() => {
-    if (!state.running || !held) return;
+    if (!state.running || !loaded) return;
     let last = performance.now();
-    const scanMs = held.scanMs ?? defaultScanMs;
+    const scanMs = loaded.scanMs || defaultScanMs;
     const id = setInterval(() => {
       const now = performance.now();
-      const result = runScan(held, stateRef.current.liveTags, edges.current, now - last);
+      const tick = runTick(loaded, stateRef.current.liveTags, edges.current, held.current, scanStep(now, last));
+      const result = tick.result;
       last = now;
       edges.current = result.edges;
+      held.current = tick.held;
+      stateRef.current = { ...stateRef.current, liveTags: tick.tags };
+      for (const text of result.errors) onLog({ level: "error", source: "runtime", text });
       setState((s) => ({
         ...s,
-        liveTags: result.tags,
+        liveTags: tick.tags,
         elementPower: result.elementPower,
         rungPower: result.rungPower,
         runtimeErrors: result.errors,
@@ -105,7 +137,7 @@ export function useSimulation(program: LadderProgram | null, latest: () => Ladde
       }));
     }, scanMs);
     return () => clearInterval(id);
-  }, [state.running, held]);
+  }, [state.running, loaded, onLog]);
 
-  return { state, stop, reset, load, start };
+  return { state, stop, reset, load, start, hold, toggle, setValue };
 }
