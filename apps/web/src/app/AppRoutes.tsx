@@ -6,6 +6,7 @@ import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
 import { ToolPlaceholder } from "../pages/ToolPlaceholder";
 import { WorkspacePage } from "../pages/WorkspacePage";
+import { HmiPage } from "../tools/hmi/HmiPage";
 
 const PLACEHOLDERS: Array<[string, string]> = [
   ["/chat", "Chat"],
@@ -13,7 +14,6 @@ const PLACEHOLDERS: Array<[string, string]> = [
   ["/monitor", "Monitor"],
   ["/convert", "Convert"],
   ["/documents", "Documents"],
-  ["/hmi", "HMI/SCADA"],
   ["/cad", "CAD"],
 ];
 
@@ -24,6 +24,7 @@ export function AppRoutes() {
       <Route path="/workspace" element={<WorkspacePage />} />
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
+      <Route path="/hmi" element={<HmiPage />} />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}
