@@ -88,8 +88,11 @@ export function HmiCanvas(props: CanvasProps) {
     e.stopPropagation();
     props.onSelect(id);
     (e.currentTarget as Element).setPointerCapture?.(e.pointerId);
+    // The grab offset is taken from the snapped pointer, so a move keeps whole grid steps
+    // and never leaves fractions of a pixel from the zoom.
     const p = point(e);
-    setDrag({ id, rect, ...(handle === undefined ? {} : { handle }), offset: { x: p.x - rect.x, y: p.y - rect.y } });
+    const offset = { x: snap(p.x) - rect.x, y: snap(p.y) - rect.y };
+    setDrag({ id, rect, ...(handle === undefined ? {} : { handle }), offset });
   };
 
   const move = (e: ReactPointerEvent) => {

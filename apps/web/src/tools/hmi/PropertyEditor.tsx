@@ -144,7 +144,7 @@ export function PropertyEditor(props: PropertyEditorProps) {
         </Section>
       )}
       {has("Value") && (
-        <Section title="Value" open>
+        <Section title="Value">
           <Choice
             label="Tag or expression"
             value={bindingChoice(w.value)}
@@ -181,7 +181,7 @@ export function PropertyEditor(props: PropertyEditorProps) {
         </Section>
       )}
       {has("Action") && (
-        <Section title="Action" open>
+        <Section title="Action">
           <Choice
             label="Writes"
             value={writtenTag(w) ?? ""}
@@ -219,7 +219,7 @@ export function PropertyEditor(props: PropertyEditorProps) {
         />
       )}
       {has("Data") && w.kind !== "trend" && (
-        <Section title="Data" open>
+        <Section title="Data">
           <Choice
             label="Show"
             value={typeof w.config?.filter === "string" ? w.config.filter : "outstanding"}
