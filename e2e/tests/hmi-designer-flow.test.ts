@@ -16,7 +16,7 @@ const properties = (page: Page) => page.getByTestId("hmi-properties");
 
 async function addNamed(page: Page, label: string, name: string): Promise<void> {
   await page.getByRole("complementary", { name: "Tools" }).getByRole("button", { name: label, exact: true }).click();
-  await properties(page).getByLabel("Name").fill(name);
+  await properties(page).getByLabel("Name", { exact: true }).fill(name);
 }
 
 /** Opens a closed section of the property editor. */
@@ -51,14 +51,14 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await properties(page).getByLabel("Caption").fill("Start");
   await section(page, "Action");
   await properties(page).getByLabel("Writes").selectOption("Start_PB");
-  await properties(page).getByLabel("X").fill("80");
+  await properties(page).getByLabel("X", { exact: true }).fill("80");
 
   await addNamed(page, "Button", "Stop");
   await section(page, "Type");
   await properties(page).getByLabel("Caption").fill("Stop");
   await section(page, "Action");
   await properties(page).getByLabel("Writes").selectOption("Stop_PB");
-  await properties(page).getByLabel("X").fill("240");
+  await properties(page).getByLabel("X", { exact: true }).fill("240");
 
   await addNamed(page, "Lamp", "Motor");
   await section(page, "Value");
@@ -73,7 +73,7 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await page.mouse.up();
   const after = await boxOf(lamp);
   expect(after.x).toBeGreaterThan(before.x + 100);
-  const x = Number(await properties(page).getByLabel("X").inputValue());
+  const x = Number(await properties(page).getByLabel("X", { exact: true }).inputValue());
   expect(x % 8).toBe(0);
   for (let i = 0; i < 10 && (await boxOf(lamp)).x !== before.x; i++) await page.keyboard.press("Control+z");
   expect((await boxOf(lamp)).x).toBeCloseTo(before.x, 0);
@@ -85,7 +85,7 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   const setup = page.getByRole("complementary", { name: "Setup" });
   await setup.getByRole("button", { name: "Add an alarm" }).click();
   await setup.getByLabel("Alarm message").fill("Motor running");
-  await setup.getByLabel("Tag").selectOption("plc:Motor");
+  await setup.getByLabel("Tag", { exact: true }).selectOption("plc:Motor");
   await setup.getByLabel("Priority").selectOption("critical");
   await setup.getByRole("button", { name: "Close" }).click();
   await keepScreenshot(page, testInfo, "hmi-designer");

@@ -2,6 +2,7 @@
 // layers (grid, pick layers, selection handles) over it in design mode.
 import {
   dragRect,
+  snap,
   ScreenView,
   type DragStart,
   type Handle,
