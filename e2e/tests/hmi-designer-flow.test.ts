@@ -95,12 +95,14 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
 
   // Reopened from the list after a reload, everything is there.
   await page.reload();
-  await page.getByRole("button", { name: /Untitled HMI/ }).click();
+  const listed = page.getByRole("button", { name: /Untitled HMI/ });
+  await expect(listed).toBeVisible();
+  await listed.click();
   await expect(layer(page, "Start")).toBeVisible();
   await expect(layer(page, "Motor")).toBeVisible();
   await expect(page.getByRole("complementary", { name: "Project" }).getByText("Motor running · crit")).toBeVisible();
 
-  await page.getByRole("button", { name: "Run" }).click();
+  await page.getByRole("button", { name: "Run", exact: true }).click();
   const motor = operated(page, "Motor");
   await expect(motor).toHaveAttribute("data-lit", "false");
   // Press and hold Start: the motor runs and stays on after release.
@@ -130,5 +132,5 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await expect(motor).toHaveAttribute("data-lit", "true");
 
   await page.getByRole("button", { name: "Stop", exact: true }).first().click();
-  await expect(page.getByRole("button", { name: "Run" })).toBeVisible();
+  await expect(page.getByRole("button", { name: "Run", exact: true })).toBeVisible();
 });

@@ -306,7 +306,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
             {selected ? (
               <PropertyEditor
                 widget={selected}
-                controllerTags={controllerTags.map((t) => t.name)}
+                controllerTags={controllerTags}
                 hmiTags={doc.tags}
                 screens={doc.screens}
                 trends={doc.trends}

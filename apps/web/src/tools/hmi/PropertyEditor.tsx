@@ -1,7 +1,15 @@
 // The Properties panel: every field of the selected widget, in sections by kind.
-import type { HmiScreen, HmiTag, HmiWidget, TextSettings, TrendDef } from "@kirv/hmi";
+import {
+  writesActions,
+  type HmiScreen,
+  type HmiTag,
+  type HmiWidget,
+  type TextSettings,
+  type TrendDef,
+} from "@kirv/hmi";
+import type { LadderTag } from "@kirv/ladder";
 import { ColourPicker } from "./ColourPicker";
-import { animationPatch, bindingChoice, bindingFor, writesPatch, writtenTag } from "./core/propertyEdits";
+import { animationPatch, bindingChoice, bindingFor, writtenTag } from "./core/propertyEdits";
 import { Check, Choice, NumberInput, Section, TextInput } from "./fields";
 
 type SectionName = "Type" | "Value" | "Format" | "Animation" | "Action" | "Data";
@@ -19,7 +27,7 @@ function sectionsFor(kind: string): SectionName[] {
 
 export interface PropertyEditorProps {
   readonly widget: HmiWidget;
-  readonly controllerTags: readonly string[];
+  readonly controllerTags: readonly Pick<LadderTag, "name" | "device">[];
   readonly hmiTags: readonly HmiTag[];
   readonly screens: readonly HmiScreen[];
   readonly trends: readonly TrendDef[];
@@ -150,7 +158,7 @@ export function PropertyEditor(props: PropertyEditorProps) {
             value={bindingChoice(w.value)}
             options={[
               ["", "not bound"],
-              ...props.controllerTags.map((t) => [`plc:${t}`, t] as const),
+              ...props.controllerTags.map((t) => [`plc:${t.name}`, t.name] as const),
               ...props.hmiTags.map((t) => [`hmi:${t.name}`, `${t.name} (HMI)`] as const),
               ["expr", "expression…"],
               ...(w.value?.kind === "const" ? [["const", "constant"] as const] : []),
@@ -185,8 +193,11 @@ export function PropertyEditor(props: PropertyEditorProps) {
           <Choice
             label="Writes"
             value={writtenTag(w) ?? ""}
-            options={[["", "nothing"], ...props.controllerTags.map((t) => [t, t] as const)]}
-            onChange={(t) => onChange(writesPatch(w.kind, t === "" ? null : t))}
+            options={[["", "nothing"], ...props.controllerTags.map((t) => [t.name, t.name] as const)]}
+            onChange={(name) => {
+              const tag = props.controllerTags.find((t) => t.name === name);
+              onChange(tag === undefined ? { onPress: [], onRelease: [] } : writesActions(w.kind, tag));
+            }}
           />
           <Choice
             label="Or go to"

@@ -1,14 +1,6 @@
-import type { HmiWidget } from "@kirv/hmi";
+import { writesActions, type HmiWidget } from "@kirv/hmi";
 import { describe, expect, it } from "vitest";
-import {
-  animationPatch,
-  bindingChoice,
-  bindingFor,
-  numberField,
-  parseColour,
-  writesPatch,
-  writtenTag,
-} from "./propertyEdits";
+import { animationPatch, bindingChoice, bindingFor, numberField, parseColour, writtenTag } from "./propertyEdits";
 
 const widget = (patch: Partial<HmiWidget> = {}): HmiWidget => ({
   id: "w1",
@@ -22,17 +14,10 @@ describe("property edits", () => {
     expect([numberField("12.5"), numberField("abc"), numberField(""), numberField("-3")]).toEqual([12.5, 0, 0, -3]);
   });
 
-  it("writes 1 while a button is held and 0 on release; a toggle has no release action", () => {
-    const button = writesPatch("button", "Start_PB");
-    expect(button.onPress).toEqual([
-      { kind: "setTag", target: { source: "plc", tag: "Start_PB" }, value: { kind: "const", value: 1 } },
-    ]);
-    expect(button.onRelease).toEqual([
-      { kind: "setTag", target: { source: "plc", tag: "Start_PB" }, value: { kind: "const", value: 0 } },
-    ]);
-    expect(writesPatch("toggle", "Run").onRelease).toEqual([]);
-    expect(writesPatch("button", null)).toEqual({ onPress: [], onRelease: [] });
-    expect(writtenTag(widget(button))).toBe("Start_PB");
+  it("reads back the tag that Writes set, for buttons and toggles", () => {
+    expect(writtenTag(widget(writesActions("button", { name: "Stop_PB", device: "PUSHBUTTON_NC" })))).toBe("Stop_PB");
+    expect(writtenTag(widget(writesActions("toggle", { name: "Run" })))).toBe("Run");
+    expect(writtenTag(widget({ onPress: [{ kind: "goToScreen", slug: "main" }] }))).toBeNull();
     expect(writtenTag(widget())).toBeNull();
   });
 

@@ -1,5 +1,5 @@
 // The widget patches the property editor writes.
-import type { Binding, HmiAction, HmiWidget } from "@kirv/hmi";
+import type { Binding, HmiWidget } from "@kirv/hmi";
 
 /** The typed number, 0 when it is not one. */
 export function numberField(text: string): number {
@@ -7,15 +7,7 @@ export function numberField(text: string): number {
   return text.trim() === "" || !Number.isFinite(n) ? 0 : n;
 }
 
-/** "Writes": a button is 1 while held and 0 on release; a toggle only toggles on press. */
-export function writesPatch(kind: string, tag: string | null): Partial<HmiWidget> {
-  if (tag === null) return { onPress: [], onRelease: [] };
-  const target = { source: "plc", tag } as const;
-  const set = (value: number): HmiAction => ({ kind: "setTag", target, value: { kind: "const", value } });
-  return kind === "toggle" ? { onPress: [set(1)], onRelease: [] } : { onPress: [set(1)], onRelease: [set(0)] };
-}
-
-/** The tag the first setTag of `onPress` writes, or null. */
+/** The tag the first setTag or toggleTag of `onPress` writes, or null. */
 export function writtenTag(widget: HmiWidget): string | null {
   const set = (widget.onPress ?? []).find((a) => a?.kind === "setTag" || a?.kind === "toggleTag");
   return set === undefined ? null : (set as { target: { tag: string } }).target.tag;
