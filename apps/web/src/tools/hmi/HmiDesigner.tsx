@@ -17,6 +17,7 @@ import {
   type HmiWidget,
 } from "@kirv/hmi";
 import type { LadderProgram } from "@kirv/ladder";
+import { Bell } from "lucide-react";
 import { useEffect, useMemo, useReducer, useRef, useState } from "react";
 import { HmiCanvas } from "./HmiCanvas";
 import { HmiContextMenu, type MenuState } from "./HmiContextMenu";
@@ -48,6 +49,7 @@ const TOOL = "rounded border border-ink-200 px-2 py-0.5 text-xs disabled:opacity
 export function HmiDesigner(props: HmiDesignerProps) {
   const [state, dispatch] = useReducer(designerReducer, props.initialDoc, startDesigner);
   const [name, setName] = useState(props.initialName);
+  const [savedName, setSavedName] = useState(props.initialName);
   const [saving, setSaving] = useState(false);
   const [setup, setSetup] = useState<SetupTab | null>(null);
   const [menu, setMenu] = useState<MenuState | null>(null);
@@ -107,14 +109,17 @@ export function HmiDesigner(props: HmiDesignerProps) {
     if (action) dispatch(action);
   };
   const toFront = (front: boolean) => screen && selected && change((a) => restack(a, screen.id, selected.id, front));
-  const unsaved = state.unsaved || name !== props.initialName;
+  const unsaved = state.unsaved || name !== savedName;
 
   const save = async () => {
     if (saving || !unsaved) return;
     setSaving(true);
-    const saved = doc;
+    const saved = { doc, name };
     try {
-      if (await props.save({ id: props.id, name, doc: saved })) dispatch({ type: "saved", doc: saved });
+      if (await props.save({ id: props.id, ...saved })) {
+        dispatch({ type: "saved", doc: saved.doc });
+        setSavedName(saved.name);
+      }
     } finally {
       setSaving(false);
     }
@@ -198,7 +203,8 @@ export function HmiDesigner(props: HmiDesignerProps) {
         </button>
         {state.running && (
           <span className="text-xs" data-testid="alarm-count">
-            🔔 {outstanding} alarm{outstanding === 1 ? "" : "s"}
+            <Bell size={12} className="mr-1 inline" aria-hidden />
+            {outstanding} alarm{outstanding === 1 ? "" : "s"}
             {unacked > 0 ? `, ${unacked} unacknowledged` : ""}
           </span>
         )}

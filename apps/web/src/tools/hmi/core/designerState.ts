@@ -39,8 +39,7 @@ export type DesignerAction =
   | { type: "run"; running: boolean }
   | { type: "copy" }
   | { type: "paste"; at?: { x: number; y: number } }
-  | { type: "saved"; doc: HmiApplication }
-  | { type: "renamed" };
+  | { type: "saved"; doc: HmiApplication };
 
 export function startDesigner(doc: HmiApplication): DesignerState {
   return {
@@ -117,8 +116,6 @@ export function designerReducer(s: DesignerState, a: DesignerAction): DesignerSt
       return paste(s, a.at);
     case "saved":
       return designerDoc(s) === a.doc ? { ...s, unsaved: false } : s;
-    case "renamed":
-      return { ...s, unsaved: true };
   }
 }
 
