@@ -46,19 +46,17 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await expect(page.getByTestId("hmi-designer")).toBeVisible();
   await expect(page.getByText("4 PLC tags")).toBeVisible();
 
-  await addNamed(page, "Button", "Start");
-  await section(page, "Type");
-  await properties(page).getByLabel("Caption").fill("Start");
-  await section(page, "Action");
-  await properties(page).getByLabel("Writes").selectOption("Start_PB");
-  await properties(page).getByLabel("X", { exact: true }).fill("80");
-
-  await addNamed(page, "Button", "Stop");
-  await section(page, "Type");
-  await properties(page).getByLabel("Caption").fill("Stop");
-  await section(page, "Action");
-  await properties(page).getByLabel("Writes").selectOption("Stop_PB");
-  await properties(page).getByLabel("X", { exact: true }).fill("240");
+  for (const [name, tag, x] of [
+    ["Start", "Start_PB", "80"],
+    ["Stop", "Stop_PB", "240"],
+  ] as const) {
+    await addNamed(page, "Button", name);
+    await section(page, "Type");
+    await properties(page).getByLabel("Caption").fill(name);
+    await section(page, "Action");
+    await properties(page).getByLabel("Writes").selectOption(tag);
+    await properties(page).getByLabel("X", { exact: true }).fill(x);
+  }
 
   await addNamed(page, "Lamp", "Motor");
   await section(page, "Value");

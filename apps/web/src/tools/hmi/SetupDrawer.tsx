@@ -213,15 +213,13 @@ function TagsTab({ tags, onChange }: { tags: readonly HmiTag[]; onChange: (tags:
   );
 }
 
-function AlarmsTab({
-  doc,
-  controllerTags,
-  onChange,
-}: {
-  doc: HmiApplication;
-  controllerTags: readonly string[];
-  onChange: Change;
-}) {
+interface TagListProps {
+  readonly doc: HmiApplication;
+  readonly controllerTags: readonly string[];
+  readonly onChange: Change;
+}
+
+function AlarmsTab({ doc, controllerTags, onChange }: TagListProps) {
   const edit = (i: number, patch: Partial<AlarmDef>) =>
     onChange((a) => ({ ...a, alarms: replaceAt(a.alarms, i, { ...a.alarms[i]!, ...patch }) }));
   const targets = [
@@ -295,15 +293,7 @@ function AlarmsTab({
   );
 }
 
-function TrendsTab({
-  doc,
-  controllerTags,
-  onChange,
-}: {
-  doc: HmiApplication;
-  controllerTags: readonly string[];
-  onChange: Change;
-}) {
+function TrendsTab({ doc, controllerTags, onChange }: TagListProps) {
   const edit = (i: number, patch: Partial<TrendDef>) =>
     onChange((a) => ({ ...a, trends: replaceAt(a.trends, i, { ...a.trends[i]!, ...patch }) }));
   return (
