@@ -9,6 +9,7 @@ import { SettingsPage } from "../pages/SettingsPage";
 import { ToolPlaceholder } from "../pages/ToolPlaceholder";
 import { DocumentsPage } from "../tools/documents/DocumentsPage";
 import { WorkspacePage } from "../pages/WorkspacePage";
+import { HmiPage } from "../tools/hmi/HmiPage";
 import { ChatPage } from "../tools/chat/ChatPage";
 
 // The CAD page and its drawing and PDF libraries load when it is first opened.
@@ -17,7 +18,6 @@ const CadPage = lazy(() => import("../tools/cad/CadPage").then((m) => ({ default
 const PLACEHOLDERS: Array<[string, string]> = [
   ["/monitor", "Monitor"],
   ["/convert", "Convert"],
-  ["/hmi", "HMI/SCADA"],
 ];
 
 export function AppRoutes() {
@@ -38,6 +38,7 @@ export function AppRoutes() {
           </Suspense>
         }
       />
+      <Route path="/hmi" element={<HmiPage />} />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}

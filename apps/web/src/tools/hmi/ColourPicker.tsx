@@ -1,0 +1,124 @@
+// A colour swatch that opens the process, state and full palettes, and takes a typed colour.
+import { useState } from "react";
+import { parseColour } from "./core/propertyEdits";
+
+const PROCESS = [
+  "#D8DCDF",
+  "#C9CED3",
+  "#B4BBC1",
+  "#9AA7B2",
+  "#7A8894",
+  "#5A646E",
+  "#3A4550",
+  "#2B3138",
+  "#E8EAEC",
+  "#F2F4F5",
+  "#FFFFFF",
+];
+const STATE: Array<[string, string]> = [
+  ["#3FBFB5", "Running / healthy"],
+  ["#2E7D32", "Open / on"],
+  ["#E8C39A", "Warning"],
+  ["#B4531A", "Alarm"],
+  ["#C62828", "Critical"],
+  ["#1F6FB2", "Operator action"],
+  ["#6A4FA3", "Manual / bypassed"],
+  ["#8A8F94", "Out of service"],
+];
+const ALL = [
+  "#FFEB3B",
+  "#FFC107",
+  "#FF9800",
+  "#FF5722",
+  "#F44336",
+  "#E91E63",
+  "#9C27B0",
+  "#673AB7",
+  "#3F51B5",
+  "#2196F3",
+  "#03A9F4",
+  "#00BCD4",
+  "#009688",
+  "#4CAF50",
+  "#8BC34A",
+  "#CDDC39",
+  "#795548",
+  "#000000",
+];
+
+const CHEQUER = "repeating-conic-gradient(#C9CED3 0% 25%, #FFFFFF 0% 50%) 0 0 / 8px 8px";
+
+function Swatch({ colour, title, onPick }: { colour: string; title?: string; onPick: (c: string) => void }) {
+  return (
+    <button
+      type="button"
+      title={title ?? colour}
+      aria-label={title ?? colour}
+      onClick={() => onPick(colour)}
+      className="h-5 w-5 rounded border border-ink-300"
+      style={{ background: colour === "transparent" ? CHEQUER : colour }}
+    />
+  );
+}
+
+export function ColourPicker(props: {
+  label: string;
+  value: string;
+  allowTransparent: boolean;
+  onChange: (c: string) => void;
+}) {
+  const { label, value, allowTransparent, onChange } = props;
+  const [open, setOpen] = useState(false);
+  const [typed, setTyped] = useState<string | null>(null);
+  const pick = (c: string) => {
+    onChange(c);
+    setOpen(false);
+  };
+  const commitTyped = () => {
+    const c = typed === null ? null : parseColour(typed, allowTransparent);
+    if (c !== null) onChange(c);
+    setTyped(null);
+  };
+  return (
+    <div className="relative flex items-center gap-1 text-xs">
+      <span className="w-16 text-ink-500">{label}</span>
+      <button
+        type="button"
+        aria-label={`${label} colour`}
+        onClick={() => setOpen(!open)}
+        className="h-5 w-7 rounded border border-ink-300"
+        style={{ background: value === "transparent" ? CHEQUER : value }}
+      />
+      <input
+        aria-label={label}
+        className="w-20 rounded border border-ink-200 px-1"
+        value={typed ?? value}
+        onChange={(e) => setTyped(e.target.value)}
+        onBlur={commitTyped}
+        onKeyDown={(e) => e.key === "Enter" && commitTyped()}
+      />
+      {open && (
+        <div className="absolute left-16 top-6 z-30 w-56 space-y-2 rounded border border-ink-200 bg-white p-2 shadow-lg">
+          <div className="text-ink-500">Process</div>
+          <div className="flex flex-wrap gap-1">
+            {[...PROCESS, ...(allowTransparent ? ["transparent"] : [])].map((c) => (
+              <Swatch key={c} colour={c} onPick={pick} />
+            ))}
+          </div>
+          <div className="text-ink-500">State</div>
+          <div className="flex flex-wrap gap-1">
+            {STATE.map(([c, t]) => (
+              <Swatch key={c} colour={c} title={t} onPick={pick} />
+            ))}
+          </div>
+          <div className="text-ink-500">All</div>
+          <div className="flex flex-wrap gap-1">
+            {ALL.map((c) => (
+              <Swatch key={c} colour={c} onPick={pick} />
+            ))}
+          </div>
+        </div>
+      )}
+    </div>
+  );
+}

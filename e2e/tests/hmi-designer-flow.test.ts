@@ -1,0 +1,134 @@
+// The HMI designer against the real back end: a screen bound to a seal-in
+// program, operated, alarmed, saved and reopened; undo across a drag.
+import type { Locator, Page } from "@playwright/test";
+import { workedExamples } from "@kirv/ladder";
+import { expect, test } from "../support/fixtures";
+import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
+
+test.use({ viewport: WINDOW });
+
+const sealIn = workedExamples.find((e) => e.key === "motor-seal-in")!.program;
+
+const layer = (page: Page, name: string) => page.locator(`[data-widget][aria-label="${name}"]`);
+const operated = (page: Page, name: string) =>
+  page.getByTestId("hmi-glass").locator(`[data-widget-id][aria-label="${name}"]`);
+const properties = (page: Page) => page.getByTestId("hmi-properties");
+
+async function addNamed(page: Page, label: string, name: string): Promise<void> {
+  await page.getByRole("complementary", { name: "Tools" }).getByRole("button", { name: label, exact: true }).click();
+  await properties(page).getByLabel("Name", { exact: true }).fill(name);
+}
+
+/** Opens a closed section of the property editor. */
+async function section(page: Page, title: string): Promise<void> {
+  const details = properties(page).locator("details", { has: page.locator(`summary:text-is("${title}")`) });
+  if ((await details.getAttribute("open")) === null) await details.locator("summary").click();
+}
+
+async function boxOf(l: Locator) {
+  const box = await l.boundingBox();
+  if (box === null) throw new Error("not on screen");
+  return box;
+}
+
+test("design a screen on a seal-in program, operate it, save and reopen it", async ({
+  page,
+  devhost,
+  modelServer,
+}, testInfo) => {
+  await modelServer.queue(tagsReply([]));
+  await page.goto(new URL("hmi", devhost.url).href);
+  await page.evaluate(
+    (doc) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Seal-in", doc }),
+    JSON.stringify(sealIn),
+  );
+  await page.getByRole("button", { name: "New HMI application" }).click();
+  await expect(page.getByTestId("hmi-designer")).toBeVisible();
+  await expect(page.getByText("4 PLC tags")).toBeVisible();
+
+  for (const [name, tag, x] of [
+    ["Start", "Start_PB", "80"],
+    ["Stop", "Stop_PB", "240"],
+  ] as const) {
+    await addNamed(page, "Button", name);
+    await section(page, "Type");
+    await properties(page).getByLabel("Caption").fill(name);
+    await section(page, "Action");
+    await properties(page).getByLabel("Writes").selectOption(tag);
+    await properties(page).getByLabel("X", { exact: true }).fill(x);
+  }
+
+  await addNamed(page, "Lamp", "Motor");
+  await section(page, "Value");
+  await properties(page).getByLabel("Tag or expression").selectOption("plc:Motor");
+
+  // A drag moves the lamp on the 8 px grid; undo puts it back in one step per move.
+  const lamp = layer(page, "Motor");
+  const before = await boxOf(lamp);
+  await page.mouse.move(before.x + before.width / 2, before.y + before.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(before.x + before.width / 2 + 200, before.y + before.height / 2 + 120, { steps: 4 });
+  await page.mouse.up();
+  const after = await boxOf(lamp);
+  expect(after.x).toBeGreaterThan(before.x + 100);
+  const x = Number(await properties(page).getByLabel("X", { exact: true }).inputValue());
+  expect(x % 8).toBe(0);
+  for (let i = 0; i < 10 && (await boxOf(lamp)).x !== before.x; i++) await page.keyboard.press("Control+z");
+  expect((await boxOf(lamp)).x).toBeCloseTo(before.x, 0);
+  await page.keyboard.press("Control+Shift+z");
+  expect((await boxOf(lamp)).x).toBeGreaterThan(before.x);
+
+  // An alarm on the motor, popped up as critical.
+  await page.getByRole("button", { name: "Setup" }).click();
+  const setup = page.getByRole("complementary", { name: "Setup" });
+  await setup.getByRole("button", { name: "Add an alarm" }).click();
+  await setup.getByLabel("Alarm message").fill("Motor running");
+  await setup.getByLabel("Tag", { exact: true }).selectOption("plc:Motor");
+  await setup.getByLabel("Priority").selectOption("critical");
+  await setup.getByRole("button", { name: "Close" }).click();
+  await keepScreenshot(page, testInfo, "hmi-designer");
+
+  await page.getByRole("button", { name: "Save", exact: true }).click();
+  await expect(page.getByRole("button", { name: "Saved" })).toBeDisabled();
+
+  // Reopened from the list after a reload, everything is there.
+  await page.reload();
+  const listed = page.getByRole("button", { name: /Untitled HMI/ });
+  await expect(listed).toBeVisible();
+  await listed.click();
+  await expect(layer(page, "Start")).toBeVisible();
+  await expect(layer(page, "Motor")).toBeVisible();
+  await expect(page.getByRole("complementary", { name: "Project" }).getByText("Motor running · crit")).toBeVisible();
+
+  await page.getByRole("button", { name: "Run", exact: true }).click();
+  const motor = operated(page, "Motor");
+  await expect(motor).toHaveAttribute("data-lit", "false");
+  // Press and hold Start: the motor runs and stays on after release.
+  const start = await boxOf(operated(page, "Start"));
+  await page.mouse.move(start.x + start.width / 2, start.y + start.height / 2);
+  await page.mouse.down();
+  await expect(motor).toHaveAttribute("data-lit", "true");
+  await page.waitForTimeout(300);
+  await page.mouse.up();
+  await page.waitForTimeout(300);
+  await expect(motor).toHaveAttribute("data-lit", "true");
+
+  // The alarm pops up and is acknowledged.
+  const popup = page.getByRole("alertdialog");
+  await expect(popup).toContainText("Motor running");
+  await expect(page.getByTestId("alarm-count")).toContainText("1 alarm, 1 unacknowledged");
+  await keepScreenshot(page, testInfo, "hmi-operate");
+  await popup.getByRole("button", { name: "Acknowledge" }).click();
+  await expect(page.getByTestId("alarm-count")).not.toContainText("unacknowledged");
+
+  // Stop drops the motor; a plain click on Start runs it again.
+  await operated(page, "Stop").click();
+  await expect(motor).toHaveAttribute("data-lit", "false");
+  await page.waitForTimeout(300);
+  await expect(motor).toHaveAttribute("data-lit", "false");
+  await operated(page, "Start").click();
+  await expect(motor).toHaveAttribute("data-lit", "true");
+
+  await page.getByRole("button", { name: "Stop", exact: true }).first().click();
+  await expect(page.getByRole("button", { name: "Run", exact: true })).toBeVisible();
+});
