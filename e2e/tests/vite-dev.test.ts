@@ -1,20 +1,8 @@
 // `npm run dev` in apps/web: Vite serves the front end with hot reload and
 // proxies the development host, so the page talks to the real back end.
-import { createServer } from "node:net";
-import { join } from "node:path";
 import { expect, test } from "../support/fixtures";
-import { repoRoot, start, type Running } from "../support/process";
-
-function freePort(): Promise<number> {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.once("error", reject);
-    server.listen(0, "127.0.0.1", () => {
-      const port = (server.address() as { port: number }).port;
-      server.close(() => resolve(port));
-    });
-  });
-}
+import type { Running } from "../support/process";
+import { freePort, startVite } from "../support/vite";
 
 const vitePort = await freePort();
 test.use({ hostFlags: ["--dev-server-port", String(vitePort)] });
@@ -25,12 +13,7 @@ test.afterEach(async () => {
 });
 
 test("the Vite dev server's page calls the back end and hears its events", async ({ page, devhost }) => {
-  vite = await start(
-    join(repoRoot, "node_modules", ".bin", "vite"),
-    ["--port", String(vitePort), "--strictPort"],
-    new RegExp(`127\\.0\\.0\\.1:${vitePort}/`),
-    { cwd: join(repoRoot, "apps", "web"), env: { ...process.env, KIRV_DEVHOST: devhost.url.replace(/\/$/, "") } },
-  );
+  vite = await startVite(vitePort, devhost.url);
   await page.goto(`http://127.0.0.1:${vitePort}/`);
   await expect(page.getByRole("heading", { name: "kirV Studio" })).toBeVisible();
   expect(await page.evaluate(() => window.__KIRV__!.invoke("ping"))).toBe("pong");

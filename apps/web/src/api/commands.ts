@@ -1,7 +1,7 @@
 // One small function per back-end command. Each sends the command's argument object
 // and hands back the reply; rejections carry the back end's text unchanged. Functions
 // typed `Promise<void>` wait for the reply and then resolve with nothing.
-import { invoke } from "./bridge";
+import { invoke, listen, type Unlisten } from "./bridge";
 import type {
   AutoFixResult,
   ChatMessage,
@@ -180,6 +180,11 @@ export interface ChatStreamRequest {
   projectId?: string | null;
   conversationId?: string | null;
 }
+
+export type { Unlisten };
+
+/** Subscribes to a back-end event (a chat stream's channel); the answer unsubscribes. */
+export const listenEvent = <T>(event: string, handler: (payload: T) => void): Unlisten => listen<T>(event, handler);
 
 /** Starts a streamed reply; its text arrives as events on the request's channel. */
 export const ollamaChatStream = async (request: ChatStreamRequest): Promise<void> =>

@@ -79,13 +79,18 @@ describe("application frame", () => {
     ["/ladder", "Ladder"],
     ["/monitor", "Monitor"],
     ["/convert", "Convert"],
-    ["/chat?project=p-1", "Chat"],
     ["/hmi", "HMI/SCADA"],
     ["/cad", "CAD"],
     ["/documents", "Documents"],
   ])("shows a placeholder for %s inside the frame", async (route, label) => {
     renderApp(route);
     expect(screen.getByRole("heading", { name: label })).toBeTruthy();
+    expect(sidebar()).toBeTruthy();
+  });
+
+  it("shows the chat page inside the frame", async () => {
+    renderApp("/chat?project=p-1");
+    expect(screen.getByText("Loading project…")).toBeTruthy();
     expect(sidebar()).toBeTruthy();
   });
 

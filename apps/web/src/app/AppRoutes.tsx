@@ -7,9 +7,9 @@ import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
 import { ToolPlaceholder } from "../pages/ToolPlaceholder";
 import { WorkspacePage } from "../pages/WorkspacePage";
+import { ChatPage } from "../tools/chat/ChatPage";
 
 const PLACEHOLDERS: Array<[string, string]> = [
-  ["/chat", "Chat"],
   ["/monitor", "Monitor"],
   ["/convert", "Convert"],
   ["/documents", "Documents"],
@@ -25,6 +25,7 @@ export function AppRoutes() {
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
       <Route path="/ladder" element={<LadderPage />} />
+      <Route path="/chat" element={<ChatPage />} />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}

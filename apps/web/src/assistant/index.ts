@@ -1,0 +1,35 @@
+// The assistant every tool carries. A tool plugs it in like this:
+//
+//   const assistant = useAssistant({
+//     run: myRun,                        // (text, { step, ask, model, signal }) => Promise<RunResult>
+//     modelsUrl: listAssistantModels,    // the model picker's list
+//     memoryKey: `convert:${projectId}`, // the tool's thread in the memory store
+//     store: memoryStore,
+//   });
+//   <AssistantDock
+//     toolId="convert" placeholder="Ask about this conversion…"
+//     turns={assistant.turns} busy={assistant.busy} steps={assistant.steps} error={assistant.error}
+//     models={assistant.models} question={assistant.question}
+//     onSend={assistant.send} onAnswer={assistant.answer} onStop={assistant.stop}
+//   />
+//
+// A run that only asks a question about what the tool shows uses askModel with the
+// tool's prompt (toolPrompts: monitor and convert) and the tool's context text.
+export { AssistantDock, type AssistantAction, type AssistantDockProps } from "./AssistantDock";
+export { StepList } from "./StepList";
+export {
+  useAssistant,
+  MODEL_KEY,
+  type AssistantState,
+  type ModelPickerState,
+  type RunContext,
+  type RunFn,
+} from "./useAssistant";
+export { askModel, StoppedError, type AskModelAnswer, type AskModelRequest } from "./askModel";
+export { listAssistantModels, type AssistantModelList } from "./listAssistantModels";
+export { memoryStore, type MemoryStore } from "./memoryStore";
+export { ASSISTANT_NAME, assistantNames } from "./core/assistantNames";
+export { composeToolPrompt, toolPrompts, type ToolPrompt } from "./core/toolPrompts";
+export { StepTracker } from "./core/stepTracker";
+export type { AssistantTurn, Question, RunResult, Step, StepState } from "./core/assistantTypes";
+export type { DockFrame, DockMode } from "./core/dockGeometry";
