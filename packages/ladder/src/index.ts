@@ -7,3 +7,4 @@ export * from "./convert/index";
 export * from "./readers/index";
 export * from "./files/index";
 export * from "./edit/index";
+export * from "./sources/index";
