@@ -8,3 +8,4 @@ export * from "./readers/index";
 export * from "./files/index";
 export * from "./edit/index";
 export * from "./sources/index";
+export * from "./generate/index";
