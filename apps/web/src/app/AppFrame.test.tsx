@@ -76,15 +76,19 @@ describe("application frame", () => {
   });
 
   it.each([
-    ["/ladder", "Ladder"],
-    ["/monitor", "Monitor"],
-    ["/convert", "Convert"],
     ["/hmi", "HMI/SCADA"],
     ["/cad", "CAD"],
     ["/documents", "Documents"],
   ])("shows a placeholder for %s inside the frame", async (route, label) => {
     renderApp(route);
     expect(screen.getByRole("heading", { name: label })).toBeTruthy();
+    expect(sidebar()).toBeTruthy();
+  });
+
+  it.each(["/monitor", "/convert"])("shows the page of %s inside the frame while its programs load", async (route) => {
+    renderApp(route);
+    expect(screen.getByText("Loading…")).toBeTruthy();
+    expect(screen.queryByRole("heading", { name: /Monitor|Convert/ })).toBeNull();
     expect(sidebar()).toBeTruthy();
   });
 

@@ -8,10 +8,10 @@ import { SettingsPage } from "../pages/SettingsPage";
 import { ToolPlaceholder } from "../pages/ToolPlaceholder";
 import { WorkspacePage } from "../pages/WorkspacePage";
 import { ChatPage } from "../tools/chat/ChatPage";
+import { ConvertPage } from "../tools/convert/ConvertPage";
+import { MonitorPage } from "../tools/monitor/MonitorPage";
 
 const PLACEHOLDERS: Array<[string, string]> = [
-  ["/monitor", "Monitor"],
-  ["/convert", "Convert"],
   ["/documents", "Documents"],
   ["/hmi", "HMI/SCADA"],
   ["/cad", "CAD"],
@@ -26,6 +26,8 @@ export function AppRoutes() {
       <Route path="/settings" element={<SettingsPage />} />
       <Route path="/ladder" element={<LadderPage />} />
       <Route path="/chat" element={<ChatPage />} />
+      <Route path="/monitor" element={<MonitorPage />} />
+      <Route path="/convert" element={<ConvertPage />} />
       {PLACEHOLDERS.map(([path, label]) => (
         <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
       ))}

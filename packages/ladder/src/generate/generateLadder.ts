@@ -61,12 +61,15 @@ export async function generateLadder(
     if (request.signal?.aborted) throw stopped();
   }
   if (!found) {
-    if (failure) throw new Error(failure.error instanceof Error ? failure.error.message : unreachableMessage);
+    if (failure) {
+      const message = failure.error instanceof Error ? failure.error.message : unreachableMessage;
+      throw new Error(message, { cause: failure.error });
+    }
     throw new Error(unreadableReplyMessage);
   }
   try {
     return { ...parseLadderReply(found.object, request.current, services.now), model: found.model };
   } catch (error) {
-    throw new Error((error as Error).message);
+    throw new Error((error as Error).message, { cause: error });
   }
 }
