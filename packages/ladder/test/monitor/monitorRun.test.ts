@@ -99,10 +99,10 @@ describe("trendRows", () => {
       name: "A",
       colour: "#2C9A9E",
       baseline: 19,
-      path: "M0.00,18.00H140.00V6.00H280.00V6.00",
+      path: "M0,18H140V6H280",
     });
     expect(rows[1]?.baseline).toBe(41);
-    expect(rows[1]?.path).toBe("M0.00,28.00H140.00V34.00H280.00V40.00");
-    expect(trendRows([{ t: 5, values: { A: 0 } }], ["A"])[0]?.path).toBe("M0.00,18.00");
+    expect(rows[1]?.path).toBe("M0,28H140V34H280V40H280");
+    expect(trendRows([{ t: 5, values: { A: 0 } }], ["A"])[0]?.path).toBe("M0,18");
   });
 });
