@@ -30,7 +30,7 @@ export function ReadNotes({ format, notes }: { format: string | null; notes: rea
   return (
     <details open={notes.some((n) => n.severity === "manual")} className="border-b border-ink-100 px-3 py-1.5 text-xs">
       <summary className="cursor-pointer text-ink-700">{readSummary(format, notes)}</summary>
-      <ul className="mt-1 space-y-1">
+      <ul className="mt-1 max-h-40 space-y-1 overflow-auto">
         {notes.map((n, i) => (
           <li key={i} className="flex items-baseline gap-1.5">
             <span
