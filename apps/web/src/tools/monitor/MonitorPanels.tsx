@@ -61,7 +61,8 @@ export function MonitorPanels({
           <p key={tag.name} className="flex items-center gap-2 py-0.5">
             <span
               data-lit={tag.value !== 0}
-              className={joinClasses("h-2.5 w-2.5 rounded-full", tag.value !== 0 ? "bg-amber-400" : "bg-ink-200")}
+              className="h-2.5 w-2.5 rounded-full"
+              style={{ background: tag.value !== 0 ? "#E8A317" : "#E4EAEF" }}
             />
             <span className="font-mono">{tag.name}</span>
             <span className="text-ink-500">{tag.address}</span>
