@@ -36,8 +36,10 @@ describe("the convert page", () => {
   it("files outputs by kind into the open project folder and shows a refusal's text", async () => {
     const { bridge } = renderApp("/convert", {
       ...withFolder,
-      save_into_project: ({ filename }: { filename: string }) =>
-        filename.endsWith(".xml") ? Promise.reject("the disk is full") : `/w/A/03 Programs/Exports/${filename}`,
+      save_into_project: ({ filename }) =>
+        String(filename).endsWith(".xml")
+          ? Promise.reject("the disk is full")
+          : `/w/A/03 Programs/Exports/${String(filename)}`,
     });
     fireEvent.click(await screen.findByRole("button", { name: "Example" }));
     fireEvent.click(await screen.findByRole("button", { name: "Save to project" }));
