@@ -7,7 +7,7 @@ import {
   type LadderProgram,
   noteCounts,
 } from "@kirv/ladder";
-import { AssistantDock, type RunContext, listAssistantModels, useAssistant } from "../../assistant";
+import { AssistantDock, type RunContext, dockProps, listAssistantModels, useAssistant } from "../../assistant";
 import { askTool } from "../monitor/askTool";
 import { conversionContext } from "./core/convertTexts";
 
@@ -62,15 +62,7 @@ export function ConvertAssistant({ current, shown, saveAllLabel, onOpenFile, onS
         "How do the timers differ on the target?",
         "Is this safe to download as it stands?",
       ]}
-      turns={assistant.turns}
-      busy={assistant.busy}
-      steps={assistant.steps}
-      error={assistant.error}
-      models={assistant.models}
-      question={assistant.question}
-      onSend={(text) => void assistant.send(text)}
-      onAnswer={assistant.answer}
-      onStop={assistant.stop}
+      {...dockProps(assistant)}
       actions={[
         {
           id: "open",

@@ -2,7 +2,7 @@
 import { useCallback, useEffect, useRef } from "react";
 import type { GenerationServices, LadderProgram } from "@kirv/ladder";
 import { aiComplete, settingsLoad } from "../../api/commands";
-import { AssistantDock, type RunContext, listAssistantModels, useAssistant } from "../../assistant";
+import { AssistantDock, type RunContext, dockProps, listAssistantModels, useAssistant } from "../../assistant";
 import { writeLogic } from "./writeLogicRun";
 
 const services: GenerationServices = {
@@ -39,15 +39,7 @@ export function WriteLogicAssistant({
         "Add a guard interlock that stops the motor",
         "A conveyor that runs for 10 seconds after the last bottle passes",
       ]}
-      turns={assistant.turns}
-      busy={assistant.busy}
-      steps={assistant.steps}
-      error={assistant.error}
-      models={assistant.models}
-      question={assistant.question}
-      onSend={(text) => void assistant.send(text)}
-      onAnswer={assistant.answer}
-      onStop={assistant.stop}
+      {...dockProps(assistant)}
       actions={[
         {
           id: "restart",

@@ -1,6 +1,6 @@
 // "KIRV AI, the logic": explains the program and the live values in front of the engineer.
 import { useCallback, useEffect, useRef } from "react";
-import { AssistantDock, type RunContext, listAssistantModels, useAssistant } from "../../assistant";
+import { AssistantDock, type RunContext, dockProps, listAssistantModels, useAssistant } from "../../assistant";
 import { askTool } from "./askTool";
 import { type MonitorSnapshot, monitorContext, monitorReadDetail } from "./core/monitorContext";
 
@@ -31,15 +31,7 @@ export function MonitorAssistant({ snapshot, memoryKey }: { snapshot: MonitorSna
         "Which tag is holding the output off?",
         "What would I have to press to make rung 1 true?",
       ]}
-      turns={assistant.turns}
-      busy={assistant.busy}
-      steps={assistant.steps}
-      error={assistant.error}
-      models={assistant.models}
-      question={assistant.question}
-      onSend={(text) => void assistant.send(text)}
-      onAnswer={assistant.answer}
-      onStop={assistant.stop}
+      {...dockProps(assistant)}
       footnote="It reads the program and the values in front of you and explains them. It does not change anything, and it can be wrong: check the rung yourself before acting on it."
     />
   );
