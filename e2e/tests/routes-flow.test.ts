@@ -16,10 +16,10 @@ test("tool and unknown addresses open directly, and a folded sidebar stays folde
   // The fold is stored without the page waiting for it: a reload waits for the file.
   const storedFold = async () => (await storedSettings(devhost.appDataDir))?.sidebarCollapsed;
 
-  await page.goto(new URL("ladder", devhost.url).href);
-  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Ladder");
-  await expect(page.getByText("Ladder is not in this build yet.")).toBeVisible();
-  await expect(sidebar.getByRole("link", { name: "Ladder" })).toHaveAttribute("aria-current", "page");
+  await page.goto(new URL("cad", devhost.url).href);
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("CAD");
+  await expect(page.getByText("CAD is not in this build yet.")).toBeVisible();
+  await expect(sidebar.getByRole("link", { name: "CAD", exact: true })).toHaveAttribute("aria-current", "page");
   await keepScreenshot(page, testInfo, "tool-placeholder");
 
   // The query survives a reload.
