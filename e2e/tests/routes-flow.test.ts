@@ -16,11 +16,10 @@ test("tool and unknown addresses open directly, and a folded sidebar stays folde
   // The fold is stored without the page waiting for it: a reload waits for the file.
   const storedFold = async () => (await storedSettings(devhost.appDataDir))?.sidebarCollapsed;
 
-  await page.goto(new URL("monitor", devhost.url).href);
-  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Monitor");
-  await expect(page.getByText("Monitor is not in this build yet.")).toBeVisible();
-  await expect(sidebar.getByRole("link", { name: "Monitor" })).toHaveAttribute("aria-current", "page");
-  await keepScreenshot(page, testInfo, "tool-placeholder");
+  await page.goto(new URL("documents", devhost.url).href);
+  await expect(page.getByRole("heading", { level: 1 })).toHaveText("Documents");
+  await expect(sidebar.getByRole("link", { name: "Documents" })).toHaveAttribute("aria-current", "page");
+  await keepScreenshot(page, testInfo, "tool-page");
 
   // The query survives a reload.
   await page.goto(new URL("chat?project=abc", devhost.url).href);

@@ -7,3 +7,6 @@ export * from "./convert/index";
 export * from "./readers/index";
 export * from "./files/index";
 export * from "./edit/index";
+export * from "./sources/index";
+export * from "./generate/index";
+export * from "./monitor/index";

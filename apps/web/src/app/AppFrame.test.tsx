@@ -76,13 +76,10 @@ describe("application frame", () => {
     await screen.findByRole("button", { name: "Expand sidebar" });
   });
 
-  it.each([
-    ["/monitor", "Monitor"],
-    ["/convert", "Convert"],
-    ["/hmi", "HMI/SCADA"],
-  ])("shows a placeholder for %s inside the frame", async (route, label) => {
-    renderApp(route);
-    expect(screen.getByRole("heading", { name: label })).toBeTruthy();
+  it("shows the HMI page inside the frame", async () => {
+    renderApp("/hmi");
+    expect(screen.getByRole("heading", { name: "HMI/SCADA" })).toBeTruthy();
+    expect(screen.queryByText("HMI/SCADA is not in this build yet.")).toBeNull();
     expect(sidebar()).toBeTruthy();
   });
 
@@ -90,6 +87,13 @@ describe("application frame", () => {
     renderApp("/documents");
     expect(await screen.findByRole("heading", { name: "Documents" })).toBeTruthy();
     expect(screen.queryByText("Documents is not in this build yet.")).toBeNull();
+    expect(sidebar()).toBeTruthy();
+  });
+
+  it.each(["/monitor", "/convert"])("shows the page of %s inside the frame while its programs load", async (route) => {
+    renderApp(route);
+    expect(screen.getByText("Loading…")).toBeTruthy();
+    expect(screen.queryByRole("heading", { name: /Monitor|Convert/ })).toBeNull();
     expect(sidebar()).toBeTruthy();
   });
 

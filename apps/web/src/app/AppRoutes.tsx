@@ -1,4 +1,4 @@
-// The page of each route. A tool plugs in by replacing its placeholder here.
+// The page of each route.
 import { lazy, Suspense } from "react";
 import { Route, Routes } from "react-router";
 import { HomePage } from "../pages/HomePage";
@@ -6,19 +6,15 @@ import { LadderPage } from "../tools/ladder/LadderPage";
 import { NotFoundPage } from "../pages/NotFoundPage";
 import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
-import { ToolPlaceholder } from "../pages/ToolPlaceholder";
 import { DocumentsPage } from "../tools/documents/DocumentsPage";
 import { WorkspacePage } from "../pages/WorkspacePage";
 import { HmiPage } from "../tools/hmi/HmiPage";
 import { ChatPage } from "../tools/chat/ChatPage";
+import { ConvertPage } from "../tools/convert/ConvertPage";
+import { MonitorPage } from "../tools/monitor/MonitorPage";
 
 // The CAD page and its drawing and PDF libraries load when it is first opened.
 const CadPage = lazy(() => import("../tools/cad/CadPage").then((m) => ({ default: m.CadPage })));
-
-const PLACEHOLDERS: Array<[string, string]> = [
-  ["/monitor", "Monitor"],
-  ["/convert", "Convert"],
-];
 
 export function AppRoutes() {
   return (
@@ -39,9 +35,8 @@ export function AppRoutes() {
         }
       />
       <Route path="/hmi" element={<HmiPage />} />
-      {PLACEHOLDERS.map(([path, label]) => (
-        <Route key={path} path={path} element={<ToolPlaceholder label={label} />} />
-      ))}
+      <Route path="/monitor" element={<MonitorPage />} />
+      <Route path="/convert" element={<ConvertPage />} />
       <Route path="*" element={<NotFoundPage />} />
     </Routes>
   );

@@ -17,6 +17,7 @@
 // tool's prompt (toolPrompts: monitor and convert) and the tool's context text.
 export { AssistantDock, type AssistantAction, type AssistantDockProps } from "./AssistantDock";
 export { StepList } from "./StepList";
+export { dockProps } from "./dockProps";
 export {
   useAssistant,
   MODEL_KEY,

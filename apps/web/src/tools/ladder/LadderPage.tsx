@@ -8,6 +8,7 @@ import { Busy } from "../../pages/Busy";
 import { useLoaded } from "../../pages/useLoaded";
 import { LadderEditor } from "./LadderEditor";
 import { desktopLadderStorage } from "./ladderStorage";
+import { WriteLogicAssistant } from "./WriteLogicAssistant";
 
 const hmiHint =
   "Build the operator screens for this program. They bind to the tag table you are editing here, so this saves first.";
@@ -54,6 +55,7 @@ export function LadderPage() {
           storage={desktopLadderStorage}
           navigate={(to) => void navigate(to)}
           crossLinks={[{ label: "HMI", href, hint: hmiHint }]}
+          bottomDock={(dock) => <WriteLogicAssistant {...dock} projectId={owner} />}
         />
       </div>
     </div>

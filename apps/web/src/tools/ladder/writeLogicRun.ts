@@ -1,0 +1,65 @@
+// The run of "KIRV AI, write logic": a request becomes rungs appended to the open
+// program, or a new program when it has none, taken by the editor as one edit.
+import {
+  type GenerationServices,
+  type LadderProgram,
+  asksAboutStop,
+  generateLadder,
+  mergeGenerated,
+  newTagCount,
+} from "@kirv/ladder";
+import type { RunContext, RunResult } from "../../assistant";
+
+const plural = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
+
+export const stopQuestion =
+  "Is the stop button normally closed? A real one usually is, which means it reads 1 when healthy and the rung needs an XIC rather than an XIO.";
+export const stopOptions = ["Normally closed, the usual wiring", "Normally open", "I do not know, use the safe one"];
+
+export async function writeLogic(
+  request: string,
+  { step, ask, model, signal }: RunContext,
+  current: LadderProgram,
+  load: (program: LadderProgram) => void,
+  services: GenerationServices,
+): Promise<RunResult> {
+  const rungs = Array.isArray(current.rungs) ? current.rungs.length : 0;
+  const mode = rungs > 0 ? "extend" : "replace";
+  step.start("read", "Reading the program");
+  step.detail(`${plural(rungs, "rung")}, ${plural(current.tags.length, "tag")} already defined`);
+  let prompt = request;
+  if (asksAboutStop(request)) {
+    step.start("check", "Checking one thing before writing it");
+    const answer = await ask({ text: stopQuestion, options: stopOptions });
+    prompt = `${request}. Stop button: ${answer}.`;
+    step.start("using", "Using that");
+    step.detail(answer);
+  }
+  step.start("ask", model ? `Asking ${model}` : "Asking the model");
+  let generated;
+  try {
+    generated = await generateLadder({ prompt, current, mode, model, signal }, services);
+  } catch (reason) {
+    const message = reason instanceof Error && reason.message ? reason.message : "Could not write that.";
+    step.fail(message);
+    throw new Error(message, { cause: reason });
+  }
+  step.detail(generated.model ? `${generated.model} replied` : "Reply received");
+  step.start("check-result", "Running the validator over it");
+  const flagged = generated.problems.length;
+  step.detail(flagged === 0 ? "Nothing flagged, which is not the same as it being right" : `${flagged} flagged`);
+  const added = generated.program.rungs.length;
+  if (mode === "extend") {
+    step.start("merge", "Merging into the program");
+    step.detail(
+      `${plural(added, "rung")} appended, ${plural(newTagCount(current, generated.program), "new tag")}, existing tags kept as wired`,
+    );
+  }
+  load(mergeGenerated(current, generated.program, mode));
+  const text = [
+    `${plural(added, "rung")} ${mode === "extend" ? "added" : "written"}.`,
+    ...(generated.notes ? [generated.notes] : []),
+    "Simulate it before you download it.",
+  ].join(" ");
+  return { text, problems: [...generated.problems], undoable: true };
+}

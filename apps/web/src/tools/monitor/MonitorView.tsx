@@ -1,0 +1,158 @@
+// The monitor view: pick a stored program, run it on the simulated controller, force
+// inputs and watch the rungs, the tags, the trend and the sequence of what happened.
+import { useMemo, useState } from "react";
+import { type RunnableSource, checkProgram, observedMs, routinesOf, scanTimeChoices, sourceKey } from "@kirv/ladder";
+import { ViewModeButton, WorkbenchRoot, useViewMode } from "../../workbench";
+import { ReadOnlyRoutineView } from "../ladder/ReadOnlyRoutineView";
+import { MonitorAssistant } from "./MonitorAssistant";
+import { MonitorPanels } from "./MonitorPanels";
+import { NothingYet, SourceSelect, UnreadableBanner } from "./StoredSources";
+import { useMonitorRun } from "./useMonitorRun";
+
+export interface MonitorViewProps {
+  sources: readonly RunnableSource[];
+  broken: readonly string[];
+  ladderLink: string;
+}
+
+const noPower = new Map<string, boolean>();
+const button = "rounded border border-ink-200 px-2 py-1 disabled:opacity-40";
+
+export function MonitorView({ sources, broken, ladderLink }: MonitorViewProps) {
+  const view = useViewMode({ key: "kirv.monitor.mode.v1" });
+  const [selected, setSelected] = useState<string | null>(null);
+  const source = sources.find((s) => sourceKey(s) === selected) ?? sources[0];
+  return (
+    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive}>
+      {!source ? (
+        <>
+          <div className="flex justify-end border-b border-ink-100 px-3 py-2">
+            <ViewModeButton view={view} />
+          </div>
+          <NothingYet
+            heading="Nothing to run yet"
+            text="Write a program in the Ladder tool and save it. Anything saved against a project shows up here, ready to run."
+            broken={broken}
+            ladderLink={ladderLink}
+          />
+        </>
+      ) : (
+        <>
+          <UnreadableBanner names={broken} />
+          <RunningSource
+            key={sourceKey(source)}
+            source={source}
+            selector={<SourceSelect sources={sources} value={sourceKey(source)} onChange={setSelected} />}
+            modeButton={<ViewModeButton view={view} className="ml-auto" />}
+          />
+        </>
+      )}
+    </WorkbenchRoot>
+  );
+}
+
+function RunningSource({
+  source,
+  selector,
+  modeButton,
+}: {
+  source: RunnableSource;
+  selector: React.ReactNode;
+  modeButton: React.ReactNode;
+}) {
+  const program = source.program;
+  const m = useMonitorRun(program);
+  const routines = routinesOf(program);
+  const [routineName, setRoutineName] = useState(routines[0]?.name ?? "");
+  const routine = routines.find((r) => r.name === routineName) ?? routines[0]!;
+  const problems = useMemo(() => checkProgram(program), [program]);
+  const observed = observedMs(m.run);
+  const throttled = observed !== undefined && observed > 1.5 * m.scanMs;
+  const scanError = m.run.last?.errors[0];
+  const snapshot = {
+    program,
+    routine,
+    tags: m.run.tags,
+    running: m.running,
+    scans: m.run.scans,
+    ms: observed ?? m.scanMs,
+  };
+  return (
+    <>
+      <div className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-3 py-2 text-xs">
+        {selector}
+        {routines.length > 1 && (
+          <select
+            aria-label="Routine"
+            value={routine.name}
+            onChange={(e) => setRoutineName(e.target.value)}
+            className="h-7 rounded border border-ink-200 bg-white px-1.5"
+          >
+            {routines.map((r) => (
+              <option key={r.id ?? r.name} value={r.name}>
+                {r.name}
+              </option>
+            ))}
+          </select>
+        )}
+        <button type="button" className={button} onClick={() => m.setRunning(!m.running)}>
+          {m.running ? "Stop" : "Run"}
+        </button>
+        <button type="button" className={button} title="Run exactly one scan" disabled={m.running} onClick={m.step}>
+          Step
+        </button>
+        <button type="button" className={button} title="Reset every tag and clear the record" onClick={m.reset}>
+          Reset
+        </button>
+        <select
+          aria-label="Scan time"
+          value={m.scanMs}
+          onChange={(e) => m.setScanMs(Number(e.target.value))}
+          className="h-7 rounded border border-ink-200 bg-white px-1.5"
+        >
+          {scanTimeChoices.map((c) => (
+            <option key={c.ms} value={c.ms}>
+              {c.label}
+            </option>
+          ))}
+        </select>
+        <span className="text-ink-500" aria-label="Scans">
+          {m.run.scans} scans
+        </span>
+        {throttled && (
+          <span
+            className="text-amber-700"
+            title="This tab is in the background, so the browser is throttling the scan. Timers still keep real time."
+          >
+            {observed} ms actual
+          </span>
+        )}
+        {modeButton}
+      </div>
+      {problems.length > 0 && (
+        <p role="status" className="border-b border-amber-200 bg-amber-50 px-3 py-1.5 text-xs text-amber-900">
+          {problems.length === 1 ? problems[0] : `${problems.length} problems in this program: ${problems[0]}`}
+        </p>
+      )}
+      {scanError && (
+        <p role="alert" className="border-b border-red-200 bg-red-50 px-3 py-1.5 text-xs text-red-800">
+          {scanError}
+        </p>
+      )}
+      <div className="flex min-h-0 flex-1">
+        <div className="min-w-0 flex-1 overflow-auto bg-ink-50/40">
+          <ReadOnlyRoutineView
+            routine={routine}
+            running={m.run.last !== null}
+            elementPower={m.run.last?.elementPower ?? noPower}
+            rungPower={m.run.last?.rungPower ?? noPower}
+          />
+        </div>
+        <aside aria-label="Live values" className="w-72 shrink-0 overflow-auto border-l border-ink-100">
+          <MonitorPanels run={m.run} onForce={m.force} onWatch={m.watch} />
+        </aside>
+      </div>
+      <MonitorAssistant snapshot={snapshot} memoryKey={`monitor:${source.projectId ?? source.name}`} />
+    </>
+  );
+}

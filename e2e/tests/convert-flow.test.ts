@@ -1,0 +1,83 @@
+// The convert view against the real back end: a real L5X export read with its notes,
+// a vendor project file refused with advice, and "All targets" filing four files into
+// the open project folder, whose Structured Text passes the checker.
+import { mkdtemp, readFile, readdir, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { expect, test } from "../support/fixtures";
+import { WINDOW, keepScreenshot } from "../support/screens";
+
+test.use({ viewport: WINDOW });
+test.slow();
+
+const here = dirname(fileURLToPath(import.meta.url));
+const L5X = join(here, "..", "..", "..", "shared", "fixtures", "l5x", "ACDTestsWithAOI.L5X");
+
+let workspace = "";
+test.beforeEach(async () => {
+  workspace = await mkdtemp(join(tmpdir(), "kirv-e2e-convert-"));
+});
+test.afterEach(async () => {
+  await rm(workspace, { recursive: true, force: true });
+});
+
+test("an L5X export converts to four targets, filed into the open project folder", async ({
+  page,
+  devhost,
+}, testInfo) => {
+  await page.goto(devhost.url);
+  const folder = (await page.evaluate(async (dir) => {
+    const kirv = window.__KIRV__!;
+    await kirv.invoke("set_workspace_dir", { dir });
+    const made = (await kirv.invoke("create_project_folder", { parent: dir, name: "Press line" })) as { path: string };
+    await kirv.invoke("set_last_project", { project: made.path });
+    return made.path;
+  }, workspace)) as string;
+
+  await page.goto(`${devhost.url}convert`);
+  await expect(page.getByRole("heading", { name: "Nothing to convert yet" })).toBeVisible();
+  await page.getByLabel("Program file").setInputFiles(L5X);
+  await expect(page.getByText(/^Read from Rockwell L5X: \d+ to do by hand, \d+ to check$/)).toBeVisible();
+  await expect(page.getByRole("tab")).toHaveCount(4);
+  await expect(page.getByRole("tab", { name: /Structured Text/ })).toHaveAttribute("aria-selected", "true");
+  await expect(page.getByRole("region", { name: "Output" }).locator("pre")).toContainText("PROGRAM");
+  await keepScreenshot(page, testInfo, "convert-l5x");
+
+  // A vendor project file is refused with advice; the results stay.
+  await page
+    .getByLabel("Program file")
+    .setInputFiles({ name: "Line 3.ACD", mimeType: "application/octet-stream", buffer: Buffer.from("x") });
+  await expect(page.getByRole("alert")).toContainText(
+    "Line 3.ACD is a Studio 5000 project, which is a proprietary project file rather than an export. KIRV does not open those.",
+  );
+  await expect(page.getByRole("alert")).toContainText("In Studio 5000, right click the program or the controller");
+  await expect(page.getByRole("tab")).toHaveCount(4);
+
+  await page.getByRole("button", { name: "All targets" }).click();
+  await expect(page.getByText("Saved 4 files into the project")).toBeVisible();
+  const exports = join(folder, "03 Programs", "Exports");
+  const files = (await readdir(exports)).sort();
+  expect(files.map((f) => f.replace(/^.*?(\.[^.]+(\.txt)?)$/, "$1")).sort()).toEqual([
+    ".L5X.txt",
+    ".scl",
+    ".st",
+    ".xml",
+  ]);
+
+  const st = await readFile(
+    join(
+      exports,
+      files.find((f) => f.endsWith(".st"))!,
+    ),
+    "utf8",
+  );
+  const report = (await page.evaluate((source) => window.__KIRV__!.invoke("validate_st", { source }), st)) as {
+    ok: boolean;
+    diagnostics: unknown[];
+  };
+  expect(report).toMatchObject({ ok: true, diagnostics: [] });
+
+  await page.getByRole("button", { name: "All targets" }).click();
+  await expect.poll(async () => (await readdir(exports)).length).toBe(8);
+});
