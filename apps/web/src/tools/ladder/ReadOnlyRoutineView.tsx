@@ -14,6 +14,7 @@ const readOnly: CanvasActions = {
   deleteRung: nothing,
   clearSelection: nothing,
   addNetwork: nothing,
+  moveBranchEdge: nothing,
 };
 
 export function ReadOnlyRoutineView({
