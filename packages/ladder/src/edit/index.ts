@@ -15,3 +15,4 @@ export * from "./moveInstruction";
 export * from "./declareTag";
 export * from "./routineEdits";
 export * from "./editorReducer";
+export * from "./dragDrop";
