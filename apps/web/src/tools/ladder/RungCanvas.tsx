@@ -16,6 +16,7 @@ import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
 import { InstructionCell } from "./InstructionCell";
 import { NodeView } from "./LogicView";
+import { networkDropHandlers } from "./networkDrop";
 import { useNearViewport } from "./useNearViewport";
 
 function useIdleView(view: CanvasView): CanvasView {
@@ -78,6 +79,7 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
       aria-label={`Network ${number}`}
       data-rung={rung.id}
       onClick={actions.clearSelection}
+      {...networkDropHandlers(rung.id, actions)}
       className={className}
     >
       <header
@@ -110,9 +112,14 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
         <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")} />
         <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
         <span className="h-px min-w-6 flex-1 bg-ink-400" />
-        <div className="flex flex-col gap-1" aria-label="Outputs" role="group">
+        <div
+          className="flex flex-col gap-1 rounded data-[drop-hint=true]:bg-[#2891FF]/10"
+          aria-label="Outputs"
+          role="group"
+          data-output-column
+        >
           {rung.outputs.map((coil) => (
-            <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} />
+            <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} isOutput />
           ))}
         </div>
         <span className="h-px w-3 bg-ink-400" />

@@ -30,6 +30,9 @@ import {
   paletteTarget,
   paste,
   placeFromPalette,
+  type DragPayload,
+  type DropTarget,
+  dropOnNetwork,
   primarySelection,
   removeInstruction,
   routinesOf,
@@ -121,6 +124,7 @@ export function useEditorOperations({ store, sim, setNotice, setStatus, setConfi
     addNetwork: () => apply(addNetwork(program(), editing())),
     moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) =>
       apply(moveBranchEdge(program(), editing(), rungId, branchId, edge, side)),
+    drop: (payload: DragPayload, target: DropTarget) => apply(dropOnNetwork(program(), editing(), payload, target)),
   };
 
   const place = (action: PaletteAction) => apply(placeFromPalette(program(), editing(), action));

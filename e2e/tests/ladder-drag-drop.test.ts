@@ -1,0 +1,84 @@
+// Drag and drop on the rung canvas: palette instructions land at the gap nearest
+// the pointer, coils move between networks, and nothing dragged in from outside
+// the page becomes an instruction.
+import type { Page } from "@playwright/test";
+import { expect, test } from "../support/fixtures";
+import { WINDOW, keepScreenshot } from "../support/screens";
+
+test.use({ viewport: WINDOW });
+test.slow();
+
+async function openSeeded(page: Page, url: string) {
+  await page.goto(`${url}ladder`);
+  await page.evaluate(
+    (text) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Seeded", doc: text }),
+    JSON.stringify({
+      name: "Seeded",
+      scanMs: 100,
+      tags: [],
+      rungs: [
+        {
+          id: "r1",
+          branches: [
+            [
+              { id: "a", type: "XIC", tag: "A" },
+              { id: "b", type: "XIC", tag: "B" },
+            ],
+          ],
+          outputs: [{ id: "m", type: "OTE", tag: "Motor" }],
+        },
+        { id: "r2", branches: [[{ id: "c", type: "XIC", tag: "C" }]], outputs: [] },
+      ],
+    }),
+  );
+  await page.reload();
+  await expect(page.getByRole("region", { name: "Network 2" })).toBeVisible();
+}
+
+const cells = (page: Page, network: string) =>
+  page
+    .getByRole("region", { name: network })
+    .locator("[data-el-id]")
+    .evaluateAll((els) => els.map((e) => e.getAttribute("aria-label")));
+
+test("palette drops land at the nearest gap, coils move to another network's outputs", async ({
+  page,
+  devhost,
+}, testInfo) => {
+  await openSeeded(page, devhost.url);
+  const palette = page.locator('[data-tour="panel-instructions"]');
+  const network1 = page.getByRole("region", { name: "Network 1" });
+
+  // Between A and B: the second gap of the top series.
+  const between = network1.locator("[data-gap]").nth(1);
+  await palette.getByRole("button", { name: "XIO", exact: true }).dragTo(between);
+  await expect.poll(() => cells(page, "Network 1")).toEqual(["XIC A", "XIO no tag", "XIC B", "OTE Motor"]);
+
+  // A contact dropped over the output column still goes to the nearest gap.
+  await palette
+    .getByRole("button", { name: "XIC", exact: true })
+    .dragTo(network1.getByRole("group", { name: "Outputs" }));
+  await expect
+    .poll(() => cells(page, "Network 1"))
+    .toEqual(["XIC A", "XIO no tag", "XIC B", "XIC no tag", "OTE Motor"]);
+
+  await network1.getByRole("button", { name: "OTE Motor" }).dragTo(page.getByRole("region", { name: "Network 2" }));
+  await expect.poll(() => cells(page, "Network 2")).toEqual(["XIC C", "OTE Motor"]);
+  await expect.poll(() => cells(page, "Network 1")).toEqual(["XIC A", "XIO no tag", "XIC B", "XIC no tag"]);
+  await keepScreenshot(page, testInfo, "ladder-drag-drop");
+});
+
+test("text dragged in from outside the page never becomes an instruction", async ({ page, devhost }) => {
+  await openSeeded(page, devhost.url);
+  const network = page.getByRole("region", { name: "Network 2" });
+  const outside = await page.evaluateHandle(() => {
+    const data = new DataTransfer();
+    data.setData("text/plain", "XIC");
+    data.setData("application/kirv-instruction", "XIC");
+    return data;
+  });
+  await network.dispatchEvent("dragover", { dataTransfer: outside });
+  await network.dispatchEvent("drop", { dataTransfer: outside });
+  await expect.poll(() => cells(page, "Network 2")).toEqual(["XIC C"]);
+  await expect(network.locator("[data-drop-hint]")).toHaveCount(0);
+});
