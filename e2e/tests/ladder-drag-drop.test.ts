@@ -82,3 +82,34 @@ test("text dragged in from outside the page never becomes an instruction", async
   await expect.poll(() => cells(page, "Network 2")).toEqual(["XIC C"]);
   await expect(network.locator("[data-drop-hint]")).toHaveCount(0);
 });
+
+test("dragging from one gap to another draws a branch around what lies between", async ({
+  page,
+  devhost,
+}, testInfo) => {
+  await openSeeded(page, devhost.url);
+  const network = page.getByRole("region", { name: "Network 1" });
+  const gaps = network.locator("[data-gap]");
+  await expect(gaps).toHaveCount(3);
+  const from = (await gaps.nth(0).boundingBox())!;
+  const to = (await gaps.nth(1).boundingBox())!;
+  await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 5 });
+  await page.mouse.up();
+
+  const branch = network.getByRole("group", { name: "Branch" });
+  await expect(branch).toHaveCount(1);
+  await expect(branch.getByRole("button", { name: "XIC A" })).toBeVisible();
+  await expect(network.getByRole("button", { name: "XIC B" })).toBeVisible();
+  await expect(branch.getByRole("button", { name: "XIC B" })).toHaveCount(0);
+
+  // Another instruction goes onto the new leg by a drop on its gap: a seal-in.
+  const legGap = branch.locator("[data-gap]").last();
+  await page
+    .locator('[data-tour="panel-instructions"]')
+    .getByRole("button", { name: "XIC", exact: true })
+    .dragTo(legGap);
+  await expect(branch.locator("[data-el-id]")).toHaveCount(2);
+  await keepScreenshot(page, testInfo, "ladder-gap-drag-branch");
+});

@@ -5,6 +5,7 @@ import { type LogicNode, type SeriesNode, type TreePath, gapAttribute } from "@k
 import type { BranchEdge, BranchSide, InsertionCaret } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
+import { gapDrag } from "./gapDrag";
 import { InstructionCell } from "./InstructionCell";
 
 interface NodeProps {
@@ -32,6 +33,13 @@ function Gap({ gap, view, actions }: { gap: InsertionCaret; view: CanvasView; ac
         event.stopPropagation();
         actions.clickGap(gap);
       }}
+      onPointerDown={(event) => {
+        if (event.button === 0) gapDrag.begin(gap, event.currentTarget);
+      }}
+      onPointerUp={() => {
+        const from = gapDrag.finish(gap);
+        if (from) actions.dragBranch(from, gap.index);
+      }}
       title="Click to put the insertion point here · drop an instruction · drag to another gap to draw a branch"
       className="group relative h-8 w-4 shrink-0"
     >
@@ -44,7 +52,7 @@ function Gap({ gap, view, actions }: { gap: InsertionCaret; view: CanvasView; ac
           )}
         />
       )}
-      <span className="absolute inset-x-0 top-2 h-4 rounded group-hover:bg-[#2891FF]/15 group-data-[drop-hint=true]:bg-[#2891FF]/90" />
+      <span className="absolute inset-x-0 top-2 h-4 rounded group-hover:bg-[#2891FF]/15 group-data-[drop-hint=true]:bg-[#2891FF]/90 group-data-[drag-from=true]:bg-[#2891FF]/60" />
     </button>
   );
 }

@@ -25,5 +25,6 @@ export interface CanvasActions {
   clearSelection: () => void;
   addNetwork: () => void;
   moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) => void;
+  dragBranch: (from: InsertionCaret, to: number) => void;
   drop: (payload: DragPayload, target: DropTarget) => void;
 }

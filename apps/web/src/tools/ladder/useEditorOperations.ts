@@ -33,6 +33,7 @@ import {
   type DragPayload,
   type DropTarget,
   dropOnNetwork,
+  dragBranch,
   primarySelection,
   removeInstruction,
   routinesOf,
@@ -124,6 +125,8 @@ export function useEditorOperations({ store, sim, setNotice, setStatus, setConfi
     addNetwork: () => apply(addNetwork(program(), editing())),
     moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) =>
       apply(moveBranchEdge(program(), editing(), rungId, branchId, edge, side)),
+    dragBranch: (from: InsertionCaret, to: number) =>
+      apply(dragBranch(program(), editing(), from.rungId, from.path, from.index, to)),
     drop: (payload: DragPayload, target: DropTarget) => apply(dropOnNetwork(program(), editing(), payload, target)),
   };
 
