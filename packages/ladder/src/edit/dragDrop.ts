@@ -89,7 +89,7 @@ export function dropsAsOutput(payload: DragPayload): boolean {
 /**
  * A drop of the page's payload on a network: a palette instruction is inserted
  * (coils among the outputs), a dragged instruction or coil moves; network
- * payloads are not for networks.
+ * payloads are not for networks. A collapsed network opens.
  */
 export function dropOnNetwork(
   program: LadderProgram,
@@ -97,6 +97,10 @@ export function dropOnNetwork(
   payload: DragPayload,
   target: DropTarget,
 ): EditResult {
+  if (payload.kind !== "rung" && editing.collapsed.includes(target.rungId)) {
+    // A collapsed network that takes a drop opens.
+    editing = { ...editing, collapsed: editing.collapsed.filter((id) => id !== target.rungId) };
+  }
   const gap = "gap" in target ? (target.gap ?? { p: [], i: 0 }) : { p: [], i: 0 };
   switch (payload.kind) {
     case "rung":

@@ -10,6 +10,8 @@ import {
   nearestGap,
   normaliseLoaded,
   readGapAttribute,
+  renameNetwork,
+  toggleCollapsed,
   routinesOf,
 } from "../../src/index";
 import { rungShape } from "../support/treeShape";
@@ -148,5 +150,29 @@ describe("dropping on a network", () => {
     [{ kind: "rung", rungId: "n1" }, false],
   ])("the output column takes %j itself: %s", (payload, want) => {
     expect(dropsAsOutput(payload)).toBe(want);
+  });
+});
+
+describe("network title", () => {
+  const start = () =>
+    deepFreeze(normaliseLoaded(program([], [rung("n1", [[el("a", "XIC", "A")]], []), rung("n2", [], [])])));
+  const comments = (p: LadderProgram) => routinesOf(p)[0]!.rungs.map((r) => r.comment);
+
+  it.each([
+    { text: "  Motor start  ", want: ["Motor start", undefined] },
+    { text: "   ", want: [undefined, undefined] },
+  ])("renaming with $text", ({ text, want }) => {
+    const named = renameNetwork(start(), initialEditing, "n1", "Old").program;
+    expect(comments(renameNetwork(named, initialEditing, "n1", text).program)).toEqual(want);
+  });
+
+  it("a collapsed network opens when it takes a drop, and stays closed for a network payload", () => {
+    const closed = toggleCollapsed(initialEditing, "n2");
+    expect(closed.collapsed).toEqual(["n2"]);
+    expect(toggleCollapsed(closed, "n2").collapsed).toEqual([]);
+    const dropped = dropOnNetwork(start(), closed, { kind: "new", type: "XIC" }, { rungId: "n2", gap: undefined });
+    expect(dropped.editing.collapsed).toEqual([]);
+    const rungDrop = dropOnNetwork(start(), closed, { kind: "rung", rungId: "n1" }, { rungId: "n2", gap: undefined });
+    expect(rungDrop.editing.collapsed).toEqual(["n2"]);
   });
 });
