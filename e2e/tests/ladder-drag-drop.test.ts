@@ -130,3 +130,27 @@ for (const { label, steps } of zooms) {
     await keepScreenshot(page, testInfo, `ladder-gap-drag-branch-${label}`);
   });
 }
+
+test("a network's comment is renamed from its title and a collapsed network opens when it takes a drop", async ({
+  page,
+  devhost,
+}) => {
+  await openSeeded(page, devhost.url);
+  const network = page.getByRole("region", { name: "Network 2" });
+  await network.getByRole("button", { name: "Rename this network" }).click();
+  await page.keyboard.type("  Conveyor start  ");
+  await page.keyboard.press("Enter");
+  await expect(network.getByTitle("Double-click to rename")).toHaveText("Conveyor start");
+  await network.getByTitle("Double-click to rename").dblclick();
+  await page.keyboard.type(" changed");
+  await page.keyboard.press("Escape");
+  await expect(network.getByTitle("Double-click to rename")).toHaveText("Conveyor start");
+
+  await network.getByTitle("Collapse this network").click();
+  await expect(network.locator("[data-el-id]")).toHaveCount(0);
+  await page
+    .locator('[data-tour="panel-instructions"]')
+    .getByRole("button", { name: "XIO", exact: true })
+    .dragTo(network);
+  await expect.poll(() => cells(page, "Network 2")).toEqual(["XIO no tag", "XIC C"]);
+});

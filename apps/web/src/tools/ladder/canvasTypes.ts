@@ -26,5 +26,7 @@ export interface CanvasActions {
   addNetwork: () => void;
   moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) => void;
   dragBranch: (from: InsertionCaret, to: number) => void;
+  toggleCollapsed: (rungId: string) => void;
+  renameNetwork: (rungId: string, text: string) => void;
   drop: (payload: DragPayload, target: DropTarget) => void;
 }

@@ -33,6 +33,8 @@ import {
   type DragPayload,
   type DropTarget,
   dropOnNetwork,
+  renameNetwork,
+  toggleCollapsed,
   dragBranch,
   primarySelection,
   removeInstruction,
@@ -127,6 +129,8 @@ export function useEditorOperations({ store, sim, setNotice, setStatus, setConfi
       apply(moveBranchEdge(program(), editing(), rungId, branchId, edge, side)),
     dragBranch: (from: InsertionCaret, to: number) =>
       apply(dragBranch(program(), editing(), from.rungId, from.path, from.index, to)),
+    toggleCollapsed: (rungId: string) => setEditing((e) => toggleCollapsed(e, rungId)),
+    renameNetwork: (rungId: string, text: string) => apply(renameNetwork(program(), editing(), rungId, text)),
     drop: (payload: DragPayload, target: DropTarget) => apply(dropOnNetwork(program(), editing(), payload, target)),
   };
 
