@@ -16,3 +16,4 @@ export * from "./declareTag";
 export * from "./routineEdits";
 export * from "./editorReducer";
 export * from "./tagEdits";
+export * from "./dragDrop";

@@ -74,3 +74,24 @@ export function cloneRung(rung: Rung): Rung {
     outputs: rung.outputs.map(fresh),
   };
 }
+
+/** Stores a network's comment trimmed; an empty text removes it. */
+export function renameNetwork(program: LadderProgram, editing: EditingState, rungId: string, text: string): EditResult {
+  const comment = text.trim();
+  const next = editRoutineRungs(program, { rungId }, editing.activeRoutineId, (rungs) =>
+    rungs.map((r) => {
+      if (r.id !== rungId || (r.comment ?? "") === comment) return r;
+      const { comment: _old, ...rest } = r;
+      return comment ? { ...rest, comment } : rest;
+    }),
+  );
+  return { program: next, editing };
+}
+
+/** Collapses an expanded network, expands a collapsed one. */
+export function toggleCollapsed(editing: EditingState, rungId: string): EditingState {
+  const collapsed = editing.collapsed.includes(rungId)
+    ? editing.collapsed.filter((id) => id !== rungId)
+    : [...editing.collapsed, rungId];
+  return { ...editing, collapsed };
+}

@@ -1,5 +1,6 @@
 // One instruction or coil on the canvas: its type, its tag and its power.
 import { instructionByType } from "@kirv/ladder";
+import { pageDrag } from "./pageDrag";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
 
@@ -15,11 +16,13 @@ export function InstructionCell({
   rungId,
   view,
   actions,
+  isOutput = false,
 }: {
   element: CellElement;
   rungId: string;
   view: CanvasView;
   actions: CanvasActions;
+  isOutput?: boolean;
 }) {
   const selected = view.editing.selection.includes(element.id);
   const powered = view.running && view.elementPower.get(element.id) === true;
@@ -31,6 +34,14 @@ export function InstructionCell({
       title={label}
       data-selected={selected}
       data-powered={powered}
+      data-el-id={element.id}
+      draggable
+      onDragStart={(event) => {
+        event.stopPropagation();
+        const payload = { kind: "element", rungId, elementId: element.id, type: element.type, isOutput } as const;
+        pageDrag.start(payload, event.dataTransfer, element.type);
+      }}
+      onDragEnd={pageDrag.end}
       onClick={(event) => {
         event.stopPropagation();
         actions.select(element.id, event.ctrlKey || event.metaKey, rungId);

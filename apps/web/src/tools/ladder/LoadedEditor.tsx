@@ -39,6 +39,7 @@ import { useMessageLog } from "./useMessageLog";
 import { Palette } from "./Palette";
 import { RoutineList } from "./RoutineList";
 import { RungCanvas } from "./RungCanvas";
+import { ZoomControls } from "./ZoomControls";
 import { TagTable } from "./TagTable";
 import { Toolbar, type CrossLink } from "./Toolbar";
 import { useAutosave } from "./useAutosave";
@@ -328,6 +329,9 @@ export function LoadedEditor(props: LoadedProps) {
       <div className="mt-2 flex min-h-0 flex-1">
         {panelsOn("left")}
         <div className="flex min-w-0 flex-1 flex-col">
+          <div className="flex h-6 items-center justify-end px-2">
+            <ZoomControls zoom={zoom} onStep={stepZoom} min={zoomLevels[0]!} max={zoomLevels[zoomLevels.length - 1]!} />
+          </div>
           <div className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
             <div style={{ zoom }}>
               <RungCanvas routine={active} view={canvasView} actions={ops.canvas} />

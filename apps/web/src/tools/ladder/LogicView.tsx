@@ -1,10 +1,11 @@
 // The condition side of one rung drawn from its logic tree: series left to right
 // with a gap before, between and after the children, branches as legs between rails.
 
-import type { LogicNode, SeriesNode, TreePath } from "@kirv/ladder";
+import { type LogicNode, type SeriesNode, type TreePath, gapAttribute } from "@kirv/ladder";
 import type { BranchEdge, BranchSide, InsertionCaret } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
+import { gapDrag } from "./gapDrag";
 import { InstructionCell } from "./InstructionCell";
 
 interface NodeProps {
@@ -27,11 +28,19 @@ function Gap({ gap, view, actions }: { gap: InsertionCaret; view: CanvasView; ac
       type="button"
       aria-label={`Insert point ${gap.index + 1}`}
       aria-pressed={here}
-      data-gap={`${gap.seriesId}:${gap.index}`}
+      data-gap={gapAttribute({ p: gap.path, i: gap.index })}
       onClick={(event) => {
         event.stopPropagation();
         actions.clickGap(gap);
       }}
+      onPointerDown={(event) => {
+        if (event.button === 0) gapDrag.begin(gap, event.currentTarget);
+      }}
+      onPointerUp={() => {
+        const from = gapDrag.finish(gap);
+        if (from) actions.dragBranch(from, gap.index);
+      }}
+      title="Click to put the insertion point here · drop an instruction · drag to another gap to draw a branch"
       className="group relative h-8 w-4 shrink-0"
     >
       <span className="absolute top-1/2 right-0 left-0 h-px bg-ink-400" />
@@ -43,7 +52,7 @@ function Gap({ gap, view, actions }: { gap: InsertionCaret; view: CanvasView; ac
           )}
         />
       )}
-      <span className="absolute inset-x-0 top-2 h-4 rounded group-hover:bg-[#2891FF]/15" />
+      <span className="absolute inset-x-0 top-2 h-4 rounded group-hover:bg-[#2891FF]/15 group-data-[drop-hint=true]:bg-[#2891FF]/90 group-data-[drag-from=true]:bg-[#2891FF]/60" />
     </button>
   );
 }

@@ -1,5 +1,6 @@
 // The instruction bar: the catalogue by group, and the branch, network and delete actions.
 import { type InstructionGroup, type PaletteAction, instructionCatalogue } from "@kirv/ladder";
+import { pageDrag } from "./pageDrag";
 
 const groups: readonly InstructionGroup[] = ["Bit", "Timer/Counter", "Compare", "Program", "Move/Math"];
 
@@ -10,6 +11,12 @@ export function Palette({ onPlace }: { onPlace: (action: PaletteAction) => void 
       type="button"
       title={title}
       onClick={() => onPlace(action)}
+      draggable={action.kind === "instruction"}
+      onDragStart={(event) => {
+        if (action.kind === "instruction")
+          pageDrag.start({ kind: "new", type: action.type }, event.dataTransfer, action.type);
+      }}
+      onDragEnd={pageDrag.end}
       className="h-7 rounded border border-ink-200 bg-white px-2 font-mono text-[11px] text-ink-800 hover:bg-ink-50"
     >
       {label}

@@ -16,6 +16,8 @@ import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
 import { InstructionCell } from "./InstructionCell";
 import { NodeView } from "./LogicView";
+import { networkDropHandlers } from "./networkDrop";
+import { NetworkTitle } from "./NetworkTitle";
 import { useNearViewport } from "./useNearViewport";
 
 function useIdleView(view: CanvasView): CanvasView {
@@ -54,6 +56,7 @@ const measuredHeights = new Map<string, number>();
 const Network = memo(function Network({ rung, index, view, actions }: NetworkProps) {
   const number = index + 1;
   const selected = view.editing.selectedRung === rung.id;
+  const collapsed = view.editing.collapsed.includes(rung.id);
   const powered = view.running && view.rungPower.get(rung.id) === true;
   const frame = useRef<HTMLElement>(null);
   const near = useNearViewport(frame, index < 12, (height) => measuredHeights.set(rung.id, height));
@@ -78,6 +81,7 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
       aria-label={`Network ${number}`}
       data-rung={rung.id}
       onClick={actions.clearSelection}
+      {...networkDropHandlers(rung.id, actions)}
       className={className}
     >
       <header
@@ -87,8 +91,13 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
         }}
         className="flex h-7 cursor-default items-center gap-2 border-b border-ink-100 bg-ink-50/60 px-2 text-[11.5px]"
       >
-        <span className="font-semibold text-ink-700">Network {number}</span>
-        {rung.comment && <span className="truncate text-ink-500">{rung.comment}</span>}
+        <NetworkTitle
+          number={number}
+          comment={rung.comment}
+          collapsed={collapsed}
+          onToggle={() => actions.toggleCollapsed(rung.id)}
+          onRename={(text) => actions.renameNetwork(rung.id, text)}
+        />
         {view.running && (
           <span className={joinClasses("font-mono text-[10px]", powered ? "text-success" : "text-ink-400")}>
             {powered ? "TRUE" : "FALSE"}
@@ -106,18 +115,25 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
           <Trash2 size={12} />
         </button>
       </header>
-      <div className="flex items-center overflow-x-auto px-2 py-3">
-        <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")} />
-        <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
-        <span className="h-px min-w-6 flex-1 bg-ink-400" />
-        <div className="flex flex-col gap-1" aria-label="Outputs" role="group">
-          {rung.outputs.map((coil) => (
-            <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} />
-          ))}
+      {!collapsed && (
+        <div className="flex items-center overflow-x-auto px-2 py-3">
+          <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")} />
+          <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
+          <span className="h-px min-w-6 flex-1 bg-ink-400" />
+          <div
+            className="flex flex-col gap-1 rounded data-[drop-hint=true]:bg-[#2891FF]/10"
+            aria-label="Outputs"
+            role="group"
+            data-output-column
+          >
+            {rung.outputs.map((coil) => (
+              <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} isOutput />
+            ))}
+          </div>
+          <span className="h-px w-3 bg-ink-400" />
+          <span className="h-14 w-1 shrink-0 bg-ink-700" />
         </div>
-        <span className="h-px w-3 bg-ink-400" />
-        <span className="h-14 w-1 shrink-0 bg-ink-700" />
-      </div>
+      )}
     </section>
   );
 });

@@ -1,5 +1,13 @@
 // What the rung canvas draws from and what it asks the editor to do.
-import type { BranchEdge, BranchSide, EditingState, IdFlags, InsertionCaret } from "@kirv/ladder";
+import type {
+  BranchEdge,
+  BranchSide,
+  DragPayload,
+  DropTarget,
+  EditingState,
+  IdFlags,
+  InsertionCaret,
+} from "@kirv/ladder";
 
 export interface CanvasView {
   editing: EditingState;
@@ -17,4 +25,8 @@ export interface CanvasActions {
   clearSelection: () => void;
   addNetwork: () => void;
   moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) => void;
+  dragBranch: (from: InsertionCaret, to: number) => void;
+  toggleCollapsed: (rungId: string) => void;
+  renameNetwork: (rungId: string, text: string) => void;
+  drop: (payload: DragPayload, target: DropTarget) => void;
 }

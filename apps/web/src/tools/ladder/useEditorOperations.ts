@@ -29,6 +29,12 @@ import {
   paletteTarget,
   paste,
   placeFromPalette,
+  type DragPayload,
+  type DropTarget,
+  dropOnNetwork,
+  renameNetwork,
+  toggleCollapsed,
+  dragBranch,
   primarySelection,
   removeInstruction,
   routinesOf,
@@ -126,6 +132,11 @@ export function useEditorOperations({
     addNetwork: () => apply(addNetwork(program(), editing())),
     moveBranchEdge: (rungId: string, branchId: string, edge: BranchEdge, side: BranchSide) =>
       apply(moveBranchEdge(program(), editing(), rungId, branchId, edge, side)),
+    dragBranch: (from: InsertionCaret, to: number) =>
+      apply(dragBranch(program(), editing(), from.rungId, from.path, from.index, to)),
+    toggleCollapsed: (rungId: string) => setEditing((e) => toggleCollapsed(e, rungId)),
+    renameNetwork: (rungId: string, text: string) => apply(renameNetwork(program(), editing(), rungId, text)),
+    drop: (payload: DragPayload, target: DropTarget) => apply(dropOnNetwork(program(), editing(), payload, target)),
   };
 
   const place = (action: PaletteAction) => apply(placeFromPalette(program(), editing(), action));
