@@ -15,6 +15,10 @@ const readOnly: CanvasActions = {
   clearSelection: nothing,
   addNetwork: nothing,
   moveBranchEdge: nothing,
+  dragBranch: nothing,
+  toggleCollapsed: nothing,
+  renameNetwork: nothing,
+  drop: nothing,
 };
 
 export function ReadOnlyRoutineView({
