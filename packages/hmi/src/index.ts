@@ -9,3 +9,4 @@ export * from "./symbols/index";
 export * from "./runtime/index";
 export * from "./render/index";
 export * from "./designer/index";
+export * from "./panel/index";
