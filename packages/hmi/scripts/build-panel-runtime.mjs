@@ -3,16 +3,17 @@
 // (/panel/runtime.js). Fails when the script could end the panel's script
 // element or reach the network.
 // Run: npm run panel:build -w @kirv/hmi
-/* global URL, console, process */
+/* global console, process */
 
 import { build } from "vite";
 import { mkdirSync, writeFileSync } from "node:fs";
-import { dirname } from "node:path";
+import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { runtimeFault } from "../src/panel/runtimeCheck.ts";
 
-const entry = fileURLToPath(new URL("../src/panel/runtimeEntry.ts", import.meta.url));
-export const RUNTIME_TARGET = fileURLToPath(new URL("../../../apps/web/public/panel/runtime.js", import.meta.url));
+const here = dirname(fileURLToPath(import.meta.url));
+const entry = resolve(here, "../src/panel/runtimeEntry.ts");
+export const RUNTIME_TARGET = resolve(here, "../../../apps/web/public/panel/runtime.js");
 
 /** The runtime's text; throws when it is not one safe script. */
 export async function bundlePanelRuntime() {
