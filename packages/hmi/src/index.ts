@@ -10,3 +10,4 @@ export * from "./runtime/index";
 export * from "./render/index";
 export * from "./designer/index";
 export * from "./panel/index";
+export * from "./generate/index";

@@ -1,0 +1,5 @@
+export * from "./jsonObject";
+export * from "./tagIndex";
+export * from "./screenPrompts";
+export * from "./replyReaders";
+export * from "./normaliseScreenReply";
