@@ -3,3 +3,4 @@ export * from "./tagIndex";
 export * from "./screenPrompts";
 export * from "./replyReaders";
 export * from "./normaliseScreenReply";
+export * from "./generateScreen";

@@ -3,6 +3,7 @@ import { describe, expect, it } from "vitest";
 import type { LadderTag } from "@kirv/ladder";
 import {
   extractFirstJsonObject,
+  generateScreen,
   normaliseScreenReply,
   screenSystemPrompt,
   screenUserPrompt,
@@ -293,5 +294,41 @@ describe("normaliseScreenReply", () => {
       "The model returned no objects.",
       "An alarm writes to Ghost, which is not in the tag table. Dropped.",
     ]);
+  });
+});
+
+describe("generateScreen", () => {
+  it.each([
+    ["a good reply", JSON.stringify(GOOD), 3, []],
+    ["prose around the JSON", `Here you go:\n${JSON.stringify(GOOD)}\nLet me know.`, 3, []],
+    ["junk", "Sorry, I can only talk about ladder logic.", 0, ["The model did not return a screen."]],
+  ])("reads %s", async (_name, text, count, problems) => {
+    const seen: unknown[] = [];
+    const got = await generateScreen("A start button and a run lamp.", ctx(), "qwen2.5-coder:14b", async (req) => {
+      seen.push(req);
+      return { text, model: "qwen2.5-coder:14b" };
+    });
+    expect(got.widgets).toHaveLength(count);
+    expect(got.problems).toEqual(problems);
+    expect(got.model).toBe("qwen2.5-coder:14b");
+    expect(seen).toEqual([
+      {
+        system: screenSystemPrompt,
+        prompt: screenUserPrompt(ctx(), "A start button and a run lamp."),
+        model: "qwen2.5-coder:14b",
+      },
+    ]);
+  });
+
+  it("sends no model when none is chosen and passes a failed call on", async () => {
+    let asked: object = {};
+    await generateScreen("x", ctx(), null, async (req) => {
+      asked = req;
+      return { text: "{}", model: "m" };
+    });
+    expect(asked).not.toHaveProperty("model");
+    await expect(
+      generateScreen("x", ctx(), null, () => Promise.reject(new Error("HTTP error: refused"))),
+    ).rejects.toThrow("HTTP error: refused");
   });
 });
