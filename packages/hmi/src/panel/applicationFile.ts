@@ -3,6 +3,7 @@
 
 import { normaliseApplication } from "../model/application";
 import type { HmiApplication, HmiWidget } from "../model/types";
+import { RASTER_DATA_URL } from "../render/widgetView";
 import { sanitizeSvg } from "../symbols/sanitizeSvg";
 import type { XmlTools } from "../symbols/xmlTools";
 
@@ -15,9 +16,6 @@ export function hmiJsonFileName(name: string): string {
 export function hmiJsonText(name: string, doc: HmiApplication): string {
   return JSON.stringify({ name, doc }, null, 2);
 }
-
-/** A picture is kept only as a raster data URL: a panel never reaches the network. */
-const RASTER = /^data:image\/(png|jpeg|gif|webp);base64,[A-Za-z0-9+/=\s]*$/;
 
 const isObject = (v: unknown): v is Record<string, unknown> => typeof v === "object" && v !== null && !Array.isArray(v);
 
@@ -33,7 +31,8 @@ function cleanImage(image: unknown, xml?: XmlTools): unknown {
     const svg = cleanSvg(image.svg, xml);
     return svg === undefined ? undefined : { ...image, svg };
   }
-  if (image.kind === "raster") return typeof image.src === "string" && RASTER.test(image.src) ? image : undefined;
+  if (image.kind === "raster")
+    return typeof image.src === "string" && RASTER_DATA_URL.test(image.src) ? image : undefined;
   return undefined;
 }
 
