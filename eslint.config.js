@@ -15,7 +15,15 @@ const REACT = ["react", "react-dom", "react-dom/client", "react-router"].map((na
 }));
 
 export default tseslint.config(
-  { ignores: ["**/dist/**", "**/build/**", "**/node_modules/**", "**/test-results/**"] },
+  {
+    ignores: [
+      "**/dist/**",
+      "**/build/**",
+      "**/node_modules/**",
+      "**/test-results/**",
+      "apps/web/public/panel/runtime.js",
+    ],
+  },
   js.configs.recommended,
   ...tseslint.configs.recommended,
   {

@@ -9,3 +9,5 @@ export * from "./symbols/index";
 export * from "./runtime/index";
 export * from "./render/index";
 export * from "./designer/index";
+export * from "./panel/index";
+export * from "./generate/index";

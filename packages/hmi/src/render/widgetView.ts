@@ -48,7 +48,8 @@ interface Draw {
   readonly live?: LiveData;
 }
 
-const RASTER = /^data:image\/(png|jpeg|gif|webp);base64,[A-Za-z0-9+/=\s]*$/;
+/** The only pictures drawn from outside text: raster data URLs, so nothing reaches the network. */
+export const RASTER_DATA_URL = /^data:image\/(png|jpeg|gif|webp);base64,[A-Za-z0-9+/=\s]*$/;
 const cleanSvgCache = new Map<string, string | null>();
 
 /** A cleaned SVG as an image data URL, memoised by its text. */
@@ -646,7 +647,7 @@ function drawButton(d: Draw): void {
 function drawSymbol(d: Draw): void {
   const img = d.w.image;
   if (img?.kind === "raster") {
-    if (typeof img.src !== "string" || !RASTER.test(img.src)) return;
+    if (typeof img.src !== "string" || !RASTER_DATA_URL.test(img.src)) return;
     const el = d.doc.createElement("img");
     el.src = img.src;
     el.alt = img.alt ?? d.w.name ?? "symbol";

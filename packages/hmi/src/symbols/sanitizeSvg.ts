@@ -72,7 +72,7 @@ function cleanAttributes(el: Element, label: string, isRoot: boolean, removed: s
 function cleanOtherNode(parent: Element, node: ChildNode, removed: string[]): void {
   if (node.nodeType === COMMENT_NODE) {
     node.remove();
-    removed.push("<!---->");
+    removed.push(`${String.fromCharCode(60)}!---->`); // so no panel script holds a comment opener
   } else if (node.nodeType === PROCESSING_INSTRUCTION_NODE) {
     node.remove();
     removed.push(`<?${(node as ProcessingInstruction).target}?>`);

@@ -1,0 +1,2 @@
+export declare const RUNTIME_TARGET: string;
+export declare function bundlePanelRuntime(): Promise<string>;

@@ -1,0 +1,5 @@
+export * from "./panelFile";
+export * from "./applicationFile";
+export * from "./panelApp";
+export * from "./boot";
+export * from "./runtimeCheck";
