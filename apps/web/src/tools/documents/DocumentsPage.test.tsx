@@ -41,9 +41,16 @@ describe("documents page", { timeout: 20_000 }, () => {
     expect((screen.getByLabelText("Title") as HTMLInputElement).value).toBe("Notes");
   });
 
-  it("shows the fallback when the listing is refused", async () => {
-    withProject({ list_project_files: () => Promise.reject("nope") });
-    expect((await screen.findByRole("alert")).textContent).toBe("The project's documents could not be read.");
+  it.each([
+    [
+      "a plain-text reason",
+      "The folder could not be read: Permission denied",
+      "The folder could not be read: Permission denied",
+    ],
+    ["no reason", undefined, "The project's documents could not be read."],
+  ])("shows the refused listing's reason, with %s", async (_case, reason, shown) => {
+    withProject({ list_project_files: () => Promise.reject(reason) });
+    expect((await screen.findByRole("alert")).textContent).toBe(shown);
     expect(
       screen.getByText("None yet. Start one from a template below and it lands in the right folder."),
     ).toBeTruthy();
