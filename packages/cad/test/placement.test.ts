@@ -107,6 +107,7 @@ describe("building a placement", () => {
     expect(built.entities).toEqual([]);
     expect(built.fromLibrary).toBe(0);
     expect(built.dropped).toHaveLength(8);
+    expect(built.dropped[4]).toMatch(/^Dropped entity 5 \(circle\): r/);
   });
 
   it.each([

@@ -23,7 +23,6 @@ export function buildPlacement(raw: readonly unknown[], activeLayer: string): Bu
   const entities: CadEntity[] = [];
   const dropped: string[] = [];
   let fromLibrary = 0;
-  const primitives: unknown[] = [];
   raw.forEach((item, index) => {
     const record = item && typeof item === "object" && !Array.isArray(item) ? (item as Record<string, unknown>) : null;
     if (!record) {
@@ -44,8 +43,12 @@ export function buildPlacement(raw: readonly unknown[], activeLayer: string): Bu
       fromLibrary++;
       return;
     }
-    primitives.push({ ...record, id: newEntityId("ai"), layer: usableLayer(record.layer, activeLayer) });
+    const checked = validateEntities([
+      { ...record, id: newEntityId("ai"), layer: usableLayer(record.layer, activeLayer) },
+    ]);
+    entities.push(...checked.value);
+    // Notes count from the reply's own order.
+    dropped.push(...checked.notes.map((note) => note.replace("entity 1 ", `entity ${index + 1} `)));
   });
-  const checked = validateEntities(primitives, "ai");
-  return { entities: [...entities, ...checked.value], fromLibrary, dropped: [...dropped, ...checked.notes] };
+  return { entities, fromLibrary, dropped };
 }
