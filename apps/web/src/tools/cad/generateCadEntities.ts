@@ -1,7 +1,7 @@
 // Asks the local model to place parts on a sheet.
 import { placementSystemPrompt, placementUserPrompt, readPlacementReply } from "@kirv/cad";
-import { aiComplete, settingsLoad } from "../../api/commands";
-import { StoppedError } from "../../assistant";
+import { aiComplete } from "../../api/commands";
+import { chosenModel, StoppedError } from "../../assistant";
 import type { PlacementAnswer, PlacementRequest } from "./core/placementRun";
 
 export async function generateCadEntities({
@@ -11,16 +11,10 @@ export async function generateCadEntities({
   model,
   signal,
 }: PlacementRequest): Promise<PlacementAnswer> {
-  const chosen =
-    model ||
-    (await settingsLoad().then(
-      (settings) => settings.defaultModel,
-      () => null,
-    ));
   const reply = await aiComplete({
     system: placementSystemPrompt(layers),
     prompt: placementUserPrompt(context, prompt),
-    model: chosen || null,
+    model: await chosenModel(model),
     maxTokens: 3000,
   });
   // The completion is not cancelled: a stopped run drops its answer.
