@@ -49,6 +49,15 @@ test("a good reply places checked parts in one undo step; a junk reply changes n
   expect(body.messages[0]!.content).toMatch(/^You place electrical symbols and geometry on a CAD sheet\./);
   expect(body.messages[0]!.content).toContain("Layers available: 0, PANEL, WIRING, TEXT, DIMENSIONS.");
 
+  // An edit after the placement takes the dock's Undo away until the placement is newest again.
+  for (const text of ["L", "0,0", "@10,0"]) {
+    await page.getByLabel("Command line").fill(text);
+    await page.getByLabel("Command line").press("Enter");
+  }
+  await expect(status(page)).toContainText("6 entities · 6 layers");
+  await expect(dock.getByRole("button", { name: "Undo" })).toHaveCount(0);
+  await page.getByRole("toolbar", { name: "Tools" }).getByRole("button", { name: "Undo" }).click();
+  await expect(status(page)).toContainText("5 entities · 6 layers");
   await dock.getByRole("button", { name: "Undo" }).click();
   await expect(status(page)).toContainText("0 entities · 5 layers");
   await expect(dock.getByTestId("assistant-reply")).toContainText("(undone)");
