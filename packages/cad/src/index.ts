@@ -7,3 +7,4 @@ export * from "./validate";
 export * from "./ops";
 export * from "./dxf";
 export * from "./pdf";
+export * from "./placement";

@@ -23,20 +23,24 @@ export class StoppedError extends Error {
   }
 }
 
+/** The given model, else the settings' default (a failed read counts as none), else null for the back end's. */
+export async function chosenModel(model?: string | null): Promise<string | null> {
+  if (model) return model;
+  const fallback = await settingsLoad().then(
+    (settings) => settings.defaultModel,
+    () => null,
+  );
+  return fallback || null;
+}
+
 /** Asks with the tool's prompt; the given model, else the settings' default, else the back end's. */
 export async function askModel({ tool, context, question, model, signal }: AskModelRequest): Promise<AskModelAnswer> {
   const prompt = toolPrompts[tool];
   if (!prompt) throw new Error(`There is no prompt for ${tool}.`);
-  const chosen =
-    model ||
-    (await settingsLoad().then(
-      (settings) => settings.defaultModel,
-      () => null,
-    ));
   const reply = await aiComplete({
     system: prompt.system,
     prompt: composeToolPrompt(prompt, context, question),
-    model: chosen || null,
+    model: await chosenModel(model),
   });
   // The completion is not cancelled: a stopped run drops its answer.
   if (signal?.aborted) throw new StoppedError();

@@ -26,7 +26,7 @@ export {
   type RunContext,
   type RunFn,
 } from "./useAssistant";
-export { askModel, StoppedError, type AskModelAnswer, type AskModelRequest } from "./askModel";
+export { askModel, chosenModel, StoppedError, type AskModelAnswer, type AskModelRequest } from "./askModel";
 export { listAssistantModels, type AssistantModelList } from "./listAssistantModels";
 export { memoryStore, type MemoryStore } from "./memoryStore";
 export { ASSISTANT_NAME, assistantNames } from "./core/assistantNames";

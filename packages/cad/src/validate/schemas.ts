@@ -3,7 +3,8 @@ import { z } from "zod";
 // Numbers here never accept NaN or infinity.
 const finite = z.number();
 const length = z.number().nonnegative();
-const point = z.object({ x: finite, y: finite });
+export const pointSchema = z.object({ x: finite, y: finite });
+const point = pointSchema;
 const base = { id: z.string().min(1), layer: z.string() };
 
 export const entitySchema = z.discriminatedUnion("type", [

@@ -59,6 +59,8 @@ import { CadCanvas } from "./CadCanvas";
 import { CadCommandLine } from "./CadCommandLine";
 import { LibraryPanel } from "./LibraryPanel";
 import { SheetsPanel, type SheetEntry } from "./SheetsPanel";
+import { CadAssistant } from "./CadAssistant";
+import type { PlacementDeps } from "./core/placementRun";
 import { offerDownload } from "./download";
 import type { CadStore } from "./cadStore";
 
@@ -75,6 +77,8 @@ export interface CadEditorProps {
   onDeleteSheet: (sheet: SheetEntry) => Promise<void>;
   // Tells the page whether leaving would lose edits.
   onUnsaved: (unsaved: boolean) => void;
+  // Asks the model to place parts described in words.
+  generate: PlacementDeps["generate"];
 }
 
 type Update = (s: CadEditorState) => CadEditorState;
@@ -97,6 +101,7 @@ export function CadEditor(props: CadEditorProps) {
     stateRef.current = next;
     setState(next);
   }, []);
+  const current = useCallback(() => stateRef.current, []);
   const theme = activeTheme(localStorage.getItem("kirv.cad.theme"), localStorage.getItem("kirv.cad.theme.custom"));
   const drawing = drawingOf(state);
   const unsaved = isUnsaved(state.history);
@@ -503,6 +508,7 @@ export function CadEditor(props: CadEditorProps) {
           recent={state.recent}
         />
       </div>
+      <CadAssistant drawingId={id} state={state} current={current} update={update} generate={props.generate} />
     </div>
   );
 }

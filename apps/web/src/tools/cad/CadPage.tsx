@@ -5,8 +5,9 @@ import { emptyDrawing, type TitleFields } from "@kirv/cad";
 import { desktopApi } from "../../api/desktopApi";
 import type { DocRecord } from "../../api/types";
 import { useProjectFolder } from "../../folder/projectFolderContext";
-import { errorAsText, errorMessage } from "../../format/errorText";
+import { errorAsText } from "../../format/errorText";
 import { CadEditor } from "./CadEditor";
+import { generateCadEntities } from "./generateCadEntities";
 import { cadStore, sheetRoute } from "./cadStore";
 import { openDrawing } from "./openDrawing";
 import type { SheetEntry } from "./SheetsPanel";
@@ -15,13 +16,16 @@ const UNSAVED_QUESTION = "This sheet has unsaved changes. Leave it and lose them
 
 class PageFailure extends Error {}
 
+// A rejected command (plain text) shows the page's sentence; any other failure its own message.
+const failureText = (reason: unknown, rejected: string) => (reason instanceof Error ? reason.message : rejected);
+
 // The stored sheets; the first "Untitled drawing" is made when there are none.
 async function loadOrCreate(): Promise<DocRecord[]> {
   let sheets: DocRecord[];
   try {
     [sheets] = await Promise.all([desktopApi.listCad(), desktopApi.listProjects()]);
   } catch (reason) {
-    throw new PageFailure(errorMessage(reason, "The saved drawings could not be read."));
+    throw new PageFailure(failureText(reason, "The saved drawings could not be read."));
   }
   if (sheets.length > 0) return sheets;
   // Two reads that both find the store empty share one creation.
@@ -31,7 +35,7 @@ async function loadOrCreate(): Promise<DocRecord[]> {
   try {
     return [await creating];
   } catch (reason) {
-    throw new PageFailure(errorMessage(reason, "A drawing could not be created."));
+    throw new PageFailure(failureText(reason, "A drawing could not be created."));
   }
 }
 
@@ -105,6 +109,7 @@ export function CadPage() {
   const opened = openDrawing(open.doc);
   return (
     <CadEditor
+      generate={generateCadEntities}
       key={open.id}
       id={open.id}
       drawing={opened.drawing}

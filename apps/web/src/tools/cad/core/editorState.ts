@@ -16,6 +16,7 @@ import {
   snapPoint,
   translateEntity,
   trimLine,
+  withLayers,
   type CadCoordinate,
   type CadDrawing,
   type CadEntity,
@@ -99,6 +100,16 @@ export function withNote(s: CadEditorState, note: CadNote | undefined): CadEdito
 // Every change of the drawing goes through here: one undo step.
 export function commitDrawing(s: CadEditorState, drawing: CadDrawing, selection = s.selection): CadEditorState {
   return { ...s, history: commit(s.history, drawing), selection };
+}
+
+// Placed parts: their new layers and entities in one commit, selected.
+export function placeEntities(s: CadEditorState, newLayers: readonly string[], entities: CadEntity[]): CadEditorState {
+  const drawing = drawingOf(s);
+  return commitDrawing(
+    s,
+    { ...drawing, layers: withLayers(drawing.layers, newLayers), entities: [...drawing.entities, ...entities] },
+    entities.map((e) => e.id),
+  );
 }
 
 export function applyOp(s: CadEditorState, result: OpResult): CadEditorState {

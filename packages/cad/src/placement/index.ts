@@ -1,0 +1,3 @@
+export * from "./replyJson";
+export * from "./placementPrompt";
+export * from "./buildPlacement";
