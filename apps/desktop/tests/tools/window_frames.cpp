@@ -48,7 +48,9 @@ Frame read_frame(Display* display, Window window) {
     return frame;
 }
 
-int ignore_errors(Display*, XErrorEvent*) { return 0; }
+int ignore_errors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 }  // namespace
 
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
         }
     // Only changes are kept, so the last one is when the final picture appeared.
     const std::int64_t settled = changes.back().blank ? 0 : changes.back().at;
-    std::printf("%lld %lld %zu\n", static_cast<long long>(first_drawn), static_cast<long long>(settled), changes.size());
+    std::printf("%lld %lld %zu\n", static_cast<long long>(first_drawn), static_cast<long long>(settled),
+                changes.size());
     return 0;
 }
