@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Start-up of the real studio under a virtual display, with fresh XDG folders each
-# run: time from exec to the window mapped, and the CPU seconds the studio and its
-# web processes have spent once the page has had SETTLE seconds to load.
-#   apps/desktop/bench/startup_bench.sh build/apps/desktop/kirv-studio build/apps/desktop/tests/close_window [runs]
+# run: time from exec to the window mapped, to its first drawn frame (more than one
+# colour), to the home page painted (the picture the window ends with after SETTLE
+# seconds, so its fonts included), and the CPU seconds the studio and its web
+# processes have spent by then.
+#   apps/desktop/bench/startup_bench.sh build/apps/desktop/kirv-studio \
+#       build/apps/desktop/tests/close_window build/apps/desktop/tests/window_frames [runs]
 set -uo pipefail
 studio="$(realpath "$1")"
 close_window="$(realpath "$2")"
-runs="${3:-5}"
+window_frames="$(realpath "$3")"
+runs="${4:-5}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/inner.sh" <<'INNER'
 set -uo pipefail
-studio="$1"; close_window="$2"; runs="$3"; work="$4"
+studio="$1"; close_window="$2"; window_frames="$3"; runs="$4"; work="$5"
 settle="${SETTLE:-5}"
 ticks=$(getconf CLK_TCK)
 # utime + stime of one process, in seconds.
@@ -20,7 +24,10 @@ cpu_of() { awk -v t="$ticks" '{ printf "%.2f", ($14 + $15) / t }' "/proc/$1/stat
 # Every process below $1.
 descendants() { for child in $(pgrep -P "$1"); do echo "$child"; descendants "$child"; done; }
 
-printf '%-4s %12s %14s %14s\n' run "mapped (s)" "studio CPU (s)" "web CPU (s)"
+# Seconds from $start to a nanosecond time, or "-" when there is none.
+since() { awk -v s="$start" -v t="$1" 'BEGIN { if (t > 0) printf "%.3f", (t - s) / 1e9; else printf "-" }'; }
+
+printf '%-4s %11s %11s %11s %15s %12s\n' run "mapped (s)" "drawn (s)" "painted (s)" "studio CPU (s)" "web CPU (s)"
 for run in $(seq 1 "$runs"); do
   export XDG_DATA_HOME="$work/$run/data" XDG_STATE_HOME="$work/$run/state" XDG_CONFIG_HOME="$work/$run/config" \
          XDG_CACHE_HOME="$work/$run/cache" NO_COLOR=1
@@ -30,14 +37,15 @@ for run in $(seq 1 "$runs"); do
   win=$(timeout 60 xdotool search --sync --onlyvisible --name '^KIRV Studio$' | head -1)
   mapped=$(date +%s%N)
   [ -n "$win" ] || { echo "the window never appeared"; cat "$work/err"; kill $pid; exit 1; }
-  sleep "$settle"
+  read -r drawn painted _ < <("$window_frames" "$win" "$settle")
   web=0
   for child in $(descendants $pid); do
     web=$(awk -v a="$web" -v b="$(cpu_of "$child")" 'BEGIN { printf "%.2f", a + b }')
   done
-  printf '%-4s %12.3f %14s %14s\n' "$run" "$(awk -v d=$((mapped - start)) 'BEGIN { print d / 1e9 }')" "$(cpu_of $pid)" "$web"
+  printf '%-4s %11s %11s %11s %15s %12s\n' "$run" "$(since "$mapped")" "$(since "$drawn")" "$(since "$painted")" \
+    "$(cpu_of $pid)" "$web"
   "$close_window" "$win"
   wait $pid
 done
 INNER
-xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash "$work/inner.sh" "$studio" "$close_window" "$runs" "$work" 2>/dev/null
+xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash "$work/inner.sh" "$studio" "$close_window" "$window_frames" "$runs" "$work" 2>/dev/null

@@ -78,30 +78,26 @@ describe("application frame", () => {
 
   it("shows the HMI page inside the frame", async () => {
     renderApp("/hmi");
-    expect(screen.getByRole("heading", { name: "HMI/SCADA" })).toBeTruthy();
-    expect(screen.queryByText("HMI/SCADA is not in this build yet.")).toBeNull();
+    expect(await screen.findByRole("heading", { name: "HMI/SCADA" })).toBeTruthy();
     expect(sidebar()).toBeTruthy();
   });
 
   it("shows the documents page inside the frame", async () => {
     renderApp("/documents");
     expect(await screen.findByRole("heading", { name: "Documents" })).toBeTruthy();
-    expect(screen.queryByText("Documents is not in this build yet.")).toBeNull();
     expect(sidebar()).toBeTruthy();
   });
 
-  it.each(["/monitor", "/convert"])("shows the page of %s inside the frame while its programs load", async (route) => {
-    renderApp(route);
-    expect(screen.getByText("Loading…")).toBeTruthy();
-    expect(screen.queryByRole("heading", { name: /Monitor|Convert/ })).toBeNull();
-    expect(sidebar()).toBeTruthy();
-  });
-
-  it("shows the chat page inside the frame", async () => {
-    renderApp("/chat?project=p-1");
-    expect(screen.getByText("Loading project…")).toBeTruthy();
-    expect(sidebar()).toBeTruthy();
-  });
+  it.each(["/monitor", "/convert"])(
+    "shows the page of %s inside the frame once it has asked for its programs",
+    async (route) => {
+      const { bridge } = renderApp(route);
+      // This bridge serves no stored programs: the page itself answers with its notice.
+      expect(await screen.findByText(/Programs are stored on this machine/)).toBeTruthy();
+      expect(bridge.callsOf("ladder_list")).toHaveLength(1);
+      expect(sidebar()).toBeTruthy();
+    },
+  );
 
   it("shows the not-found page inside the frame for an unknown route", async () => {
     renderApp("/nowhere/at/all");

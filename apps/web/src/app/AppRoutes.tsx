@@ -1,20 +1,36 @@
 // The page of each route.
-import { lazy, Suspense } from "react";
+import { lazy, Suspense, type ReactNode } from "react";
 import { Route, Routes } from "react-router";
 import { HomePage } from "../pages/HomePage";
-import { LadderPage } from "../tools/ladder/LadderPage";
 import { NotFoundPage } from "../pages/NotFoundPage";
 import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
-import { DocumentsPage } from "../tools/documents/DocumentsPage";
 import { WorkspacePage } from "../pages/WorkspacePage";
-import { HmiPage } from "../tools/hmi/HmiPage";
-import { ChatPage } from "../tools/chat/ChatPage";
-import { ConvertPage } from "../tools/convert/ConvertPage";
-import { MonitorPage } from "../tools/monitor/MonitorPage";
 
-// The CAD page and its drawing and PDF libraries load when it is first opened.
+// Each tool page and its libraries load when it is first opened, keeping them out of the start-up script.
+const LadderPage = lazy(() => import("../tools/ladder/LadderPage").then((m) => ({ default: m.LadderPage })));
+const MonitorPage = lazy(() => import("../tools/monitor/MonitorPage").then((m) => ({ default: m.MonitorPage })));
+const ConvertPage = lazy(() => import("../tools/convert/ConvertPage").then((m) => ({ default: m.ConvertPage })));
+const ChatPage = lazy(() => import("../tools/chat/ChatPage").then((m) => ({ default: m.ChatPage })));
+const HmiPage = lazy(() => import("../tools/hmi/HmiPage").then((m) => ({ default: m.HmiPage })));
 const CadPage = lazy(() => import("../tools/cad/CadPage").then((m) => ({ default: m.CadPage })));
+const DocumentsPage = lazy(() =>
+  import("../tools/documents/DocumentsPage").then((m) => ({ default: m.DocumentsPage })),
+);
+
+function Loading({ children }: { children: ReactNode }) {
+  return <Suspense fallback={<p className="p-6 text-sm text-ink-500">Loading…</p>}>{children}</Suspense>;
+}
+
+const TOOLS: Array<[string, ReactNode]> = [
+  ["/ladder", <LadderPage />],
+  ["/monitor", <MonitorPage />],
+  ["/convert", <ConvertPage />],
+  ["/chat", <ChatPage />],
+  ["/hmi", <HmiPage />],
+  ["/cad", <CadPage />],
+  ["/documents", <DocumentsPage />],
+];
 
 export function AppRoutes() {
   return (
@@ -23,20 +39,9 @@ export function AppRoutes() {
       <Route path="/workspace" element={<WorkspacePage />} />
       <Route path="/project" element={<ProjectPage />} />
       <Route path="/settings" element={<SettingsPage />} />
-      <Route path="/ladder" element={<LadderPage />} />
-      <Route path="/chat" element={<ChatPage />} />
-      <Route path="/documents" element={<DocumentsPage />} />
-      <Route
-        path="/cad"
-        element={
-          <Suspense fallback={<p className="p-6 text-sm text-ink-500">Loading…</p>}>
-            <CadPage />
-          </Suspense>
-        }
-      />
-      <Route path="/hmi" element={<HmiPage />} />
-      <Route path="/monitor" element={<MonitorPage />} />
-      <Route path="/convert" element={<ConvertPage />} />
+      {TOOLS.map(([path, page]) => (
+        <Route key={path} path={path} element={<Loading>{page}</Loading>} />
+      ))}
       <Route path="*" element={<NotFoundPage />} />
     </Routes>
   );
