@@ -11,3 +11,4 @@ export * from "./render/index";
 export * from "./designer/index";
 export * from "./panel/index";
 export * from "./generate/index";
+export * from "./assist/index";

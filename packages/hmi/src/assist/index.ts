@@ -1,0 +1,3 @@
+export * from "./layoutFromTagTable";
+export * from "./vagueRequest";
+export * from "./applyResult";
