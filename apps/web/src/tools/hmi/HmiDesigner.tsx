@@ -18,9 +18,14 @@ import {
 } from "@kirv/hmi";
 import type { LadderProgram } from "@kirv/ladder";
 import { Bell } from "lucide-react";
-import { useEffect, useMemo, useReducer, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useReducer, useRef, useState } from "react";
 import { HmiCanvas } from "./HmiCanvas";
+import { HmiAssist } from "./HmiAssist";
 import { HmiContextMenu, type MenuState } from "./HmiContextMenu";
+import { HmiFileButtons } from "./HmiFileButtons";
+import type { PanelTarget } from "./hmiFiles";
+import type { ScreenRunDeps } from "./core/screenRun";
+import { useHmiFiles } from "./useHmiFiles";
 import { HmiToolsPanel } from "./HmiToolsPanel";
 import { PropertyEditor } from "./PropertyEditor";
 import { SetupDrawer, type SetupTab } from "./SetupDrawer";
@@ -42,6 +47,10 @@ export interface HmiDesignerProps {
   readonly program: LadderProgram | null;
   readonly save: (record: { id: string; name: string; doc: HmiApplication }) => Promise<boolean>;
   readonly onClose: () => void;
+  /** Where an exported panel is filed; without one it is downloaded. */
+  readonly exportTarget?: PanelTarget | null;
+  /** The assistant's screen generation. */
+  readonly generate?: ScreenRunDeps["generate"];
 }
 
 const TOOL = "rounded border border-ink-200 px-2 py-0.5 text-xs disabled:opacity-50";
@@ -61,6 +70,12 @@ export function HmiDesigner(props: HmiDesignerProps) {
   const selected = selectedWidget(state);
   const program = props.program;
   const controllerTags = useMemo(() => program?.tags ?? [], [program]);
+  // The latest document and screen, for work that finishes after a render (the assistant's runs).
+  const latest = useRef({ doc, screenId: state.screenId });
+  useEffect(() => {
+    latest.current = { doc, screenId: state.screenId };
+  });
+  const current = useCallback(() => latest.current, []);
 
   // The engine lives while running, on the document as it was at Start.
   const runtime = useMemo(
@@ -110,6 +125,17 @@ export function HmiDesigner(props: HmiDesignerProps) {
   };
   const toFront = (front: boolean) => screen && selected && change((a) => restack(a, screen.id, selected.id, front));
   const unsaved = state.unsaved || name !== savedName;
+  const files = useHmiFiles({
+    doc,
+    name,
+    program,
+    target: props.exportTarget ?? null,
+    runtime,
+    onImported: (imported, importedName) => {
+      dispatch({ type: "change", change: () => imported, select: null, screenId: imported.screens[0]?.id });
+      if (importedName !== null) setName(importedName);
+    },
+  });
 
   const save = async () => {
     if (saving || !unsaved) return;
@@ -248,6 +274,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
             </option>
           ))}
         </select>
+        <HmiFileButtons files={files} targetLabel={props.exportTarget?.label ?? null} />
         <button className={TOOL} disabled={saving || !unsaved} onClick={() => void save()}>
           {unsaved ? "Save" : "Saved"}
         </button>
@@ -353,6 +380,17 @@ export function HmiDesigner(props: HmiDesignerProps) {
           onPaste={() => dispatch({ type: "paste", at: menu.at })}
           onScreenSettings={() => setSetup("screen")}
           onFit={() => dispatch({ type: "zoom", zoom: "fit" })}
+        />
+      )}
+      {props.generate && (
+        <HmiAssist
+          appId={props.id}
+          doc={doc}
+          plcTags={controllerTags}
+          current={current}
+          change={(fn) => change(fn, null)}
+          undo={() => dispatch({ type: "undo" })}
+          generate={props.generate}
         />
       )}
       {setup !== null && (

@@ -1,99 +1,152 @@
-// The /hmi page: the stored HMI applications, a new one, and the designer of the one opened.
-import { newApplication, normaliseApplication, type HmiApplication } from "@kirv/hmi";
+// The /hmi page: the stored applications and new ones (no id), or the designer
+// of the application named by ?id=. ?project= chooses a project on the list.
+import { normaliseApplication, type HmiApplication } from "@kirv/hmi";
 import type { LadderProgram } from "@kirv/ladder";
-import { useState } from "react";
-import { hmiCreate, hmiGet, hmiList, hmiSave, ladderLoad } from "../../api/commands";
+import { useEffect, useState } from "react";
+import { useNavigate, useSearchParams } from "react-router";
+import { hmiGet, hmiList, hmiSave, ladderLoad, listProjects } from "../../api/commands";
 import type { DocRecord } from "../../api/types";
-import { errorAsText } from "../../format/errorText";
+import { useProjectFolder } from "../../folder/projectFolderContext";
 import { Busy } from "../../pages/Busy";
 import { Notice } from "../../pages/Notice";
-import { useLoaded } from "../../pages/useLoaded";
 import { Button } from "../../ui/Button";
+import { HmiAppList } from "./HmiAppList";
 import { HmiDesigner } from "./HmiDesigner";
+import { appSummary, type AppSummary } from "./core/appSummary";
 import { programFromDoc } from "./core/openProgram";
+import { generateHmiScreen } from "./generateHmiScreen";
+import type { PanelTarget } from "./hmiFiles";
 
 interface Opened {
   readonly record: DocRecord;
   readonly doc: HmiApplication;
   readonly program: LadderProgram | null;
+  readonly projectName: string | null;
+}
+
+interface Listed {
+  readonly apps: AppSummary[];
+  readonly projects: Awaited<ReturnType<typeof listProjects>>;
+}
+
+type View =
+  | { state: "loading" }
+  | { state: "failed"; error: string }
+  | { state: "list"; listed: Listed }
+  | { state: "open"; opened: Opened };
+
+const messageOr = (e: unknown, fallback: string) => (e instanceof Error ? e.message : fallback);
+
+class Missing extends Error {}
+
+async function loadList(): Promise<Listed> {
+  const [records, projects] = await Promise.all([hmiList(), listProjects()]);
+  return { apps: records.map((r) => appSummary(r, projects)), projects };
 }
 
 async function open(id: string): Promise<Opened> {
   const record = await hmiGet(id);
-  if (record === null) throw new Error("That HMI application no longer exists.");
-  let parsed: unknown;
+  if (record === null) throw new Missing("That application is not in this install.");
+  let parsed: unknown = null;
   try {
     parsed = JSON.parse(record.doc);
   } catch {
-    parsed = null;
+    // Not JSON: repaired into a new application.
   }
-  const ladder = await ladderLoad(record.projectId);
-  return { record, doc: normaliseApplication(parsed, record.name), program: programFromDoc(ladder?.doc) };
+  const doc = normaliseApplication(parsed, record.name);
+  const [ladder, projects] = await Promise.all([ladderLoad(record.projectId), listProjects()]);
+  return {
+    record,
+    doc,
+    program: programFromDoc(ladder?.doc),
+    projectName: projects.find((p) => p.id === record.projectId)?.name ?? null,
+  };
 }
 
 export function HmiPage() {
-  const [listKey, setListKey] = useState(0);
-  const list = useLoaded(hmiList, listKey);
-  const [opened, setOpened] = useState<Opened | null>(null);
-  const [failure, setFailure] = useState<string | null>(null);
+  const [params] = useSearchParams();
+  const navigate = useNavigate();
+  const folder = useProjectFolder();
+  const id = params.get("id");
+  const project = params.get("project");
+  const [attempt, setAttempt] = useState(0);
+  // The view of the newest query; one loaded for an older query counts as loading.
+  const key = `${id ?? ""}|${project ?? ""}|${attempt}`;
+  const [shown, setView] = useState<{ key: string; view: View }>({ key: "", view: { state: "loading" } });
+  const view: View = shown.key === key ? shown.view : { state: "loading" };
 
-  const openId = (id: string) => {
-    setFailure(null);
-    open(id).then(setOpened, (e: unknown) => setFailure(errorAsText(e)));
-  };
-  const create = async () => {
-    setFailure(null);
-    try {
-      const app = newApplication();
-      const record = await hmiCreate(null, app.name, JSON.stringify(app));
-      openId(record.id);
-    } catch (e) {
-      setFailure(errorAsText(e));
+  useEffect(() => {
+    let current = true;
+    const done = (next: View) => current && setView({ key, view: next });
+    if (id !== null) {
+      open(id).then(
+        (opened) => done({ state: "open", opened }),
+        (e: unknown) => done({ state: "failed", error: messageOr(e, "Could not open it.") }),
+      );
+    } else {
+      loadList().then(
+        (listed) => {
+          const own = project === null ? [] : listed.apps.filter((a) => a.projectId === project);
+          if (own.length === 1 && own[0]) {
+            if (current) navigate(`/hmi?id=${encodeURIComponent(own[0].id)}`, { replace: true });
+          } else done({ state: "list", listed });
+        },
+        (e: unknown) => done({ state: "failed", error: messageOr(e, "Could not read the local store.") }),
+      );
     }
-  };
+    return () => {
+      current = false;
+    };
+  }, [id, project, navigate, key]);
 
-  if (opened !== null) {
+  const exportTarget: PanelTarget | null = folder.project
+    ? {
+        label: "Save to project",
+        save: async (text, filename) => (await folder.fileInto("panel", filename, text)) ?? filename,
+      }
+    : null;
+
+  if (view.state === "open") {
+    const { record, doc, program } = view.opened;
     return (
       <HmiDesigner
-        key={opened.record.id}
-        id={opened.record.id}
-        initialDoc={opened.doc}
-        initialName={opened.record.name}
-        program={opened.program}
-        save={({ id, name, doc }) => hmiSave(id, name, JSON.stringify(doc)).catch(() => false)}
-        onClose={() => {
-          setOpened(null);
-          setListKey((k) => k + 1);
-        }}
+        key={record.id}
+        id={record.id}
+        initialDoc={doc}
+        initialName={record.name}
+        program={program}
+        save={({ id: saveId, name, doc: saved }) => hmiSave(saveId, name, JSON.stringify(saved)).catch(() => false)}
+        onClose={() => navigate("/hmi")}
+        exportTarget={exportTarget}
+        generate={generateHmiScreen}
       />
     );
   }
   return (
-    <div className="mx-auto max-w-3xl space-y-4 p-6">
-      <div className="flex items-center justify-between">
-        <h1 className="text-xl font-semibold text-ink-900">HMI/SCADA</h1>
-        <Button variant="primary" size="sm" onClick={() => void create()}>
-          New HMI application
-        </Button>
-      </div>
-      {failure && <Notice tone="danger">{failure}</Notice>}
-      {list.state === "loading" && <Busy text="Loading HMI applications…" />}
-      {list.state === "failed" && <Notice tone="danger">{errorAsText(list.reason)}</Notice>}
-      {list.state === "ready" && list.value.length === 0 && <Notice tone="empty">No HMI applications yet.</Notice>}
-      {list.state === "ready" && (
-        <ul className="divide-y divide-ink-100 rounded border border-ink-100 bg-white">
-          {list.value.map((r) => (
-            <li key={r.id}>
-              <button
-                className="flex w-full justify-between px-3 py-2 text-left text-sm hover:bg-ink-50"
-                onClick={() => openId(r.id)}
-              >
-                <span>{r.name}</span>
-                <span className="text-xs text-ink-500">{r.updatedAt}</span>
-              </button>
-            </li>
-          ))}
-        </ul>
+    <div className="mx-auto max-w-4xl space-y-4 p-6">
+      <h1 className="text-xl font-semibold text-ink-900">HMI/SCADA</h1>
+      {view.state === "loading" && <Busy text="Loading…" />}
+      {view.state === "failed" && (
+        <div className="space-y-2">
+          <Notice tone="danger">{view.error}</Notice>
+          <Button
+            size="sm"
+            onClick={() => {
+              setAttempt((n) => n + 1);
+              navigate("/hmi");
+            }}
+          >
+            Back to the list
+          </Button>
+        </div>
+      )}
+      {view.state === "list" && (
+        <HmiAppList
+          apps={view.listed.apps}
+          projects={view.listed.projects}
+          initialProject={project}
+          onCreated={(record) => navigate(`/hmi?id=${encodeURIComponent(record.id)}`)}
+        />
       )}
     </div>
   );
