@@ -72,10 +72,13 @@ export function exportApplicationFile(name: string, doc: HmiApplication): void {
   downloadFile(hmiJsonText(name, doc), hmiJsonFileName(name), HMI_JSON_TYPE);
 }
 
+/** A file the engineer picked: its name and its text. */
+export type PickedFile = Pick<File, "name" | "text">;
+
 export type ImportOutcome = ImportedApplication & { readonly message: string };
 
 /** Reads a picked application file: the cleaned document and the message to show, or the refusal. */
-export async function importApplicationFile(file: File, currentName: string): Promise<ImportOutcome> {
+export async function importApplicationFile(file: PickedFile, currentName: string): Promise<ImportOutcome> {
   const read = parseImportedApplication(await file.text(), currentName);
   return read.ok
     ? { ...read, message: importedMessage(file.name, read.doc.screens.length) }
