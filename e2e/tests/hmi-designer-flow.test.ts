@@ -42,7 +42,7 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
     (doc) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Seal-in", doc }),
     JSON.stringify(sealIn),
   );
-  await page.getByRole("button", { name: "New HMI application" }).click();
+  await page.getByRole("button", { name: /^7" panel/ }).click();
   await expect(page.getByTestId("hmi-designer")).toBeVisible();
   await expect(page.getByText("4 PLC tags")).toBeVisible();
 
@@ -91,9 +91,9 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await page.getByRole("button", { name: "Save", exact: true }).click();
   await expect(page.getByRole("button", { name: "Saved" })).toBeDisabled();
 
-  // Reopened from the list after a reload, everything is there.
-  await page.reload();
-  const listed = page.getByRole("button", { name: /Untitled HMI/ });
+  // Reopened from the list after a fresh load of /hmi, everything is there.
+  await page.goto(new URL("hmi", devhost.url).href);
+  const listed = page.getByRole("link", { name: /7" panel application/ });
   await expect(listed).toBeVisible();
   await listed.click();
   await expect(layer(page, "Start")).toBeVisible();
