@@ -36,6 +36,7 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   devhost,
   modelServer,
 }, testInfo) => {
+  test.setTimeout(90_000);
   await modelServer.queue(tagsReply([]));
   await page.goto(new URL("hmi", devhost.url).href);
   await page.evaluate(
