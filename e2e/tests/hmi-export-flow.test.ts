@@ -3,6 +3,9 @@
 // drawn by the scripted model through the assistant.
 import { writeFile } from "node:fs/promises";
 import { pathToFileURL } from "node:url";
+import { mkdtemp, readFile, readdir, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import type { Page } from "@playwright/test";
 import { workedExamples } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
@@ -97,4 +100,31 @@ test("a hostile application file is imported clean, exported as a panel and runs
   expect(requests.filter((r) => !r.startsWith("data:"))).toEqual([url]);
   expect(problems).toEqual([]);
   await context.close();
+});
+
+test("with a project folder open, the panel is filed into its panel folder", async ({ page, devhost, modelServer }) => {
+  const workspace = await mkdtemp(join(tmpdir(), "kirv-e2e-hmi-"));
+  try {
+    await modelServer.queue(tagsReply([]));
+    await page.goto(devhost.url);
+    const folder = await page.evaluate(async (dir) => {
+      const kirv = window.__KIRV__!;
+      await kirv.invoke("set_workspace_dir", { dir });
+      const made = (await kirv.invoke("create_project_folder", { parent: dir, name: "Filler" })) as { path: string };
+      await kirv.invoke("set_last_project", { project: made.path });
+      return made.path;
+    }, workspace);
+    await startApplication(page, devhost.url, /^10" panel/);
+    await page.getByLabel("Application name").fill("Filler / Main");
+    await page.getByRole("button", { name: "Export as a running panel…" }).click();
+    const panels = join(folder, "04 HMI", "Panels");
+    await expect(page.getByRole("status")).toContainText(`Panel saved to ${join(panels, "Filler-Main.html")}`);
+    expect(await readdir(panels)).toEqual(["Filler-Main.html"]);
+    const html = await readFile(join(panels, "Filler-Main.html"), "utf8");
+    expect(html.startsWith("<!doctype html>\n")).toBe(true);
+    expect(html).toContain('"name":"Filler / Main"}');
+    expect(html).toContain("<title>Filler / Main</title>");
+  } finally {
+    await rm(workspace, { recursive: true, force: true });
+  }
 });
