@@ -1,9 +1,8 @@
-// The HMI page end to end: an application started from a panel size, a hostile
-// application file imported, the panel exported and run from file://, and screens
-// drawn by the scripted model through the assistant.
-import { writeFile } from "node:fs/promises";
-import { pathToFileURL } from "node:url";
+// The HMI page's files end to end: an application started from a panel size, a
+// hostile application file imported, the panel exported and run from file://
+// offline, and a panel filed into the open project folder.
 import { mkdtemp, readFile, readdir, rm } from "node:fs/promises";
+import { pathToFileURL } from "node:url";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "@playwright/test";
