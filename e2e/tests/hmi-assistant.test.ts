@@ -1,6 +1,7 @@
 // Screens drawn through the HMI assistant against the scripted model server: the
 // tag-table layout, a vague request asked about, a good reply, prose around JSON
 // carrying hostile markup, and a junk reply; the dock's Undo takes back only its own change.
+import { pathToFileURL } from "node:url";
 import type { Page } from "@playwright/test";
 import { workedExamples } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
@@ -50,6 +51,7 @@ const objectsOnOverview = (page: Page) =>
 
 test("the assistant lays screens out, repairs what the model sends and undoes only its own change", async ({
   page,
+  browser,
   devhost,
   modelServer,
 }, testInfo) => {
@@ -117,6 +119,26 @@ test("the assistant lays screens out, repairs what the model sends and undoes on
   expect(await page.locator('img[src="x"], img[src^="http"]').count()).toBe(0);
   expect(outside).toEqual([]);
   await page.getByRole("button", { name: "Stop", exact: true }).first().click();
+
+  // Exported and opened from file://, the panel runs nothing of it either.
+  const downloading = page.waitForEvent("download");
+  await page.getByRole("button", { name: "Export as a running panel…" }).click();
+  const file = testInfo.outputPath("assistant-panel.html");
+  await (await downloading).saveAs(file);
+  const context = await browser.newContext({ viewport: WINDOW });
+  const panel = await context.newPage();
+  const problems: string[] = [];
+  panel.on("pageerror", (e) => problems.push(e.message));
+  context.on("request", (r) => {
+    if (!r.url().startsWith("file:") && !r.url().startsWith("data:")) outside.push(r.url());
+  });
+  await panel.goto(pathToFileURL(file).href);
+  await expect(panel.getByText("<img src=x onerror=window.__pwned=1>")).toBeVisible();
+  expect(await panel.evaluate(() => (window as { __pwned?: number }).__pwned)).toBeUndefined();
+  expect(await panel.locator('img[src="x"], img[src^="http"]').count()).toBe(0);
+  expect(outside).toEqual([]);
+  expect(problems).toEqual([]);
+  await context.close();
 
   // A reply with no JSON in it leaves the screen as it was and says why.
   await modelServer.queue({ path: "/api/chat", chat: ["I am sorry, I cannot draw screens."] });
