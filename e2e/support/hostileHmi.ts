@@ -1,8 +1,10 @@
 // An HMI application that carries hostile texts and pictures, and the checks that
 // nothing of it ran or loaded, shared by the panel and HMI page tests.
-import type { Locator, Page } from "@playwright/test";
+import { pathToFileURL } from "node:url";
+import type { Browser, Locator, Page } from "@playwright/test";
 import { expect } from "@playwright/test";
 import { newApplication, writesActions, type HmiApplication, type HmiWidget } from "../../packages/hmi/src/index";
+import { WINDOW } from "./screens";
 
 export const HOSTILE_NAME = 'Line 4 </script><img src=x onerror="window.__pwned=1">';
 const EVIL_SVG =
@@ -85,4 +87,29 @@ export async function holdStart(page: Page, scope: Locator): Promise<void> {
   await expect(startLamp).toHaveAttribute("data-lit", "false");
   await page.waitForTimeout(300);
   await expect(motorLamp).toHaveAttribute("data-lit", "true");
+}
+
+export interface OpenedPanel {
+  readonly panel: Page;
+  readonly url: string;
+  /** Every request the fresh context made, and every console error and page error. */
+  readonly requests: string[];
+  readonly problems: string[];
+  readonly close: () => Promise<void>;
+}
+
+/** Opens an exported panel file from file:// in a fresh browser context that records everything. */
+export async function openPanelFile(browser: Browser, file: string): Promise<OpenedPanel> {
+  const context = await browser.newContext({ viewport: WINDOW });
+  const requests: string[] = [];
+  const problems: string[] = [];
+  context.on("request", (r) => requests.push(r.url()));
+  const panel = await context.newPage();
+  panel.on("console", (m) => {
+    if (m.type() === "error") problems.push(m.text());
+  });
+  panel.on("pageerror", (e) => problems.push(e.message));
+  const url = pathToFileURL(file).href;
+  await panel.goto(url);
+  return { panel, url, requests, problems, close: () => context.close() };
 }

@@ -1,10 +1,10 @@
 // Screens drawn through the HMI assistant against the scripted model server: the
 // tag-table layout, a vague request asked about, a good reply, prose around JSON
 // carrying hostile markup, and a junk reply; the dock's Undo takes back only its own change.
-import { pathToFileURL } from "node:url";
 import type { Page } from "@playwright/test";
 import { workedExamples } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
+import { expectNothingRan, openPanelFile } from "../support/hostileHmi";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -115,8 +115,7 @@ test("the assistant lays screens out, repairs what the model sends and undoes on
   await expect(objectsOnOverview(page)).toHaveText("Overview · 12");
   await page.getByRole("button", { name: "Run", exact: true }).click();
   await page.waitForTimeout(300);
-  expect(await page.evaluate(() => (window as { __pwned?: number }).__pwned)).toBeUndefined();
-  expect(await page.locator('img[src="x"], img[src^="http"]').count()).toBe(0);
+  await expectNothingRan(page);
   expect(outside).toEqual([]);
   await page.getByRole("button", { name: "Stop", exact: true }).first().click();
 
@@ -125,20 +124,12 @@ test("the assistant lays screens out, repairs what the model sends and undoes on
   await page.getByRole("button", { name: "Export as a running panel…" }).click();
   const file = testInfo.outputPath("assistant-panel.html");
   await (await downloading).saveAs(file);
-  const context = await browser.newContext({ viewport: WINDOW });
-  const panel = await context.newPage();
-  const problems: string[] = [];
-  panel.on("pageerror", (e) => problems.push(e.message));
-  context.on("request", (r) => {
-    if (!r.url().startsWith("file:") && !r.url().startsWith("data:")) outside.push(r.url());
-  });
-  await panel.goto(pathToFileURL(file).href);
+  const { panel, url, requests, problems, close } = await openPanelFile(browser, file);
   await expect(panel.getByText("<img src=x onerror=window.__pwned=1>")).toBeVisible();
-  expect(await panel.evaluate(() => (window as { __pwned?: number }).__pwned)).toBeUndefined();
-  expect(await panel.locator('img[src="x"], img[src^="http"]').count()).toBe(0);
-  expect(outside).toEqual([]);
+  await expectNothingRan(panel);
+  expect(requests.filter((r) => !r.startsWith("data:"))).toEqual([url]);
   expect(problems).toEqual([]);
-  await context.close();
+  await close();
 
   // A reply with no JSON in it leaves the screen as it was and says why.
   await modelServer.queue({ path: "/api/chat", chat: ["I am sorry, I cannot draw screens."] });

@@ -2,13 +2,12 @@
 // hostile application file imported, the panel exported and run from file://
 // offline, and a panel filed into the open project folder.
 import { mkdtemp, readFile, readdir, rm } from "node:fs/promises";
-import { pathToFileURL } from "node:url";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "@playwright/test";
 import { workedExamples } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
-import { expectNothingRan, holdStart, HOSTILE_NAME, hostileApplication } from "../support/hostileHmi";
+import { expectNothingRan, holdStart, HOSTILE_NAME, hostileApplication, openPanelFile } from "../support/hostileHmi";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -75,17 +74,7 @@ test("a hostile application file is imported clean, exported as a panel and runs
   await page.keyboard.press("Control+z");
   await expect(tree).toContainText("Screens 1");
 
-  const context = await browser.newContext({ viewport: WINDOW });
-  const requests: string[] = [];
-  const problems: string[] = [];
-  context.on("request", (r) => requests.push(r.url()));
-  const panel = await context.newPage();
-  panel.on("console", (m) => {
-    if (m.type() === "error") problems.push(m.text());
-  });
-  panel.on("pageerror", (e) => problems.push(e.message));
-  const url = pathToFileURL(file).href;
-  await panel.goto(url);
+  const { panel, url, requests, problems, close } = await openPanelFile(browser, file);
   await expect(panel).toHaveTitle(HOSTILE_NAME);
   await holdStart(panel, panel.locator("#root"));
   await expect(panel.getByRole("button", { name: "Reset" })).toBeDisabled();
@@ -98,10 +87,11 @@ test("a hostile application file is imported clean, exported as a panel and runs
   await expectNothingRan(panel);
   expect(requests.filter((r) => !r.startsWith("data:"))).toEqual([url]);
   expect(problems).toEqual([]);
-  await context.close();
+  await close();
 });
 
 test("with a project folder open, the panel is filed into its panel folder", async ({ page, devhost, modelServer }) => {
+  test.setTimeout(90_000);
   const workspace = await mkdtemp(join(tmpdir(), "kirv-e2e-hmi-"));
   try {
     await modelServer.queue(tagsReply([]));

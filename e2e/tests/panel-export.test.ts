@@ -7,7 +7,13 @@ import { pathToFileURL } from "node:url";
 import { workedExamples } from "@kirv/ladder";
 import { buildPanelHtml, panelFileName } from "../../packages/hmi/src/index";
 import { expect, test } from "../support/fixtures";
-import { expectNothingRan, holdStart, HOSTILE_NAME, hostileApplication as application } from "../support/hostileHmi";
+import {
+  expectNothingRan,
+  holdStart,
+  HOSTILE_NAME,
+  hostileApplication as application,
+  openPanelFile,
+} from "../support/hostileHmi";
 import { repoRoot } from "../support/process";
 import { keepScreenshot, WINDOW } from "../support/screens";
 
@@ -27,17 +33,7 @@ test("an exported panel runs from file:// with no request, no error and nothing 
   expect(file.endsWith("Line-4-script-img-src-x-onerror-window.__pwned-1.html")).toBe(true);
   await writeFile(file, html);
 
-  const context = await browser.newContext({ viewport: WINDOW });
-  const requests: string[] = [];
-  const problems: string[] = [];
-  context.on("request", (r) => requests.push(r.url()));
-  const page = await context.newPage();
-  page.on("console", (m) => {
-    if (m.type() === "error") problems.push(m.text());
-  });
-  page.on("pageerror", (e) => problems.push(e.message));
-  const url = pathToFileURL(file).href;
-  await page.goto(url);
+  const { panel: page, url, requests, problems, close } = await openPanelFile(browser, file);
 
   await expect(page).toHaveTitle(HOSTILE_NAME);
   const stop = page.getByRole("button", { name: "Stop" });
@@ -60,7 +56,7 @@ test("an exported panel runs from file:// with no request, no error and nothing 
   await expectNothingRan(page);
   expect(requests.filter((r) => !r.startsWith("data:"))).toEqual([url]);
   expect(problems).toEqual([]);
-  await context.close();
+  await close();
 });
 
 test("a panel file without an application says so", async ({ browser }, testInfo) => {
