@@ -17,3 +17,8 @@ export * from "./routineEdits";
 export * from "./editorReducer";
 export * from "./tagEdits";
 export * from "./dragDrop";
+export * from "./menuEdits";
+export * from "./contextMenus";
+export * from "./menuPlacement";
+export * from "./instructionAdvice";
+export * from "./routineTabs";
