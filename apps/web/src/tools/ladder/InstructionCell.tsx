@@ -46,6 +46,7 @@ export function InstructionCell({
         event.stopPropagation();
         actions.select(element.id, event.ctrlKey || event.metaKey, rungId);
       }}
+      onContextMenu={(event) => actions.menu(event, { kind: "element", rungId, elementId: element.id, isOutput })}
       onDoubleClick={(event) => {
         event.stopPropagation();
         actions.open(element.id);

@@ -6,7 +6,9 @@ import { AlertTriangle, CheckCircle2, X } from "lucide-react";
 import {
   type LadderProgram,
   type Notice,
+  addCoil,
   addRoutine,
+  declareTag,
   defaultScanMs,
   openRoutine,
   routinesOf,
@@ -30,7 +32,10 @@ import { joinClasses } from "../../ui/joinClasses";
 import { createEditorStore } from "./core/editorStore";
 import { editorCommand } from "./core/keyMap";
 import { ConfirmDialog, type ConfirmRequest } from "./ConfirmDialog";
+import { ContextMenu, openMenuFromKey } from "./ContextMenu";
 import { InstructionEditor } from "./InstructionEditor";
+import { OutputPicker } from "./OutputPicker";
+import { useEditorMenus } from "./useEditorMenus";
 import type { LadderEditorProps } from "./LadderEditor";
 import { ladderDock, ladderPanels } from "./ladderPanels";
 import { ladderMenus } from "./ladderMenus";
@@ -128,8 +133,24 @@ export function LoadedEditor(props: LoadedProps) {
       return zoomLevels[Math.max(0, Math.min(zoomLevels.length - 1, at + (step === "in" ? 1 : -1)))] ?? 1;
     });
 
+  const menus = useEditorMenus({
+    store,
+    ops,
+    setConfirm,
+    save: () => void save.saveNow(),
+    openTags: () => {
+      openPanel("tree");
+      store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, treeView: "tags" } });
+    },
+  });
+  const canvasActions = useMemo(() => ({ ...ops.canvas, menu: menus.open }), [ops, menus.open]);
+  const setEditing = (change: Partial<typeof editing>) =>
+    store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, ...change } });
+
   useKeyLayer((event) => {
-    const command = editorCommand(event, isFormControl(event.target), editing.editing !== null);
+    if (openMenuFromKey(event)) return true;
+    const popoverOpen = editing.editing !== null || editing.picker !== null;
+    const command = editorCommand(event, isFormControl(event.target), popoverOpen);
     if (!command) return false;
     switch (command.kind) {
       case "zoom":
@@ -172,7 +193,7 @@ export function LoadedEditor(props: LoadedProps) {
 
   const routines = routinesOf(program);
   const active = routines.find((r) => r.id === editing.activeRoutineId) ?? routines[0]!;
-  const menus = ladderMenus(
+  const menuBar = ladderMenus(
     {
       save: () => void save.saveNow(),
       download: ops.transfer.download,
@@ -266,7 +287,7 @@ export function LoadedEditor(props: LoadedProps) {
     <WorkbenchRoot rootRef={view.ref} immersive={view.immersive} className="text-ink-900">
       <div className="m-2 mb-0 rounded-md border border-[#C9D2DC]">
         <MenuBar
-          menus={menus}
+          menus={menuBar}
           title={
             <span className="flex items-center gap-2">
               <span className="text-[#C9D2DC]">/</span>
@@ -334,15 +355,31 @@ export function LoadedEditor(props: LoadedProps) {
           </div>
           <div className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
             <div style={{ zoom }}>
-              <RungCanvas routine={active} view={canvasView} actions={ops.canvas} />
+              <RungCanvas routine={active} view={canvasView} actions={canvasActions} />
             </div>
             {editing.editing && (
               <InstructionEditor
                 edited={editing.editing}
+                tags={program.tags}
+                routineNames={routines.map((r) => r.name)}
                 onChange={(edited) => ops.apply(updateInstruction(store.latest(), store.getSnapshot().editing, edited))}
-                onClose={() =>
-                  store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, editing: null } })
-                }
+                onDeclare={(text, tag) => ops.change((p) => declareTag(p, text, tag))}
+                onBranchAround={() => {
+                  setEditing({ selection: [editing.editing!.id], editing: null });
+                  ops.place({ kind: "branch" });
+                }}
+                onClose={() => setEditing({ editing: null })}
+              />
+            )}
+            {editing.picker && (
+              <OutputPicker
+                rungId={editing.picker}
+                onPick={(type) => {
+                  const rungId = editing.picker!;
+                  setEditing({ picker: null });
+                  ops.apply(addCoil(store.latest(), store.getSnapshot().editing, rungId, type));
+                }}
+                onClose={() => setEditing({ picker: null })}
               />
             )}
           </div>
@@ -384,6 +421,7 @@ export function LoadedEditor(props: LoadedProps) {
           {status}
         </div>
       )}
+      {menus.menu && <ContextMenu menu={menus.menu} onClose={menus.close} />}
       {confirm && <ConfirmDialog key={confirm.title} request={confirm} onClose={() => setConfirm(null)} />}
     </WorkbenchRoot>
   );

@@ -19,6 +19,8 @@ const readOnly: CanvasActions = {
   toggleCollapsed: nothing,
   renameNetwork: nothing,
   drop: nothing,
+  openPicker: nothing,
+  menu: nothing,
 };
 
 export function ReadOnlyRoutineView({

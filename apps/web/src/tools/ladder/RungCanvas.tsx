@@ -14,6 +14,8 @@ import {
 } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
+import { AddOutputButton } from "./AddOutputButton";
+import { EmptyRoutine } from "./EmptyRoutine";
 import { InstructionCell } from "./InstructionCell";
 import { NodeView } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
@@ -80,11 +82,14 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
       ref={frame}
       aria-label={`Network ${number}`}
       data-rung={rung.id}
+      data-rung-id={rung.id}
       onClick={actions.clearSelection}
       {...networkDropHandlers(rung.id, actions)}
       className={className}
     >
       <header
+        title="Drag to reorder this network. Right-click for more."
+        onContextMenu={(event) => actions.menu(event, { kind: "network", rungId: rung.id })}
         onClick={(event) => {
           event.stopPropagation();
           actions.selectRung(rung.id);
@@ -129,6 +134,7 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
             {rung.outputs.map((coil) => (
               <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} isOutput />
             ))}
+            <AddOutputButton rungId={rung.id} coils={rung.outputs.length} actions={actions} />
           </div>
           <span className="h-px w-3 bg-ink-400" />
           <span className="h-14 w-1 shrink-0 bg-ink-700" />
@@ -164,6 +170,7 @@ export function RungCanvas({
   const idle = useIdleView(view);
   return (
     <div data-tour="canvas" className="flex min-h-full flex-col gap-3 p-3" onClick={actions.clearSelection}>
+      {routine.rungs.length === 0 && <EmptyRoutine routineId={routine.id} actions={actions} />}
       {routine.rungs.map((rung, index) => (
         <Network key={rung.id} rung={rung} index={index} view={touched.has(rung.id) ? view : idle} actions={actions} />
       ))}

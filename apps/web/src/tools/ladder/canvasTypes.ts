@@ -8,6 +8,8 @@ import type {
   IdFlags,
   InsertionCaret,
 } from "@kirv/ladder";
+import type { MouseEvent } from "react";
+import type { MenuTarget } from "./useEditorMenus";
 
 export interface CanvasView {
   editing: EditingState;
@@ -29,4 +31,6 @@ export interface CanvasActions {
   toggleCollapsed: (rungId: string) => void;
   renameNetwork: (rungId: string, text: string) => void;
   drop: (payload: DragPayload, target: DropTarget) => void;
+  openPicker: (rungId: string) => void;
+  menu: (event: MouseEvent, target: MenuTarget) => void;
 }

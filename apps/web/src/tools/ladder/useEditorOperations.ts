@@ -137,6 +137,7 @@ export function useEditorOperations({
     toggleCollapsed: (rungId: string) => setEditing((e) => toggleCollapsed(e, rungId)),
     renameNetwork: (rungId: string, text: string) => apply(renameNetwork(program(), editing(), rungId, text)),
     drop: (payload: DragPayload, target: DropTarget) => apply(dropOnNetwork(program(), editing(), payload, target)),
+    openPicker: (rungId: string) => setEditing((e) => ({ ...e, picker: rungId })),
   };
 
   const place = (action: PaletteAction) => apply(placeFromPalette(program(), editing(), action));
