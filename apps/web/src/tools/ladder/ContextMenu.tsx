@@ -20,6 +20,7 @@ export function ContextMenu({ menu, onClose }: { menu: OpenMenu; onClose: () => 
   const box = useRef<HTMLDivElement>(null);
   const [spot, setSpot] = useState<{ left: number; top: number } | null>(null);
 
+  // Measured hidden at the window's top left corner, where nothing squeezes it.
   useLayoutEffect(() => {
     const element = box.current;
     if (!element) return;
@@ -30,6 +31,15 @@ export function ContextMenu({ menu, onClose }: { menu: OpenMenu; onClose: () => 
   useEffect(() => {
     if (spot) box.current?.querySelector<HTMLElement>(itemSelector)?.focus();
   }, [spot]);
+
+  // Closing gives the focus back to where it was when the menu opened.
+  useEffect(() => {
+    const opener = document.activeElement;
+    return () => {
+      const lost = document.activeElement === document.body || box.current?.contains(document.activeElement);
+      if (lost && opener instanceof HTMLElement) opener.focus();
+    };
+  }, []);
 
   useEffect(() => {
     // Caught before any other handler, so a press outside only closes the menu.
@@ -85,8 +95,8 @@ export function ContextMenu({ menu, onClose }: { menu: OpenMenu; onClose: () => 
       role="menu"
       aria-label={menu.entries[0]?.kind === "heading" ? menu.entries[0].label : "Menu"}
       onContextMenu={(event) => event.preventDefault()}
-      style={{ left: spot?.left ?? menu.x, top: spot?.top ?? menu.y, visibility: spot ? "visible" : "hidden" }}
-      className="fixed z-[8000] max-h-[calc(100vh-16px)] min-w-[216px] overflow-y-auto rounded border border-[#C9D2DC] bg-white py-1 text-[12px] text-[#334155] shadow-[0_4px_14px_rgba(15,23,42,0.13),0_1px_3px_rgba(15,23,42,0.08)]"
+      style={{ left: spot?.left ?? 0, top: spot?.top ?? 0, visibility: spot ? "visible" : "hidden" }}
+      className="fixed z-[8000] max-h-[calc(100vh-16px)] w-max max-w-[calc(100vw-16px)] min-w-[216px] overflow-y-auto rounded border border-[#C9D2DC] bg-white py-1 text-[12px] text-[#334155] shadow-[0_4px_14px_rgba(15,23,42,0.13),0_1px_3px_rgba(15,23,42,0.08)]"
     >
       {menu.entries.map((entry, i) => {
         if (entry.kind === "separator") return <div key={i} role="separator" className="my-1 h-px bg-[#E2E8F0]" />;
