@@ -4,10 +4,15 @@ import type { LadderProgram, LadderRoutine } from "../model/program";
 import { routinesOf } from "../model/routines";
 import type { EditingState } from "./editingState";
 
-/** The open routines plus the first one, minus those popped out, in program order. */
+/**
+ * The open routines plus the first one, minus those popped out, in program order.
+ * The active routine always has its tab, also when it became active by being added.
+ */
 export function routineTabs(program: LadderProgram, editing: EditingState): LadderRoutine[] {
   const routines = routinesOf(program);
-  return routines.filter((r, i) => (i === 0 || editing.openTabs.includes(r.id)) && !editing.poppedOut.includes(r.id));
+  const shown = (r: LadderRoutine, i: number) =>
+    i === 0 || editing.openTabs.includes(r.id) || r.id === editing.activeRoutineId;
+  return routines.filter((r, i) => shown(r, i) && !editing.poppedOut.includes(r.id));
 }
 
 /**
@@ -21,5 +26,6 @@ export function closeTab(program: LadderProgram, editing: EditingState, routineI
   const left = tabs.filter((r) => r.id !== routineId);
   const activeId = editing.activeRoutineId ?? routinesOf(program)[0]?.id;
   const next = activeId === routineId ? (left[at] ?? left[left.length - 1])?.id : editing.activeRoutineId;
-  return { ...editing, openTabs: editing.openTabs.filter((id) => id !== routineId), activeRoutineId: next ?? null };
+  const openTabs = left.filter((r) => r.id !== routinesOf(program)[0]?.id).map((r) => r.id);
+  return { ...editing, openTabs, activeRoutineId: next ?? null };
 }

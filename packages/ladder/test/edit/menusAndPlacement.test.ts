@@ -2,6 +2,7 @@ import { describe, expect, it, vi } from "vitest";
 import {
   type MenuEntry,
   addLegToBranch,
+  addRoutine,
   addNetworkBelow,
   appendToNetwork,
   branchDeleteConfirm,
@@ -269,6 +270,15 @@ describe("routine tabs", () => {
     const p = three();
     expect(ids(p, { ...initialEditing, openTabs: ["drain", "fill"] })).toEqual(["main", "fill", "drain"]);
     expect(ids(p, { ...initialEditing, openTabs: ["drain", "fill"], poppedOut: ["fill"] })).toEqual(["main", "drain"]);
+  });
+
+  it("a routine just added is active and has its tab, which it keeps once another tab is active", () => {
+    const added = addRoutine(three(), initialEditing);
+    const id = added.editing.activeRoutineId!;
+    expect(ids(added.program, added.editing)).toEqual(["main", id]);
+    const closed = closeTab(added.program, { ...added.editing, openTabs: ["fill"] }, "fill");
+    expect(closed).toMatchObject({ openTabs: [id], activeRoutineId: id });
+    expect(ids(added.program, { ...closed, activeRoutineId: "main" })).toEqual(["main", id]);
   });
 
   it("closing the active tab activates the one now at its place, or the last; the first cannot close", () => {

@@ -35,8 +35,9 @@ export function ContextMenu({ menu, onClose }: { menu: OpenMenu; onClose: () => 
   // Closing gives the focus back to where it was when the menu opened.
   useEffect(() => {
     const opener = document.activeElement;
+    const element = box.current;
     return () => {
-      const lost = document.activeElement === document.body || box.current?.contains(document.activeElement);
+      const lost = document.activeElement === document.body || element?.contains(document.activeElement);
       if (lost && opener instanceof HTMLElement) opener.focus();
     };
   }, []);

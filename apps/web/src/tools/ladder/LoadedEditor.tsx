@@ -8,9 +8,11 @@ import {
   type Notice,
   addCoil,
   addRoutine,
+  closeTab,
   declareTag,
   defaultScanMs,
   openRoutine,
+  routineTabs,
   routinesOf,
   saveDigest,
   updateInstruction,
@@ -42,7 +44,8 @@ import { ladderMenus } from "./ladderMenus";
 import { MessageLog } from "./MessageLog";
 import { useMessageLog } from "./useMessageLog";
 import { Palette } from "./Palette";
-import { RoutineList } from "./RoutineList";
+import { ProjectTree } from "./ProjectTree";
+import { RoutineTabs } from "./RoutineTabs";
 import { RungCanvas } from "./RungCanvas";
 import { ZoomControls } from "./ZoomControls";
 import { TagTable } from "./TagTable";
@@ -221,30 +224,48 @@ export function LoadedEditor(props: LoadedProps) {
     crossLinks,
   );
 
+  const tagTable = (
+    <TagTable
+      tags={program.tags}
+      liveTags={sim.state.liveTags}
+      onChange={ops.changeTag}
+      onAdd={ops.addTag}
+      onRemove={ops.removeTag}
+      disabled={sim.state.running}
+    />
+  );
+  const openRoutineTab = (id: string) =>
+    store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) });
+  const tabs = routineTabs(program, editing);
+
   const panelBody = (id: string) => {
     switch (id) {
       case "tree":
         return (
-          <RoutineList
+          <ProjectTree
+            projectName={doc.name}
             routines={routines}
             activeId={active.id}
-            onOpen={(id) => store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) })}
+            tagCount={program.tags.length}
+            simulatorOpen={!isClosed(layout.layout, "sim")}
+            onOpen={openRoutineTab}
             onAdd={() => ops.apply(addRoutine(store.latest(), store.getSnapshot().editing))}
-          />
+            onRename={menus.askRename}
+            onDelete={menus.askDeleteRoutine}
+            onTags={() => setEditing({ treeView: "tags" })}
+            onSimulator={() => {
+              setEditing({ treeView: "sim" });
+              openPanel("sim");
+            }}
+            onMenu={menus.open}
+          >
+            {editing.treeView === "tags" && <div className="min-h-64 border-t border-ink-100">{tagTable}</div>}
+          </ProjectTree>
         );
       case "instructions":
         return <Palette onPlace={ops.place} />;
       case "io":
-        return (
-          <TagTable
-            tags={program.tags}
-            liveTags={sim.state.liveTags}
-            onChange={ops.changeTag}
-            onAdd={ops.addTag}
-            onRemove={ops.removeTag}
-            disabled={sim.state.running}
-          />
-        );
+        return tagTable;
       case "messages":
         return <MessageLog entries={ops.log} onClear={messages.clearLog} />;
       case "sim":
@@ -350,6 +371,17 @@ export function LoadedEditor(props: LoadedProps) {
       <div className="mt-2 flex min-h-0 flex-1">
         {panelsOn("left")}
         <div className="flex min-w-0 flex-1 flex-col">
+          {routines.length > 1 && (
+            <RoutineTabs
+              tabs={tabs}
+              firstId={routines[0]!.id}
+              activeId={active.id}
+              onOpen={openRoutineTab}
+              onClose={(id) =>
+                store.dispatch({ type: "editing", editing: closeTab(program, store.getSnapshot().editing, id) })
+              }
+            />
+          )}
           <div className="flex h-6 items-center justify-end px-2">
             <ZoomControls zoom={zoom} onStep={stepZoom} min={zoomLevels[0]!} max={zoomLevels[zoomLevels.length - 1]!} />
           </div>
