@@ -6,13 +6,13 @@ import type { LadderProgram } from "../model/program";
 import { toLogicTree } from "../model/toLogicTree";
 import { addLeg, dissolveBranch } from "../model/treeEdits";
 import type { EditResult, EditingState } from "./editingState";
-import { changeRungLogic, insertInstruction } from "./instructionEdits";
+import { type PlaceOptions, changeRungLogic, insertInstruction } from "./instructionEdits";
 import { emptyNetwork } from "./networkEdits";
 import { editRoutineRungs, findRung } from "./routineRungs";
 
 export type Beside = "before" | "after";
 
-/** Inserts a new instruction right before or after another one, in the same series. */
+/** Inserts a new instruction right before or after another one, in the same series; coil types become coils. */
 export function insertBeside(
   program: LadderProgram,
   editing: EditingState,
@@ -20,12 +20,13 @@ export function insertBeside(
   elementId: string,
   type: string,
   side: Beside,
+  options: PlaceOptions = {},
 ): EditResult {
   const rung = findRung(program, rungId);
   const path = rung ? pathOf(toLogicTree(rung), elementId) : undefined;
   if (!path || path.length === 0) return { program, editing };
   const index = (path[path.length - 1] as number) + (side === "after" ? 1 : 0);
-  return insertInstruction(program, editing, rungId, path.slice(0, -1), index, type);
+  return insertInstruction(program, editing, rungId, path.slice(0, -1), index, type, options);
 }
 
 /** Appends a new instruction at the end of a network's top series. */

@@ -54,6 +54,7 @@ import { useAutosave } from "./useAutosave";
 import { useEditorOperations } from "./useEditorOperations";
 import { useSimulation } from "./useSimulation";
 import { useTimedText } from "./useTimedText";
+import { useWheelZoom } from "./useWheelZoom";
 
 interface LoadedProps extends LadderEditorProps {
   program: LadderProgram;
@@ -149,6 +150,8 @@ export function LoadedEditor(props: LoadedProps) {
   const canvasActions = useMemo(() => ({ ...ops.canvas, menu: menus.open }), [ops, menus.open]);
   const setEditing = (change: Partial<typeof editing>) =>
     store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, ...change } });
+
+  const wheelZoom = useWheelZoom(stepZoom);
 
   useKeyLayer((event) => {
     if (openMenuFromKey(event)) return true;
@@ -385,7 +388,7 @@ export function LoadedEditor(props: LoadedProps) {
           <div className="flex h-6 items-center justify-end px-2">
             <ZoomControls zoom={zoom} onStep={stepZoom} min={zoomLevels[0]!} max={zoomLevels[zoomLevels.length - 1]!} />
           </div>
-          <div className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
+          <div ref={wheelZoom} className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
             <div style={{ zoom }}>
               <RungCanvas routine={active} view={canvasView} actions={canvasActions} />
             </div>

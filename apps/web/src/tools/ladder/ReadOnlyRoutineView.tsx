@@ -20,6 +20,8 @@ const readOnly: CanvasActions = {
   renameNetwork: nothing,
   drop: nothing,
   openPicker: nothing,
+  moveNetwork: nothing,
+  dropBeside: nothing,
   menu: nothing,
 };
 

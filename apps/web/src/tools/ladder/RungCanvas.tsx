@@ -20,6 +20,9 @@ import { InstructionCell } from "./InstructionCell";
 import { NodeView } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
 import { NetworkTitle } from "./NetworkTitle";
+import { pageDrag } from "./pageDrag";
+import { RungDropZone } from "./RungDropZone";
+import { startNetworkDrag, useNetworkDrag } from "./useNetworkDrag";
 import { useNearViewport } from "./useNearViewport";
 
 function useIdleView(view: CanvasView): CanvasView {
@@ -88,6 +91,9 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
       className={className}
     >
       <header
+        draggable
+        onDragStart={(event) => startNetworkDrag(event, rung.id, number)}
+        onDragEnd={pageDrag.end}
         title="Drag to reorder this network. Right-click for more."
         onContextMenu={(event) => actions.menu(event, { kind: "network", rungId: rung.id })}
         onClick={(event) => {
@@ -168,12 +174,22 @@ export function RungCanvas({
 }) {
   const touched = touchedRungs(routine, view.editing);
   const idle = useIdleView(view);
+  const networkDrag = useNetworkDrag();
+  const zone = (at: number) =>
+    networkDrag.dragging && <RungDropZone key={`zone-${at}`} zone={at} onMove={actions.moveNetwork} />;
   return (
-    <div data-tour="canvas" className="flex min-h-full flex-col gap-3 p-3" onClick={actions.clearSelection}>
+    <div
+      data-tour="canvas"
+      className="flex min-h-full flex-col gap-3 p-3"
+      onClick={actions.clearSelection}
+      {...networkDrag.handlers}
+    >
       {routine.rungs.length === 0 && <EmptyRoutine routineId={routine.id} actions={actions} />}
-      {routine.rungs.map((rung, index) => (
-        <Network key={rung.id} rung={rung} index={index} view={touched.has(rung.id) ? view : idle} actions={actions} />
-      ))}
+      {routine.rungs.map((rung, index) => [
+        zone(index),
+        <Network key={rung.id} rung={rung} index={index} view={touched.has(rung.id) ? view : idle} actions={actions} />,
+      ])}
+      {routine.rungs.length > 0 && zone(routine.rungs.length)}
       <button
         type="button"
         onClick={(event) => {

@@ -1,6 +1,7 @@
 // What the rung canvas draws from and what it asks the editor to do.
 import type {
   BranchEdge,
+  Beside,
   BranchSide,
   DragPayload,
   DropTarget,
@@ -32,5 +33,7 @@ export interface CanvasActions {
   renameNetwork: (rungId: string, text: string) => void;
   drop: (payload: DragPayload, target: DropTarget) => void;
   openPicker: (rungId: string) => void;
+  moveNetwork: (rungId: string, zone: number) => void;
+  dropBeside: (rungId: string, elementId: string, type: string, side: Beside) => void;
   menu: (event: MouseEvent, target: MenuTarget) => void;
 }
