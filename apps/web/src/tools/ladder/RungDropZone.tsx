@@ -22,8 +22,8 @@ export function RungDropZone({ zone, onMove }: { zone: number; onMove: (rungId: 
         const payload = pageDrag.get();
         setOver(false);
         if (payload?.kind !== "rung") return;
+        // The canvas hears the drop too and hides the zones.
         event.preventDefault();
-        event.stopPropagation();
         pageDrag.end();
         onMove(payload.rungId, zone);
       }}
