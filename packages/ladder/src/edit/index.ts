@@ -22,3 +22,4 @@ export * from "./contextMenus";
 export * from "./menuPlacement";
 export * from "./instructionAdvice";
 export * from "./routineTabs";
+export * from "./paletteTips";

@@ -55,3 +55,27 @@ export function placePopover(anchor: Rect | null, popover: Size, window: Size): 
   );
   return { left, top: Math.max(popoverMargin, top) };
 }
+
+export type TipSide = "top" | "bottom" | "left" | "right";
+
+/**
+ * A hover tip beside its control, 8 px away: above or below it centred
+ * horizontally, left or right of it centred vertically; kept 8 px inside the window.
+ */
+export function placeTip(anchor: Rect, tip: Size, side: TipSide, window: Size): Spot {
+  const gap = 8;
+  const centreX = anchor.left + anchor.width / 2 - tip.width / 2;
+  const centreY = anchor.top + anchor.height / 2 - tip.height / 2;
+  const spot: Spot =
+    side === "top"
+      ? { left: centreX, top: anchor.top - gap - tip.height }
+      : side === "bottom"
+        ? { left: centreX, top: anchor.top + anchor.height + gap }
+        : side === "left"
+          ? { left: anchor.left - gap - tip.width, top: centreY }
+          : { left: anchor.left + anchor.width + gap, top: centreY };
+  return {
+    left: keepInside(spot.left, tip.width, window.width, gap),
+    top: keepInside(spot.top, tip.height, window.height, gap),
+  };
+}

@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { declareAdvice, declareTag, outputPickerGroups, tagSuggestions } from "../../src/index";
+import {
+  declareAdvice,
+  declareTag,
+  instructionByType,
+  outputPickerGroups,
+  paletteTip,
+  tagSuggestions,
+} from "../../src/index";
 import { el, program, tag } from "../support/build";
 
 const tags = [tag("Start"), tag("T1", "TIMER", { preset: 3000 }), tag("C1", "COUNTER")];
@@ -76,5 +83,23 @@ describe("suggestions and the output picker", () => {
     expect(groups.map((g) => g.group)).toEqual(["Bit", "Timer/Counter", "Move/Math"]);
     const types = groups.flatMap((g) => g.instructions.map((d) => d.type));
     expect(types).toEqual(["OTE", "OTL", "OTU", "TON", "TOF", "CTU", "CTD", "RES", "MOV", "ADD", "SUB", "MUL", "DIV"]);
+  });
+});
+
+describe("palette tips", () => {
+  it.each([
+    { type: "XIC", pitfall: undefined, label: "XIC, Examine On", tail: "\n\nShortcut: A", topic: "instructions" },
+    {
+      type: "OTE",
+      pitfall: "Two coils on one tag fight.",
+      label: "OTE, Coil",
+      tail: "\n\nWatch out: Two coils on one tag fight.\n\nShortcut: D",
+      topic: "instructions",
+    },
+    { type: "TON", pitfall: undefined, label: "TON, Timer On", tail: "", topic: "members" },
+  ])("$type: label, help, warning, shortcut and topic", ({ type, pitfall, label, tail, topic }) => {
+    const tip = paletteTip(type, pitfall);
+    const help = instructionByType(type)!.help;
+    expect(tip).toEqual({ label, text: help + tail, topic });
   });
 });

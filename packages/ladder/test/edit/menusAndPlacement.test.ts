@@ -16,6 +16,7 @@ import {
   normaliseLoaded,
   placeMenu,
   placePopover,
+  placeTip,
   routineMenu,
   routineRowMenu,
   routineTabs,
@@ -74,6 +75,17 @@ describe("menu and popover placement", () => {
     },
   ])("a 300 × 200 popover, $name", ({ anchor, spot }) => {
     expect(placePopover(anchor, { width: 300, height: 200 }, window)).toEqual(spot);
+  });
+
+  it.each([
+    { side: "top", anchor: { left: 100, top: 300, width: 40, height: 30 }, spot: { left: 20, top: 212 } },
+    { side: "bottom", anchor: { left: 100, top: 300, width: 40, height: 30 }, spot: { left: 20, top: 338 } },
+    { side: "left", anchor: { left: 500, top: 300, width: 40, height: 30 }, spot: { left: 292, top: 275 } },
+    { side: "right", anchor: { left: 500, top: 300, width: 40, height: 30 }, spot: { left: 548, top: 275 } },
+    { side: "top", anchor: { left: 2, top: 20, width: 40, height: 30 }, spot: { left: 8, top: 8 } },
+    { side: "right", anchor: { left: 900, top: 580, width: 40, height: 20 }, spot: { left: 952 - 200, top: 592 - 80 } },
+  ] as const)("a 200 × 80 tip at the $side, kept inside", ({ side, anchor, spot }) => {
+    expect(placeTip(anchor, { width: 200, height: 80 }, side, window)).toEqual(spot);
   });
 
   it("a popover without its anchor is centred a third of the free height down", () => {
