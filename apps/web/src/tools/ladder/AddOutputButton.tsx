@@ -13,8 +13,8 @@ export function AddOutputButton({ rungId, coils, actions }: { rungId: string; co
       }}
       className={
         first
-          ? "h-[66px] rounded border border-dashed border-ink-300 px-3 text-[11px] text-ink-500 hover:border-[#2891FF] hover:text-[#1D4ED8]"
-          : "h-[18px] rounded px-2 text-[10px] text-ink-500 hover:bg-ink-50 hover:text-[#1D4ED8]"
+          ? "h-[66px] rounded border border-dashed whitespace-nowrap border-ink-300 px-3 text-[11px] text-ink-500 hover:border-[#2891FF] hover:text-[#1D4ED8]"
+          : "h-[18px] rounded px-2 text-[10px] whitespace-nowrap text-ink-500 hover:bg-ink-50 hover:text-[#1D4ED8]"
       }
     >
       + {first ? "output" : "parallel coil"}
