@@ -27,10 +27,6 @@ async function openSeeded(page: Page, url: string) {
   await expect(page.getByRole("region", { name: "Network 3" })).toBeVisible();
 }
 
-const comments = (page: Page) =>
-  page
-    .locator("[data-rung-id] header")
-    .evaluateAll((bars) => bars.map((b) => b.textContent?.match(/One|Two|Three/)?.[0]));
 const zones = (page: Page) => page.locator("[data-rung-zone]");
 
 test("a network dragged by its title bar onto a drop zone moves there; zones show only for networks", async ({
