@@ -2,16 +2,17 @@
 // the window wherever it opens, and works from the keyboard alone.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
+import { openSeededLadder } from "../support/ladder";
 import { keepScreenshot } from "../support/screens";
 
 test.use({ viewport: { width: 960, height: 600 } });
 test.slow();
 
-async function openSeeded(page: Page, url: string) {
-  await page.goto(`${url}ladder`);
-  await page.evaluate(
-    (text) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Menus", doc: text }),
-    JSON.stringify({
+const openSeeded = (page: Page, url: string) =>
+  openSeededLadder(
+    page,
+    url,
+    {
       name: "Menus",
       scanMs: 100,
       tags: [],
@@ -30,11 +31,9 @@ async function openSeeded(page: Page, url: string) {
         },
         { id: "r2", branches: [[{ id: "d", type: "XIC", tag: "D" }]], outputs: [] },
       ],
-    }),
+    },
+    "Network 2",
   );
-  await page.reload();
-  await expect(page.getByRole("region", { name: "Network 2" })).toBeVisible();
-}
 
 const menu = (page: Page) => page.getByRole("menu");
 const cells = (page: Page, network: string) =>

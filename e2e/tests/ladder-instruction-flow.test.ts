@@ -3,6 +3,7 @@
 // drawn by dragging from one gap to another, at 100 % and zoomed in.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
+import { openSeededLadder, pointerDrag } from "../support/ladder";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -23,15 +24,13 @@ async function storedTags(page: Page): Promise<StoredTag[]> {
   return record ? (JSON.parse(record.doc) as { tags: StoredTag[] }).tags : [];
 }
 
-async function openEmpty(page: Page, url: string) {
-  await page.goto(`${url}ladder`);
-  await page.evaluate(
-    (text) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Flow", doc: text }),
-    JSON.stringify({ name: "Flow", scanMs: 100, tags: [], rungs: [{ id: "r1", branches: [], outputs: [] }] }),
-  );
-  await page.reload();
-  await expect(page.getByRole("region", { name: "Network 1" })).toBeVisible();
-}
+const openEmpty = (page: Page, url: string) =>
+  openSeededLadder(page, url, {
+    name: "Flow",
+    scanMs: 100,
+    tags: [],
+    rungs: [{ id: "r1", branches: [], outputs: [] }],
+  });
 
 const editor = (page: Page) => page.getByRole("dialog", { name: "Instruction editor" });
 const palette = (page: Page) => page.locator('[data-tour="panel-instructions"]');
@@ -102,12 +101,7 @@ for (const { label, steps } of [
     await expect(network.locator("[data-el-id]")).toHaveCount(2);
 
     // From the gap before Start to the gap after it: Start alone is wrapped.
-    const from = (await gaps.nth(0).boundingBox())!;
-    const to = (await gaps.nth(1).boundingBox())!;
-    await page.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
-    await page.mouse.down();
-    await page.mouse.move(to.x + to.width / 2, to.y + to.height / 2, { steps: 5 });
-    await page.mouse.up();
+    await pointerDrag(page, gaps.nth(0), gaps.nth(1));
     const branch = network.getByRole("group", { name: "Branch" });
     await expect(branch.getByRole("button", { name: "XIC no tag" })).toHaveCount(1);
     await expect(network.getByRole("button", { name: "XIO no tag" })).toBeVisible();

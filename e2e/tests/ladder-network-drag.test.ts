@@ -2,16 +2,17 @@
 // instructions dropped on a cell's halves, and Ctrl+wheel zoom over the canvas.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
+import { openSeededLadder } from "../support/ladder";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
 test.use({ viewport: WINDOW });
 test.slow();
 
-async function openSeeded(page: Page, url: string) {
-  await page.goto(`${url}ladder`);
-  await page.evaluate(
-    (text) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Order", doc: text }),
-    JSON.stringify({
+const openSeeded = (page: Page, url: string) =>
+  openSeededLadder(
+    page,
+    url,
+    {
       name: "Order",
       scanMs: 100,
       tags: [],
@@ -21,11 +22,9 @@ async function openSeeded(page: Page, url: string) {
         branches: [[{ id: `e${i + 1}`, type: "XIC", tag: `In${i + 1}` }]],
         outputs: [],
       })),
-    }),
+    },
+    "Network 3",
   );
-  await page.reload();
-  await expect(page.getByRole("region", { name: "Network 3" })).toBeVisible();
-}
 
 const zones = (page: Page) => page.locator("[data-rung-zone]");
 
