@@ -151,3 +151,21 @@ test("a branch stored as plain legs: its menu adds a leg, and deleting it with t
   await expect.poll(() => cells(page, "Network 1")).toEqual(["OTE Motor"]);
   await expect(page.getByText("Branch deleted with 3 instructions.")).toBeVisible();
 });
+
+test("the write-logic assistant opened in a large window stays wholly inside once the window is 960 × 600", async ({
+  page,
+  devhost,
+}, testInfo) => {
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await openSeeded(page, devhost.url);
+  const dock = page.getByTestId("assistant-dock");
+  await expect(dock).toBeVisible();
+  await page.setViewportSize({ width: 960, height: 600 });
+  await expect
+    .poll(async () => {
+      const box = (await dock.boundingBox())!;
+      return box.x >= 0 && box.y >= 0 && box.x + box.width <= 960 && box.y + box.height <= 600;
+    })
+    .toBe(true);
+  await keepScreenshot(page, testInfo, "ladder-assistant-960x600");
+});
