@@ -75,7 +75,10 @@ for (const { label, steps } of zooms) {
       .poll(() => cells(page, "Network 1"))
       .toEqual(["XIC A", "XIO no tag", "XIC B", "XIC no tag", "OTE Motor"]);
 
-    await network1.getByRole("button", { name: "OTE Motor" }).dragTo(page.getByRole("region", { name: "Network 2" }));
+    // Dropped on the other network's title bar, which stays on screen with the coil at every zoom.
+    await network1
+      .getByRole("button", { name: "OTE Motor" })
+      .dragTo(page.getByRole("region", { name: "Network 2" }).locator("header"));
     await expect.poll(() => cells(page, "Network 2")).toEqual(["XIC C", "OTE Motor"]);
     await expect.poll(() => cells(page, "Network 1")).toEqual(["XIC A", "XIO no tag", "XIC B", "XIC no tag"]);
     await keepScreenshot(page, testInfo, `ladder-drag-drop-${label}`);

@@ -94,6 +94,26 @@ describe("AssistantDock frame", () => {
     window.innerHeight = 768;
   });
 
+  it("kept inside: a frame stored in a larger window opens wholly inside, and drags and resizes stay inside", () => {
+    // 1024 × 768 here: the default frame of a 1280 × 800 window hangs over both edges.
+    localStorage.setItem(FRAME_KEY, JSON.stringify({ x: 920, y: 344, w: 340, h: 400, mode: "floating" }));
+    dock({ keepInside: true });
+    expect([section().style.left, section().style.top]).toEqual(["684px", "344px"]);
+    const bar = screen.getByRole("heading").parentElement!;
+    fireEvent.pointerDown(bar, { clientX: 500, clientY: 500, pointerId: 1 });
+    fireEvent.pointerMove(bar, { clientX: 900, clientY: 9000, pointerId: 1 });
+    fireEvent.pointerUp(bar, { pointerId: 1 });
+    expect(stored()).toEqual({ x: 684, y: 368, w: 340, h: 400, mode: "floating" });
+    act(() => {
+      window.innerWidth = 960;
+      window.innerHeight = 600;
+      window.dispatchEvent(new Event("resize"));
+    });
+    expect([section().style.left, section().style.top]).toEqual(["620px", "200px"]);
+    window.innerWidth = 1024;
+    window.innerHeight = 768;
+  });
+
   it("puts itself away in a bar that counts the questions and brings it back", async () => {
     const turns: AssistantTurn[] = [
       { id: "u0", role: "you", text: "a" },

@@ -1,8 +1,8 @@
 // The dock's frame for one tool: read from the web view's storage once the window has a
-// size, clamped to the window, stored at once on every change, re-fitted (not stored)
-// when the window's size changes. While docked it tells the page how much room to leave.
+// size, clamped to the window (or kept wholly inside it when the tool asks), stored at
+// once on every change, re-fitted (not stored) when the window's size changes. While docked it tells the page how much room to leave.
 import { useCallback, useEffect, useState } from "react";
-import { clampFrame, dockVariables, readStoredFrame, type DockFrame } from "./core/dockGeometry";
+import { clampFrame, dockVariables, fitFrame, readStoredFrame, type DockFrame } from "./core/dockGeometry";
 
 export const frameKey = (toolId: string) => `kirv.assistant.frame.${toolId}.v1`;
 
@@ -25,29 +25,30 @@ function writeStorage(key: string, frame: DockFrame): void {
 
 const windowSize = () => ({ W: window.innerWidth, H: window.innerHeight });
 
-export function useDockFrame(toolId: string) {
+export function useDockFrame(toolId: string, keepInside = false) {
   const [frame, setFrameState] = useState<DockFrame | null>(null);
+  const refit = keepInside ? fitFrame : clampFrame;
 
   // The frame is computed once the window has a size.
   useEffect(() => {
     let handle = 0;
     const attempt = () => {
       const { W, H } = windowSize();
-      if (W > 0 && H > 0) setFrameState(readStoredFrame(readStorage(frameKey(toolId)), W, H));
+      if (W > 0 && H > 0) setFrameState(refit(readStoredFrame(readStorage(frameKey(toolId)), W, H), W, H));
       else handle = requestAnimationFrame(attempt);
     };
     attempt();
     return () => cancelAnimationFrame(handle);
-  }, [toolId]);
+  }, [toolId, refit]);
 
   useEffect(() => {
-    const refit = () => {
+    const onResize = () => {
       const { W, H } = windowSize();
-      setFrameState((was) => (was ? clampFrame(was, W, H) : was));
+      setFrameState((was) => (was ? refit(was, W, H) : was));
     };
-    window.addEventListener("resize", refit);
-    return () => window.removeEventListener("resize", refit);
-  }, []);
+    window.addEventListener("resize", onResize);
+    return () => window.removeEventListener("resize", onResize);
+  }, [refit]);
 
   useEffect(() => {
     const root = document.documentElement.style;
@@ -66,11 +67,11 @@ export function useDockFrame(toolId: string) {
       setFrameState((was) => {
         if (!was) return was;
         const { W, H } = windowSize();
-        const next = clampFrame(change(was), W, H);
+        const next = refit(change(was), W, H);
         writeStorage(frameKey(toolId), next);
         return next;
       }),
-    [toolId],
+    [toolId, refit],
   );
 
   return [frame, setFrame] as const;

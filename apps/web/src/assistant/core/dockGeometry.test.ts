@@ -3,6 +3,7 @@ import {
   clampFrame,
   defaultFrame,
   dockVariables,
+  fitFrame,
   nextDockSide,
   readStoredFrame,
   type DockFrame,
@@ -33,6 +34,26 @@ describe("clampFrame", () => {
     ["a window narrower than 296 px keeps the width at 280", frame({ x: -500 }), 250, 800, { w: 280, x: -160 }],
   ])("%s", (_name, input, W, H, expected) => {
     expect(clampFrame(input, W, H)).toMatchObject(expected);
+  });
+});
+
+describe("fitFrame", () => {
+  it.each<[string, DockFrame, number, number, Partial<DockFrame>]>([
+    [
+      "the default of 1280 × 800 in 960 × 600 moves wholly inside",
+      defaultFrame(1280, 800),
+      960,
+      600,
+      { x: 620, y: 200 },
+    ],
+    ["a frame half off the left comes in", frame({ x: -200, y: 10 }), 960, 600, { x: 0, y: 10 }],
+    ["a frame that fits stays", frame({ x: 100, y: 50 }), 960, 600, { x: 100, y: 50 }],
+    ["a frame wider than the window keeps the clamp", frame({ x: -100, w: 280 }), 250, 800, { x: -100, w: 280 }],
+  ])("%s", (_name, input, W, H, expected) => {
+    const fitted = fitFrame(input, W, H);
+    expect(fitted).toMatchObject(expected);
+    if (fitted.w <= W) expect(fitted.x + fitted.w).toBeLessThanOrEqual(W);
+    if (fitted.h <= H) expect(fitted.y + fitted.h).toBeLessThanOrEqual(H);
   });
 });
 

@@ -43,6 +43,18 @@ export function clampFrame(frame: DockFrame, W: number, H: number): DockFrame {
   };
 }
 
+/**
+ * A clamped frame moved wholly into the window when it fits there: used when the
+ * frame is loaded or the window's size changes, so a frame placed in a larger
+ * window does not hang over the edge of a smaller one. Drags still go by the clamp.
+ */
+export function fitFrame(frame: DockFrame, W: number, H: number): DockFrame {
+  const clamped = clampFrame(frame, W, H);
+  const x = clamped.w <= W ? clampTo(clamped.x, 0, W - clamped.w) : clamped.x;
+  const y = clamped.h <= H ? clampTo(clamped.y, 0, H - clamped.h) : clamped.y;
+  return { ...clamped, x, y };
+}
+
 /** A stored frame's JSON text read field by field over the default; "docked" is the old name of "bottom". */
 export function readStoredFrame(text: string | null, W: number, H: number): DockFrame {
   const base = defaultFrame(W, H);

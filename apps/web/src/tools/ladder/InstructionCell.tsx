@@ -1,5 +1,7 @@
 // One instruction or coil on the canvas: its type, its tag and its power.
 import { instructionByType } from "@kirv/ladder";
+import type { DragEvent } from "react";
+import { clearDropHints } from "./networkDrop";
 import { pageDrag } from "./pageDrag";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
@@ -9,6 +11,18 @@ interface CellElement {
   type: string;
   tag: string;
   preset?: number;
+}
+
+/** A palette instruction dropped on a cell of the logic goes before it in its left half, after it in its right half. */
+function dropOnCell(event: DragEvent<HTMLElement>, rungId: string, elementId: string, actions: CanvasActions) {
+  const payload = pageDrag.get();
+  if (payload?.kind !== "new") return;
+  event.preventDefault();
+  event.stopPropagation();
+  clearDropHints(event.currentTarget.closest<HTMLElement>("[data-rung-id]") ?? event.currentTarget);
+  pageDrag.end();
+  const { left, width } = event.currentTarget.getBoundingClientRect();
+  actions.dropBeside(rungId, elementId, payload.type, event.clientX < left + width / 2 ? "before" : "after");
 }
 
 export function InstructionCell({
@@ -31,7 +45,7 @@ export function InstructionCell({
     <button
       type="button"
       aria-label={`${element.type} ${element.tag || "no tag"}`}
-      title={label}
+      title={instructionByType(element.type)?.help ?? label}
       data-selected={selected}
       data-powered={powered}
       data-el-id={element.id}
@@ -42,10 +56,12 @@ export function InstructionCell({
         pageDrag.start(payload, event.dataTransfer, element.type);
       }}
       onDragEnd={pageDrag.end}
+      onDrop={isOutput ? undefined : (event) => dropOnCell(event, rungId, element.id, actions)}
       onClick={(event) => {
         event.stopPropagation();
         actions.select(element.id, event.ctrlKey || event.metaKey, rungId);
       }}
+      onContextMenu={(event) => actions.menu(event, { kind: "element", rungId, elementId: element.id, isOutput })}
       onDoubleClick={(event) => {
         event.stopPropagation();
         actions.open(element.id);

@@ -6,9 +6,13 @@ import { AlertTriangle, CheckCircle2, X } from "lucide-react";
 import {
   type LadderProgram,
   type Notice,
+  addCoil,
   addRoutine,
+  closeTab,
+  declareTag,
   defaultScanMs,
   openRoutine,
+  routineTabs,
   routinesOf,
   saveDigest,
   updateInstruction,
@@ -30,14 +34,18 @@ import { joinClasses } from "../../ui/joinClasses";
 import { createEditorStore } from "./core/editorStore";
 import { editorCommand } from "./core/keyMap";
 import { ConfirmDialog, type ConfirmRequest } from "./ConfirmDialog";
+import { ContextMenu, openMenuFromKey } from "./ContextMenu";
 import { InstructionEditor } from "./InstructionEditor";
+import { OutputPicker } from "./OutputPicker";
+import { useEditorMenus } from "./useEditorMenus";
 import type { LadderEditorProps } from "./LadderEditor";
 import { ladderDock, ladderPanels } from "./ladderPanels";
 import { ladderMenus } from "./ladderMenus";
 import { MessageLog } from "./MessageLog";
 import { useMessageLog } from "./useMessageLog";
 import { Palette } from "./Palette";
-import { RoutineList } from "./RoutineList";
+import { ProjectTree } from "./ProjectTree";
+import { RoutineTabs } from "./RoutineTabs";
 import { RungCanvas } from "./RungCanvas";
 import { ZoomControls } from "./ZoomControls";
 import { TagTable } from "./TagTable";
@@ -46,6 +54,7 @@ import { useAutosave } from "./useAutosave";
 import { useEditorOperations } from "./useEditorOperations";
 import { useSimulation } from "./useSimulation";
 import { useTimedText } from "./useTimedText";
+import { useWheelZoom } from "./useWheelZoom";
 
 interface LoadedProps extends LadderEditorProps {
   program: LadderProgram;
@@ -128,8 +137,26 @@ export function LoadedEditor(props: LoadedProps) {
       return zoomLevels[Math.max(0, Math.min(zoomLevels.length - 1, at + (step === "in" ? 1 : -1)))] ?? 1;
     });
 
+  const menus = useEditorMenus({
+    store,
+    ops,
+    setConfirm,
+    save: () => void save.saveNow(),
+    openTags: () => {
+      openPanel("tree");
+      store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, treeView: "tags" } });
+    },
+  });
+  const canvasActions = useMemo(() => ({ ...ops.canvas, menu: menus.open }), [ops, menus.open]);
+  const setEditing = (change: Partial<typeof editing>) =>
+    store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, ...change } });
+
+  const wheelZoom = useWheelZoom(stepZoom);
+
   useKeyLayer((event) => {
-    const command = editorCommand(event, isFormControl(event.target), editing.editing !== null);
+    if (openMenuFromKey(event)) return true;
+    const popoverOpen = editing.editing !== null || editing.picker !== null;
+    const command = editorCommand(event, isFormControl(event.target), popoverOpen);
     if (!command) return false;
     switch (command.kind) {
       case "zoom":
@@ -172,7 +199,7 @@ export function LoadedEditor(props: LoadedProps) {
 
   const routines = routinesOf(program);
   const active = routines.find((r) => r.id === editing.activeRoutineId) ?? routines[0]!;
-  const menus = ladderMenus(
+  const menuBar = ladderMenus(
     {
       save: () => void save.saveNow(),
       download: ops.transfer.download,
@@ -200,30 +227,48 @@ export function LoadedEditor(props: LoadedProps) {
     crossLinks,
   );
 
+  const tagTable = (
+    <TagTable
+      tags={program.tags}
+      liveTags={sim.state.liveTags}
+      onChange={ops.changeTag}
+      onAdd={ops.addTag}
+      onRemove={ops.removeTag}
+      disabled={sim.state.running}
+    />
+  );
+  const openRoutineTab = (id: string) =>
+    store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) });
+  const tabs = routineTabs(program, editing);
+
   const panelBody = (id: string) => {
     switch (id) {
       case "tree":
         return (
-          <RoutineList
+          <ProjectTree
+            projectName={doc.name}
             routines={routines}
             activeId={active.id}
-            onOpen={(id) => store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) })}
+            tagCount={program.tags.length}
+            simulatorOpen={!isClosed(layout.layout, "sim")}
+            onOpen={openRoutineTab}
             onAdd={() => ops.apply(addRoutine(store.latest(), store.getSnapshot().editing))}
-          />
+            onRename={menus.askRename}
+            onDelete={menus.askDeleteRoutine}
+            onTags={() => setEditing({ treeView: "tags" })}
+            onSimulator={() => {
+              setEditing({ treeView: "sim" });
+              openPanel("sim");
+            }}
+            onMenu={menus.open}
+          >
+            {editing.treeView === "tags" && <div className="min-h-64 border-t border-ink-100">{tagTable}</div>}
+          </ProjectTree>
         );
       case "instructions":
         return <Palette onPlace={ops.place} />;
       case "io":
-        return (
-          <TagTable
-            tags={program.tags}
-            liveTags={sim.state.liveTags}
-            onChange={ops.changeTag}
-            onAdd={ops.addTag}
-            onRemove={ops.removeTag}
-            disabled={sim.state.running}
-          />
-        );
+        return tagTable;
       case "messages":
         return <MessageLog entries={ops.log} onClear={messages.clearLog} />;
       case "sim":
@@ -266,7 +311,7 @@ export function LoadedEditor(props: LoadedProps) {
     <WorkbenchRoot rootRef={view.ref} immersive={view.immersive} className="text-ink-900">
       <div className="m-2 mb-0 rounded-md border border-[#C9D2DC]">
         <MenuBar
-          menus={menus}
+          menus={menuBar}
           title={
             <span className="flex items-center gap-2">
               <span className="text-[#C9D2DC]">/</span>
@@ -329,20 +374,47 @@ export function LoadedEditor(props: LoadedProps) {
       <div className="mt-2 flex min-h-0 flex-1">
         {panelsOn("left")}
         <div className="flex min-w-0 flex-1 flex-col">
+          {routines.length > 1 && (
+            <RoutineTabs
+              tabs={tabs}
+              firstId={routines[0]!.id}
+              activeId={active.id}
+              onOpen={openRoutineTab}
+              onClose={(id) =>
+                store.dispatch({ type: "editing", editing: closeTab(program, store.getSnapshot().editing, id) })
+              }
+            />
+          )}
           <div className="flex h-6 items-center justify-end px-2">
             <ZoomControls zoom={zoom} onStep={stepZoom} min={zoomLevels[0]!} max={zoomLevels[zoomLevels.length - 1]!} />
           </div>
-          <div className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
+          <div ref={wheelZoom} className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
             <div style={{ zoom }}>
-              <RungCanvas routine={active} view={canvasView} actions={ops.canvas} />
+              <RungCanvas routine={active} view={canvasView} actions={canvasActions} />
             </div>
             {editing.editing && (
               <InstructionEditor
                 edited={editing.editing}
+                tags={program.tags}
+                routineNames={routines.map((r) => r.name)}
                 onChange={(edited) => ops.apply(updateInstruction(store.latest(), store.getSnapshot().editing, edited))}
-                onClose={() =>
-                  store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, editing: null } })
-                }
+                onDeclare={(text, tag) => ops.change((p) => declareTag(p, text, tag))}
+                onBranchAround={() => {
+                  setEditing({ selection: [editing.editing!.id], editing: null });
+                  ops.place({ kind: "branch" });
+                }}
+                onClose={() => setEditing({ editing: null })}
+              />
+            )}
+            {editing.picker && (
+              <OutputPicker
+                rungId={editing.picker}
+                onPick={(type) => {
+                  const rungId = editing.picker!;
+                  setEditing({ picker: null });
+                  ops.apply(addCoil(store.latest(), store.getSnapshot().editing, rungId, type));
+                }}
+                onClose={() => setEditing({ picker: null })}
               />
             )}
           </div>
@@ -384,6 +456,7 @@ export function LoadedEditor(props: LoadedProps) {
           {status}
         </div>
       )}
+      {menus.menu && <ContextMenu menu={menus.menu} onClose={menus.close} />}
       {confirm && <ConfirmDialog key={confirm.title} request={confirm} onClose={() => setConfirm(null)} />}
     </WorkbenchRoot>
   );

@@ -136,6 +136,9 @@ function BranchLegs({
     <div
       role="group"
       aria-label="Branch"
+      title="Branch, right-click for options"
+      tabIndex={0}
+      onContextMenu={(event) => actions.menu(event, { kind: "branch", rungId, branchId: node.id })}
       data-selected={selected}
       onClick={(event) => {
         event.stopPropagation();

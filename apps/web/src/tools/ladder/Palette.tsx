@@ -1,11 +1,12 @@
 // The instruction bar: the catalogue by group, and the branch, network and delete actions.
-import { type InstructionGroup, type PaletteAction, instructionCatalogue } from "@kirv/ladder";
+import { type InstructionGroup, type PaletteAction, instructionCatalogue, paletteTip } from "@kirv/ladder";
+import { HelpTip } from "./HelpTip";
 import { pageDrag } from "./pageDrag";
 
 const groups: readonly InstructionGroup[] = ["Bit", "Timer/Counter", "Compare", "Program", "Move/Math"];
 
 export function Palette({ onPlace }: { onPlace: (action: PaletteAction) => void }) {
-  const button = (key: string, label: string, title: string, action: PaletteAction) => (
+  const button = (key: string, label: string, title: string | undefined, action: PaletteAction) => (
     <button
       key={key}
       type="button"
@@ -25,19 +26,29 @@ export function Palette({ onPlace }: { onPlace: (action: PaletteAction) => void 
   return (
     <div data-tour="panel-instructions" className="flex flex-wrap items-start gap-3 p-2">
       <div className="flex gap-1">
-        {button("branch", "Branch", "Branch around the selection, or between two clicks on the wire. B", {
-          kind: "branch",
-        })}
-        {button("rung", "Network", "Add a network. N", { kind: "rung" })}
-        {button("delete", "Delete", "Delete the selected instruction.", { kind: "delete" })}
+        {button(
+          "branch",
+          "Branch",
+          "Branch around the selected element, or click one gap in the rung, then another, to enclose what is between them  ·  B",
+          {
+            kind: "branch",
+          },
+        )}
+        {button("rung", "Network", "Add a network  ·  N", { kind: "rung" })}
+        {button("delete", "Delete", "Delete the selected element  ·  Delete", { kind: "delete" })}
       </div>
       {groups.map((group) => (
         <div key={group} role="group" aria-label={group} className="flex flex-wrap gap-1">
           {instructionCatalogue
             .filter((def) => def.group === group)
-            .map((def) =>
-              button(def.type, def.type, `${def.label}. ${def.help}`, { kind: "instruction", type: def.type }),
-            )}
+            .map((def) => {
+              const tip = paletteTip(def.type);
+              return (
+                <HelpTip key={def.type} label={tip.label} text={tip.text} place="top">
+                  {button(def.type, def.type, undefined, { kind: "instruction", type: def.type })}
+                </HelpTip>
+              );
+            })}
         </div>
       ))}
     </div>

@@ -19,6 +19,10 @@ const readOnly: CanvasActions = {
   toggleCollapsed: nothing,
   renameNetwork: nothing,
   drop: nothing,
+  openPicker: nothing,
+  moveNetwork: nothing,
+  dropBeside: nothing,
+  menu: nothing,
 };
 
 export function ReadOnlyRoutineView({

@@ -14,10 +14,15 @@ import {
 } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
+import { AddOutputButton } from "./AddOutputButton";
+import { EmptyRoutine } from "./EmptyRoutine";
 import { InstructionCell } from "./InstructionCell";
 import { NodeView } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
 import { NetworkTitle } from "./NetworkTitle";
+import { pageDrag } from "./pageDrag";
+import { RungDropZone } from "./RungDropZone";
+import { startNetworkDrag, useNetworkDrag } from "./useNetworkDrag";
 import { useNearViewport } from "./useNearViewport";
 
 function useIdleView(view: CanvasView): CanvasView {
@@ -80,11 +85,17 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
       ref={frame}
       aria-label={`Network ${number}`}
       data-rung={rung.id}
+      data-rung-id={rung.id}
       onClick={actions.clearSelection}
       {...networkDropHandlers(rung.id, actions)}
       className={className}
     >
       <header
+        draggable
+        onDragStart={(event) => startNetworkDrag(event, rung.id, number)}
+        onDragEnd={pageDrag.end}
+        title="Drag to reorder this network. Right-click for more."
+        onContextMenu={(event) => actions.menu(event, { kind: "network", rungId: rung.id })}
         onClick={(event) => {
           event.stopPropagation();
           actions.selectRung(rung.id);
@@ -129,6 +140,7 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
             {rung.outputs.map((coil) => (
               <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} isOutput />
             ))}
+            <AddOutputButton rungId={rung.id} coils={rung.outputs.length} actions={actions} />
           </div>
           <span className="h-px w-3 bg-ink-400" />
           <span className="h-14 w-1 shrink-0 bg-ink-700" />
@@ -162,11 +174,22 @@ export function RungCanvas({
 }) {
   const touched = touchedRungs(routine, view.editing);
   const idle = useIdleView(view);
+  const networkDrag = useNetworkDrag();
+  const zone = (at: number) =>
+    networkDrag.dragging && <RungDropZone key={`zone-${at}`} zone={at} onMove={actions.moveNetwork} />;
   return (
-    <div data-tour="canvas" className="flex min-h-full flex-col gap-3 p-3" onClick={actions.clearSelection}>
-      {routine.rungs.map((rung, index) => (
-        <Network key={rung.id} rung={rung} index={index} view={touched.has(rung.id) ? view : idle} actions={actions} />
-      ))}
+    <div
+      data-tour="canvas"
+      className="flex min-h-full flex-col gap-3 p-3"
+      onClick={actions.clearSelection}
+      {...networkDrag.handlers}
+    >
+      {routine.rungs.length === 0 && <EmptyRoutine routineId={routine.id} actions={actions} />}
+      {routine.rungs.map((rung, index) => [
+        zone(index),
+        <Network key={rung.id} rung={rung} index={index} view={touched.has(rung.id) ? view : idle} actions={actions} />,
+      ])}
+      {routine.rungs.length > 0 && zone(routine.rungs.length)}
       <button
         type="button"
         onClick={(event) => {

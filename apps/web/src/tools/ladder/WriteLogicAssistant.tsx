@@ -32,6 +32,7 @@ export function WriteLogicAssistant({
   return (
     <AssistantDock
       toolId="ladder"
+      keepInside
       title="KIRV AI, write logic"
       placeholder="A motor with start, stop and a seal-in, and a lamp that comes on after five seconds"
       suggestions={[

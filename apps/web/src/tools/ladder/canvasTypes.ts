@@ -1,6 +1,7 @@
 // What the rung canvas draws from and what it asks the editor to do.
 import type {
   BranchEdge,
+  Beside,
   BranchSide,
   DragPayload,
   DropTarget,
@@ -8,6 +9,8 @@ import type {
   IdFlags,
   InsertionCaret,
 } from "@kirv/ladder";
+import type { MouseEvent } from "react";
+import type { MenuTarget } from "./useEditorMenus";
 
 export interface CanvasView {
   editing: EditingState;
@@ -29,4 +32,8 @@ export interface CanvasActions {
   toggleCollapsed: (rungId: string) => void;
   renameNetwork: (rungId: string, text: string) => void;
   drop: (payload: DragPayload, target: DropTarget) => void;
+  openPicker: (rungId: string) => void;
+  moveNetwork: (rungId: string, zone: number) => void;
+  dropBeside: (rungId: string, elementId: string, type: string, side: Beside) => void;
+  menu: (event: MouseEvent, target: MenuTarget) => void;
 }

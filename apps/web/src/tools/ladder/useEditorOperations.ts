@@ -43,6 +43,9 @@ import {
   type ClipboardResult,
   type BranchEdge,
   type BranchSide,
+  type Beside,
+  insertBeside,
+  moveNetwork,
   moveBranchEdge,
   addTag,
   removeTag,
@@ -137,6 +140,10 @@ export function useEditorOperations({
     toggleCollapsed: (rungId: string) => setEditing((e) => toggleCollapsed(e, rungId)),
     renameNetwork: (rungId: string, text: string) => apply(renameNetwork(program(), editing(), rungId, text)),
     drop: (payload: DragPayload, target: DropTarget) => apply(dropOnNetwork(program(), editing(), payload, target)),
+    openPicker: (rungId: string) => setEditing((e) => ({ ...e, picker: rungId })),
+    moveNetwork: (rungId: string, zone: number) => apply(moveNetwork(program(), editing(), rungId, zone)),
+    dropBeside: (rungId: string, elementId: string, type: string, side: Beside) =>
+      apply(insertBeside(program(), editing(), rungId, elementId, type, side, { open: false })),
   };
 
   const place = (action: PaletteAction) => apply(placeFromPalette(program(), editing(), action));
