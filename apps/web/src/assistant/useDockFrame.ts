@@ -2,7 +2,7 @@
 // size, clamped to the window, stored at once on every change, re-fitted (not stored)
 // when the window's size changes. While docked it tells the page how much room to leave.
 import { useCallback, useEffect, useState } from "react";
-import { clampFrame, dockVariables, readStoredFrame, type DockFrame } from "./core/dockGeometry";
+import { clampFrame, dockVariables, readStoredFrame, type DockFrame, type DockMode } from "./core/dockGeometry";
 
 export const frameKey = (toolId: string) => `kirv.assistant.frame.${toolId}.v1`;
 
@@ -25,7 +25,7 @@ function writeStorage(key: string, frame: DockFrame): void {
 
 const windowSize = () => ({ W: window.innerWidth, H: window.innerHeight });
 
-export function useDockFrame(toolId: string) {
+export function useDockFrame(toolId: string, startMode?: DockMode) {
   const [frame, setFrameState] = useState<DockFrame | null>(null);
 
   // The frame is computed once the window has a size.
@@ -33,12 +33,12 @@ export function useDockFrame(toolId: string) {
     let handle = 0;
     const attempt = () => {
       const { W, H } = windowSize();
-      if (W > 0 && H > 0) setFrameState(readStoredFrame(readStorage(frameKey(toolId)), W, H));
+      if (W > 0 && H > 0) setFrameState(readStoredFrame(readStorage(frameKey(toolId)), W, H, startMode));
       else handle = requestAnimationFrame(attempt);
     };
     attempt();
     return () => cancelAnimationFrame(handle);
-  }, [toolId]);
+  }, [toolId, startMode]);
 
   useEffect(() => {
     const refit = () => {
