@@ -81,3 +81,48 @@ test("an L5X export converts to four targets, filed into the open project folder
   await page.getByRole("button", { name: "All targets" }).click();
   await expect.poll(async () => (await readdir(exports)).length).toBe(8);
 });
+
+type Box = { x: number; y: number; width: number; height: number };
+const inside = (box: Box, size: { width: number; height: number }) =>
+  box.x >= 0 && box.y >= 0 && box.x + box.width <= size.width && box.y + box.height <= size.height;
+const apart = (a: Box, b: Box) =>
+  a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+
+for (const size of [WINDOW, { width: 960, height: 600 }]) {
+  test(`at ${size.width} × ${size.height} the assistant stays inside the window and off the conversion report`, async ({
+    page,
+    devhost,
+  }, testInfo) => {
+    await page.setViewportSize(size);
+    await page.goto(`${devhost.url}convert`);
+    await page.getByRole("button", { name: "Example" }).click();
+    const report = page.getByRole("complementary", { name: "Conversion report" });
+    const output = page.getByRole("region", { name: "Output" });
+    const dock = page.getByRole("region", { name: "KIRV AI, this conversion" });
+    await expect(report).toContainText("Read them before this reaches a controller.");
+    await expect(dock).toBeVisible();
+    await keepScreenshot(page, testInfo, `convert-assistant-${size.width}`);
+
+    // It opens docked at the right; the view makes room, so the output, the report and the dock never overlap.
+    // Docked at the bottom instead, the same holds.
+    for (const side of ["right", "bottom"]) {
+      if (side === "bottom") {
+        for (const next of ["left", "top", "bottom"]) await dock.getByTitle(`Dock it to the ${next}.`).click();
+      }
+      await expect(dock).toHaveAttribute("data-mode", side);
+      const boxes = {
+        dock: (await dock.boundingBox())!,
+        report: (await report.boundingBox())!,
+        output: (await output.boundingBox())!,
+      };
+      const seen = `${side}: ${JSON.stringify(boxes)}`;
+      expect(inside(boxes.dock, size), seen).toBe(true);
+      expect(apart(boxes.dock, boxes.report), seen).toBe(true);
+      expect(apart(boxes.dock, boxes.output), seen).toBe(true);
+      expect(apart(boxes.output, boxes.report), seen).toBe(true);
+      expect(boxes.output.width, seen).toBeGreaterThan(200);
+      const save = (await output.getByRole("button", { name: "Download" }).boundingBox())!;
+      expect(apart(save, boxes.report), `the output's own button: ${JSON.stringify(save)}`).toBe(true);
+    }
+  });
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the real studio under a virtual display, with fresh XDG folders each
-# run: time from exec to the window mapped, to its first drawn frame (more than one
-# colour), to the home page painted (the picture the window ends with after SETTLE
+# run: time from exec to the window mapped, to the page's first call answered (the
+# studio logs its clock then), to its first drawn frame (more than one colour), to
+# the home page painted (the picture the window ends with after SETTLE
 # seconds, so its fonts included), and the CPU seconds the studio and its web
 # processes have spent by then.
 #   apps/desktop/bench/startup_bench.sh build/apps/desktop/kirv-studio \
@@ -27,10 +28,11 @@ descendants() { for child in $(pgrep -P "$1"); do echo "$child"; descendants "$c
 # Seconds from $start to a nanosecond time, or "-" when there is none.
 since() { awk -v s="$start" -v t="$1" 'BEGIN { if (t > 0) printf "%.3f", (t - s) / 1e9; else printf "-" }'; }
 
-printf '%-4s %11s %11s %11s %15s %12s\n' run "mapped (s)" "drawn (s)" "painted (s)" "studio CPU (s)" "web CPU (s)"
+printf '%-4s %11s %13s %11s %11s %15s %12s\n' run "mapped (s)" "answered (s)" "drawn (s)" "painted (s)" \
+  "studio CPU (s)" "web CPU (s)"
 for run in $(seq 1 "$runs"); do
   export XDG_DATA_HOME="$work/$run/data" XDG_STATE_HOME="$work/$run/state" XDG_CONFIG_HOME="$work/$run/config" \
-         XDG_CACHE_HOME="$work/$run/cache" NO_COLOR=1
+         XDG_CACHE_HOME="$work/$run/cache" NO_COLOR=1 KIRV_LOG=kirv-startup=info
   start=$(date +%s%N)
   "$studio" >"$work/out" 2>"$work/err" &
   pid=$!
@@ -42,8 +44,9 @@ for run in $(seq 1 "$runs"); do
   for child in $(descendants $pid); do
     web=$(awk -v a="$web" -v b="$(cpu_of "$child")" 'BEGIN { printf "%.2f", a + b }')
   done
-  printf '%-4s %11s %11s %11s %15s %12s\n' "$run" "$(since "$mapped")" "$(since "$drawn")" "$(since "$painted")" \
-    "$(cpu_of $pid)" "$web"
+  answered=$(sed -n 's/.*first call answered at \([0-9]*\) us.*/\1000/p' "$work/out" | head -1)
+  printf '%-4s %11s %13s %11s %11s %15s %12s\n' "$run" "$(since "$mapped")" "$(since "${answered:-0}")" \
+    "$(since "$drawn")" "$(since "$painted")" "$(cpu_of $pid)" "$web"
   "$close_window" "$win"
   wait $pid
 done

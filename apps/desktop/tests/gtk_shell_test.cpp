@@ -1,7 +1,9 @@
 // The GTK shell's own widgets under a virtual display: native dialogs are modal
-// to the studio window, and the web view's menu keeps only editing entries.
+// to the studio window, the web view's menu keeps only editing entries, and the
+// web view paints on the GPU only where there is one.
 #include "shell/gtk/gtk_shell.h"
 #include "shell/gtk/context_menu.h"
+#include "shell/gtk/render_policy.h"
 
 #include "temp_dir.h"
 
@@ -9,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 
 namespace kirv {
@@ -207,6 +210,29 @@ TEST(GtkContextMenu, KeepsEditingEntriesOnly) {
         bool any = false;
         EXPECT_EQ(kept_of(c.offered, &any), c.kept) << c.where;
         EXPECT_EQ(any, !c.kept.empty()) << c.where;
+    }
+}
+
+TEST(RenderPolicy, ARenderNodeMeansAGpu) {
+    struct Case {
+        const char* where;
+        std::vector<const char*> entries;  // files made in the folder; none: the folder is missing
+        bool gpu;
+    };
+    const Case cases[] = {
+        {"no /dev/dri (a virtual machine, a container)", {}, false},
+        {"a display card without a render node", {"card0", "by-path"}, false},
+        {"a render node", {"card0", "renderD128"}, true},
+        {"a second render node only", {"renderD129"}, true},
+    };
+    for (const auto& c : cases) {
+        TempDir root;
+        const auto dri = root / "dri";
+        if (!c.entries.empty())
+            std::filesystem::create_directory(dri);
+        for (const char* name : c.entries)
+            std::ofstream(dri / name).put('\n');
+        EXPECT_EQ(has_render_node(dri), c.gpu) << c.where;
     }
 }
 

@@ -38,6 +38,8 @@ export interface AssistantDockProps {
   keepInside?: boolean;
   /** The tool's id: "ladder", "monitor", "convert", "hmi" or "cad"; keys the stored frame. */
   toolId: string;
+  /** The mode the dock opens in while the tool has no stored frame; floating by default. */
+  startMode?: DockMode;
   /** The title bar's text; by default the tool's assistant name. */
   title?: string;
   placeholder: string;
@@ -84,7 +86,7 @@ const titleButton = "rounded p-1 text-white/85 hover:bg-white/15 hover:text-whit
 export function AssistantDock(props: AssistantDockProps) {
   const { toolId, turns, busy, steps, error, question, models, onUndo } = props;
   const title = props.title ?? assistantNames[toolId] ?? ASSISTANT_NAME;
-  const [frame, setFrame] = useDockFrame(toolId, props.keepInside);
+  const [frame, setFrame] = useDockFrame(toolId, { keepInside: props.keepInside, startMode: props.startMode });
   const [input, setInput] = useState("");
   const body = useRef<HTMLDivElement>(null);
   const gesture = useRef<{ px: number; py: number; frame: DockFrame; kind: "move" | "resize" } | null>(null);

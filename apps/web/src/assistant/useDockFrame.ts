@@ -2,7 +2,14 @@
 // size, clamped to the window (or kept wholly inside it when the tool asks), stored at
 // once on every change, re-fitted (not stored) when the window's size changes. While docked it tells the page how much room to leave.
 import { useCallback, useEffect, useState } from "react";
-import { clampFrame, dockVariables, fitFrame, readStoredFrame, type DockFrame } from "./core/dockGeometry";
+import {
+  clampFrame,
+  dockVariables,
+  fitFrame,
+  readStoredFrame,
+  type DockFrame,
+  type DockMode,
+} from "./core/dockGeometry";
 
 export const frameKey = (toolId: string) => `kirv.assistant.frame.${toolId}.v1`;
 
@@ -25,7 +32,8 @@ function writeStorage(key: string, frame: DockFrame): void {
 
 const windowSize = () => ({ W: window.innerWidth, H: window.innerHeight });
 
-export function useDockFrame(toolId: string, keepInside = false) {
+export function useDockFrame(toolId: string, options: { keepInside?: boolean; startMode?: DockMode } = {}) {
+  const { keepInside = false, startMode } = options;
   const [frame, setFrameState] = useState<DockFrame | null>(null);
   const refit = keepInside ? fitFrame : clampFrame;
 
@@ -34,12 +42,12 @@ export function useDockFrame(toolId: string, keepInside = false) {
     let handle = 0;
     const attempt = () => {
       const { W, H } = windowSize();
-      if (W > 0 && H > 0) setFrameState(refit(readStoredFrame(readStorage(frameKey(toolId)), W, H), W, H));
+      if (W > 0 && H > 0) setFrameState(refit(readStoredFrame(readStorage(frameKey(toolId)), W, H, startMode), W, H));
       else handle = requestAnimationFrame(attempt);
     };
     attempt();
     return () => cancelAnimationFrame(handle);
-  }, [toolId, refit]);
+  }, [toolId, refit, startMode]);
 
   useEffect(() => {
     const onResize = () => {

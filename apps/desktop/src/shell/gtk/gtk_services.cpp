@@ -152,7 +152,15 @@ std::optional<std::filesystem::path> GtkShell::run_file_chooser(GtkFileChooserAc
                     g_free(name);
                 }
                 (*promise)->set_value(std::move(picked));
-                g_object_unref(dialog);
+                // Freed once the key or click that answered it has been handled: freeing it here
+                // destroyed the chooser under that event ("gtk_widget_event: assertion
+                // 'WIDGET_REALIZED_FOR_EVENT (widget, event)' failed" on Enter).
+                g_idle_add(
+                    +[](gpointer chooser) {
+                        g_object_unref(chooser);
+                        return G_SOURCE_REMOVE;
+                    },
+                    dialog);
             }),
             holder, [](gpointer data, GClosure*) { delete static_cast<std::shared_ptr<Answer>*>(data); },
             GConnectFlags(0));

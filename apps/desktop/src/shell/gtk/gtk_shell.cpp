@@ -3,6 +3,7 @@
 #include "config/app_config.h"
 #include "page_scripts.h"
 #include "shell/gtk/context_menu.h"
+#include "shell/gtk/render_policy.h"
 
 namespace kirv {
 
@@ -81,6 +82,11 @@ void GtkShell::run_script(const std::string& script) {
 }
 
 void GtkShell::answer(std::int64_t id, Result<Json> result) {
+    // For start-up timing (KIRV_LOG=kirv-startup=info): the wall clock of the first answer.
+    if (!m_answered) {
+        m_answered = true;
+        g_log("kirv-startup", G_LOG_LEVEL_INFO, "first call answered at %" G_GINT64_FORMAT " us", g_get_real_time());
+    }
     const bool ok = result.ok();
     const std::string value = ok ? to_json_text(result.value()) : to_json_text(Json(result.error().message));
     run_script("window.__KIRV__&&window.__KIRV__.settle(" + std::to_string(id) + "," + (ok ? "true" : "false") + "," +
@@ -181,6 +187,8 @@ Result<void> GtkShell::create_main_window() {
                      nullptr);
     WebKitSettings* settings = webkit_web_view_get_settings(m_view);
     webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
+    if (!has_render_node("/dev/dri"))
+        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 #ifdef KIRV_DEV_SERVER
     webkit_settings_set_enable_developer_extras(settings, TRUE);
 #endif

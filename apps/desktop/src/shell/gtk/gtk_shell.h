@@ -76,6 +76,7 @@ private:
     std::mutex m_queue_mutex;
     std::deque<std::function<void()>> m_queue;
     bool m_drain_scheduled = false;
+    bool m_answered = false;
 };
 
 template<typename T>

@@ -83,6 +83,21 @@ describe("readStoredFrame", () => {
   });
 });
 
+describe("a tool's start mode", () => {
+  const W = 1280;
+  const H = 800;
+  const base = defaultFrame(W, H);
+  it.each<[string, string | null, DockFrame]>([
+    ["opens in it with nothing stored", null, { ...base, mode: "right" }],
+    ["opens in it over an unreadable entry", "{nope", { ...base, mode: "right" }],
+    ["opens in it over a stored frame without a mode", '{"x":100}', { ...base, x: 100, mode: "right" }],
+    ["gives way to the stored mode", '{"mode":"floating"}', base],
+    ["gives way to a stored minimised dock", '{"mode":"minimised"}', { ...base, mode: "minimised" }],
+  ])("%s", (_name, text, expected) => {
+    expect(readStoredFrame(text, W, H, "right")).toEqual(expected);
+  });
+});
+
 describe("docking", () => {
   it.each<[DockMode, DockMode]>([
     ["bottom", "right"],

@@ -23,11 +23,14 @@ export const DOCK_SIDES: readonly DockSide[] = ["bottom", "right", "left", "top"
 
 const clampTo = (value: number, low: number, high: number) => Math.min(Math.max(value, low), high);
 
-/** The frame of a tool that has none stored: bottom right, 20 px from the right, 56 px above the bottom. */
-export function defaultFrame(W: number, H: number): DockFrame {
+/**
+ * The frame of a tool that has none stored: bottom right, 20 px from the right, 56 px above the bottom,
+ * in the tool's start mode (floating unless the tool says otherwise).
+ */
+export function defaultFrame(W: number, H: number, mode: DockMode = "floating"): DockFrame {
   const w = Math.min(340, Math.max(MIN_W, W - 64));
   const h = Math.min(400, Math.max(MIN_H, H - 140));
-  return { x: Math.max(12, W - w - 20), y: Math.max(12, H - h - 56), w, h, mode: "floating" };
+  return { x: Math.max(12, W - w - 20), y: Math.max(12, H - h - 56), w, h, mode };
 }
 
 /** Keeps the frame's size and place within the window. */
@@ -56,8 +59,8 @@ export function fitFrame(frame: DockFrame, W: number, H: number): DockFrame {
 }
 
 /** A stored frame's JSON text read field by field over the default; "docked" is the old name of "bottom". */
-export function readStoredFrame(text: string | null, W: number, H: number): DockFrame {
-  const base = defaultFrame(W, H);
+export function readStoredFrame(text: string | null, W: number, H: number, startMode?: DockMode): DockFrame {
+  const base = defaultFrame(W, H, startMode);
   let stored: unknown;
   try {
     stored = text === null ? null : JSON.parse(text);

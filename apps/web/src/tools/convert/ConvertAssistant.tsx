@@ -55,6 +55,7 @@ export function ConvertAssistant({ current, shown, saveAllLabel, onOpenFile, onS
   return (
     <AssistantDock
       toolId="convert"
+      startMode="right"
       title="KIRV AI, this conversion"
       placeholder="What do I do about the timer note?"
       suggestions={[

@@ -15,9 +15,9 @@ export function ConvertOutput({
   const [copied, copy] = useCopied(1800);
   return (
     <section aria-label="Output" className="flex min-w-0 flex-1 flex-col rounded border border-ink-200">
-      <header className="flex items-center gap-2 border-b border-ink-100 px-2 py-1.5 text-xs">
-        <span className="font-mono font-medium">{result.filename}</span>
-        <span className="text-ink-500">{lineCount(result.text)} lines</span>
+      <header className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-2 py-1.5 text-xs">
+        <span className="min-w-0 font-mono font-medium break-all">{result.filename}</span>
+        <span className="whitespace-nowrap text-ink-500">{lineCount(result.text)} lines</span>
         <button
           type="button"
           className="ml-auto rounded border border-ink-200 px-2 py-0.5"

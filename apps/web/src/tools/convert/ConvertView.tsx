@@ -116,7 +116,13 @@ export function ConvertView({ sources, broken, ladderLink, exportTarget }: Conve
   };
 
   return (
-    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive}>
+    // The report sits at the right edge: the assistant opens docked there, and a docked
+    // assistant takes its room from the view rather than covering the report.
+    <WorkbenchRoot
+      rootRef={view.ref}
+      immersive={view.immersive}
+      className="pt-[var(--kirv-ai-top,0px)] pr-[var(--kirv-ai-right,0px)] pb-[var(--kirv-ai-bottom,0px)]"
+    >
       <div className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-3 py-2 text-xs">
         {opened ? (
           <>
@@ -186,7 +192,7 @@ export function ConvertView({ sources, broken, ladderLink, exportTarget }: Conve
           ladderLink={ladderLink}
         />
       ) : (
-        <div className="flex min-h-0 flex-1 flex-col">
+        <div className="@container flex min-h-0 flex-1 flex-col">
           <div role="tablist" className="flex gap-1 border-b border-ink-100 px-3 pt-2">
             {results.map(({ target, counts }) => (
               <button
@@ -203,13 +209,17 @@ export function ConvertView({ sources, broken, ladderLink, exportTarget }: Conve
               </button>
             ))}
           </div>
-          <div className="flex min-h-0 flex-1 gap-3 p-3">
+          {/* Side by side where there is room; in a narrow view the report goes under the output. */}
+          <div className="flex min-h-0 flex-1 flex-col gap-3 p-3 @2xl:flex-row">
             <ConvertOutput
               result={shown.result}
               saveLabel={exportTarget?.label ?? "Download"}
               onSave={() => void saveOne(shown.result.filename, shown.result.text)}
             />
-            <aside aria-label="Conversion report" className="w-80 shrink-0 overflow-auto text-xs">
+            <aside
+              aria-label="Conversion report"
+              className="max-h-[40%] shrink-0 overflow-auto text-xs @2xl:max-h-none @2xl:w-80"
+            >
               <NoteList notes={shown.result.notes} />
             </aside>
           </div>
