@@ -10,3 +10,4 @@ export * from "./edit/index";
 export * from "./sources/index";
 export * from "./generate/index";
 export * from "./monitor/index";
+export * from "./simulator/index";

@@ -1,0 +1,4 @@
+export * from "./frontPlate";
+export * from "./wiringLayout";
+export * from "./timerCounter";
+export * from "./transferSteps";
