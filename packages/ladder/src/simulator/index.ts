@@ -2,3 +2,4 @@ export * from "./frontPlate";
 export * from "./wiringLayout";
 export * from "./timerCounter";
 export * from "./transferSteps";
+export * from "./inputDrive";

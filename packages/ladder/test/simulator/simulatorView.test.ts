@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import {
   circuitLive,
+  inputDrive,
   notShownText,
   onlineSchedule,
   plateLeds,
@@ -134,4 +135,23 @@ describe("step schedules", () => {
     expect(schedule.due.at(-1)).toBe(last);
     expect([schedule.finished, schedule.done]).toEqual([finished, done]);
   });
+});
+
+describe("inputDrive", () => {
+  const tags = [
+    tag("Start", "BOOL", { isInput: true }),
+    tag("Stop", "BOOL", { isInput: true, device: "PUSHBUTTON_NC" }),
+    tag("Auto", "BOOL", { isInput: true, device: "SELECTOR" }),
+    tag("Level", "INT", { isInput: true }),
+    tag("Motor", "BOOL", { isOutput: true }),
+  ];
+  it.each([
+    ["Start", { name: "Start", kind: "hold" }],
+    ["Stop", { name: "Stop", kind: "hold" }],
+    ["Auto", { name: "Auto", kind: "toggle" }],
+    ["Auto.DN", { name: "Auto", kind: "toggle" }],
+    ["Level", { name: "Level", kind: "toggle" }],
+    ["Motor", null],
+    ["Missing", null],
+  ])("%s drives %o", (text, drive) => expect(inputDrive(text, tags)).toEqual(drive));
 });

@@ -45,6 +45,11 @@ import { Toolbar, type CrossLink } from "./Toolbar";
 import { useAutosave } from "./useAutosave";
 import { useEditorOperations } from "./useEditorOperations";
 import { useSimulation } from "./useSimulation";
+import { useControllerDialogs } from "./useControllerDialogs";
+import { useInputDrive } from "./useInputDrive";
+import { GoingOnlineDialog } from "./simulator/GoingOnlineDialog";
+import { SimulatorPanel } from "./simulator/SimulatorPanel";
+import { TransferOverlay } from "./simulator/TransferOverlay";
 import { useTimedText } from "./useTimedText";
 
 interface LoadedProps extends LadderEditorProps {
@@ -81,7 +86,24 @@ export function LoadedEditor(props: LoadedProps) {
   const [fileInput, setFileInput] = useState<HTMLInputElement | null>(null);
 
   const openPanel = useCallback((id: string) => layout.setOpen(id, true), [layout]);
-  const ops = useEditorOperations({ store, sim, messages, setNotice, setStatus, setConfirm, openPanel });
+  const controller = useControllerDialogs();
+  const ops = useEditorOperations({
+    store,
+    sim,
+    messages,
+    setNotice,
+    setStatus,
+    setConfirm,
+    openPanel,
+    controller: controller.dialogs,
+  });
+  const simPowered = !isClosed(layout.layout, "sim");
+  // Closing the simulator stops the run.
+  const stopSimulation = sim.stop;
+  useEffect(() => {
+    if (!simPowered) stopSimulation();
+  }, [simPowered, stopSimulation]);
+  const canvasActions = useInputDrive(ops.canvas, sim);
 
   const digest = useMemo(() => saveDigest(program, doc.name), [program, doc.name]);
   const save = useAutosave({
@@ -228,10 +250,22 @@ export function LoadedEditor(props: LoadedProps) {
         return <MessageLog entries={ops.log} onClear={messages.clearLog} />;
       case "sim":
         return (
-          <div className="p-3 text-xs text-ink-600">
-            <p>{sim.state.controllerProgram ? "The controller holds a program." : "The controller is empty."}</p>
-            <p>{sim.state.running ? `Running, scan ${sim.state.scanCount}.` : "Stopped."}</p>
-          </div>
+          <SimulatorPanel
+            liveTags={sim.state.liveTags}
+            running={sim.state.running}
+            scanCount={sim.state.scanCount}
+            runtimeErrors={sim.state.runtimeErrors}
+            flags={{
+              powered: simPowered,
+              downloaded: sim.state.controllerProgram !== null,
+              running: sim.state.running,
+              faulted: controller.problems > 0 && !sim.state.running,
+            }}
+            inputs={sim}
+            onStart={ops.transfer.simulate}
+            onStop={sim.stop}
+            onReset={ops.transfer.reset}
+          />
         );
       default:
         return null;
@@ -334,7 +368,7 @@ export function LoadedEditor(props: LoadedProps) {
           </div>
           <div className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
             <div style={{ zoom }}>
-              <RungCanvas routine={active} view={canvasView} actions={ops.canvas} />
+              <RungCanvas routine={active} view={canvasView} actions={canvasActions} />
             </div>
             {editing.editing && (
               <InstructionEditor
@@ -385,6 +419,21 @@ export function LoadedEditor(props: LoadedProps) {
         </div>
       )}
       {confirm && <ConfirmDialog key={confirm.title} request={confirm} onClose={() => setConfirm(null)} />}
+      <GoingOnlineDialog
+        open={controller.online}
+        projectName={doc.name}
+        scanMs={program.scanMs || defaultScanMs}
+        onLog={(text) => ops.addLog({ level: "info", source: "online", text })}
+        onDone={() => {
+          controller.closeOnline();
+          ops.transfer.online();
+        }}
+        onCancel={() => {
+          controller.closeOnline();
+          ops.transfer.offline();
+        }}
+      />
+      <TransferOverlay kind={controller.transfer} projectName={doc.name} onDone={controller.closeTransfer} />
     </WorkbenchRoot>
   );
 }

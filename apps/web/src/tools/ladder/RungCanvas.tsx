@@ -117,7 +117,11 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
       </header>
       {!collapsed && (
         <div className="flex items-center overflow-x-auto px-2 py-3">
-          <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")} />
+          <span
+            data-rail="left"
+            data-powered={powered}
+            className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")}
+          />
           <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
           <span className="h-px min-w-6 flex-1 bg-ink-400" />
           <div
@@ -131,7 +135,11 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
             ))}
           </div>
           <span className="h-px w-3 bg-ink-400" />
-          <span className="h-14 w-1 shrink-0 bg-ink-700" />
+          <span
+            data-rail="right"
+            data-powered={powered}
+            className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")}
+          />
         </div>
       )}
     </section>

@@ -29,4 +29,6 @@ export interface CanvasActions {
   toggleCollapsed: (rungId: string) => void;
   renameNetwork: (rungId: string, text: string) => void;
   drop: (payload: DragPayload, target: DropTarget) => void;
+  /** Presses or releases the input an instruction's tag names while the simulation runs. */
+  drive?: (tagText: string, pressed: boolean) => void;
 }
