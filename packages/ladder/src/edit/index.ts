@@ -17,3 +17,4 @@ export * from "./routineEdits";
 export * from "./editorReducer";
 export * from "./tagEdits";
 export * from "./dragDrop";
+export * from "./tagOrder";

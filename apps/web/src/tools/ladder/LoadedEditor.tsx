@@ -41,6 +41,7 @@ import { RoutineList } from "./RoutineList";
 import { RungCanvas } from "./RungCanvas";
 import { ZoomControls } from "./ZoomControls";
 import { TagTable } from "./TagTable";
+import { IoPanel } from "./IoPanel";
 import { Toolbar, type CrossLink } from "./Toolbar";
 import { useAutosave } from "./useAutosave";
 import { useEditorOperations } from "./useEditorOperations";
@@ -222,28 +223,43 @@ export function LoadedEditor(props: LoadedProps) {
     crossLinks,
   );
 
+  const tagTable = (
+    <TagTable
+      tags={program.tags}
+      liveTags={sim.state.liveTags}
+      onChange={ops.changeTag}
+      onAdd={ops.addTag}
+      onRemove={ops.removeTag}
+      disabled={sim.state.running}
+    />
+  );
   const panelBody = (id: string) => {
     switch (id) {
       case "tree":
         return (
-          <RoutineList
-            routines={routines}
-            activeId={active.id}
-            onOpen={(id) => store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) })}
-            onAdd={() => ops.apply(addRoutine(store.latest(), store.getSnapshot().editing))}
-          />
+          <div className="flex h-full flex-col">
+            <RoutineList
+              routines={routines}
+              activeId={active.id}
+              onOpen={(id) =>
+                store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) })
+              }
+              onAdd={() => ops.apply(addRoutine(store.latest(), store.getSnapshot().editing))}
+            />
+            <div className="min-h-0 flex-1">{tagTable}</div>
+          </div>
         );
       case "instructions":
         return <Palette onPlace={ops.place} />;
       case "io":
         return (
-          <TagTable
+          <IoPanel
             tags={program.tags}
             liveTags={sim.state.liveTags}
+            inputs={sim}
             onChange={ops.changeTag}
             onAdd={ops.addTag}
             onRemove={ops.removeTag}
-            disabled={sim.state.running}
           />
         );
       case "messages":
