@@ -11,3 +11,4 @@ export * from "./sources/index";
 export * from "./generate/index";
 export * from "./monitor/index";
 export * from "./simulator/index";
+export * from "./help/index";
