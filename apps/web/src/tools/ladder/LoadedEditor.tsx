@@ -51,6 +51,8 @@ import { useInputDrive } from "./useInputDrive";
 import { GoingOnlineDialog } from "./simulator/GoingOnlineDialog";
 import { SimulatorPanel } from "./simulator/SimulatorPanel";
 import { TransferOverlay } from "./simulator/TransferOverlay";
+import { HelpDialog } from "./help/HelpDialog";
+import { useHelpDialog } from "./useHelpDialog";
 import { useTimedText } from "./useTimedText";
 
 interface LoadedProps extends LadderEditorProps {
@@ -105,6 +107,7 @@ export function LoadedEditor(props: LoadedProps) {
     if (!simPowered) stopSimulation();
   }, [simPowered, stopSimulation]);
   const canvasActions = useInputDrive(ops.canvas, sim);
+  const help = useHelpDialog();
 
   const digest = useMemo(() => saveDigest(program, doc.name), [program, doc.name]);
   const save = useAutosave({
@@ -217,6 +220,7 @@ export function LoadedEditor(props: LoadedProps) {
           ? () => store.dispatch({ type: "clearHistory" })
           : undefined,
       crossLink: (link) => void followLink(link),
+      help: help.open,
     },
     layout.layout,
     { undo: doc.history.undo.length, redo: doc.history.redo.length },
@@ -450,6 +454,7 @@ export function LoadedEditor(props: LoadedProps) {
         }}
       />
       <TransferOverlay kind={controller.transfer} projectName={doc.name} onDone={controller.closeTransfer} />
+      {help.help && <HelpDialog key={help.help.opening} topicId={help.help.topic} onClose={help.close} />}
     </WorkbenchRoot>
   );
 }
