@@ -142,7 +142,7 @@ export function TagTable({
         role="table"
         aria-label="Tags"
         className="text-[11px]"
-        style={{ zoom: scale, width: `${100 / scale}%` }}
+        style={{ transform: `scale(${scale})`, transformOrigin: "top left", width: `${100 / scale}%` }}
       >
         {header}
         <div role="row" className="sticky top-[26px] z-10 flex bg-white text-left text-ink-500">
