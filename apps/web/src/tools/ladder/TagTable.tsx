@@ -21,6 +21,8 @@ import {
 import { PendingField } from "./PendingField";
 
 const rowHeight = 30;
+// The advice of a name or address spans the whole row, under it.
+const fullWidthAdvice = "absolute inset-x-0 top-full z-10 py-0.5";
 const spare = 10;
 const types: readonly TagType[] = ["BOOL", "INT", "TIMER", "COUNTER"];
 
@@ -195,6 +197,7 @@ export function TagTable({
                 <span role="cell" className="flex w-[26%] px-1" title={tag.comment}>
                   <PendingField
                     disabled={disabled}
+                    adviceClassName={fullWidthAdvice}
                     label={`Name of ${tag.name}`}
                     value={tag.name}
                     adviceFor={(text) => tagNameAdvice(text, index, tags)}
@@ -204,6 +207,7 @@ export function TagTable({
                 <span role="cell" className="flex w-[17%]">
                   <PendingField
                     disabled={disabled}
+                    adviceClassName={fullWidthAdvice}
                     label={`Address of ${tag.name}`}
                     value={tag.address ?? ""}
                     placeholder={nextFreeAddress(tag, tags) || "-"}
