@@ -1,4 +1,4 @@
-// The simulator running a 1,000-rung program (every coil changing every scan) at the
+// The simulator running a 1,000-rung program (steady, or every coil changing every scan) at the
 // page's fastest scan rate: time per scan, scan to painted frame, missed periods per
 // minute, and the JS heap over a long run. Prints figures only.
 // KIRV_BENCH_MINUTES sets the run's length (10 by default).
@@ -15,6 +15,8 @@ test.use({
 });
 
 const minutes = Number(process.env.KIRV_BENCH_MINUTES ?? 10);
+// KIRV_BENCH_BUSY=1 changes every coil every scan; by default the outputs settle.
+const busy = process.env.KIRV_BENCH_BUSY === "1";
 const scanMs = Math.min(...scanMsChoices);
 
 interface Figures {
@@ -55,7 +57,7 @@ test("simulator with 1,000 rungs at the fastest scan rate", async ({ page, devho
   }, scanMs);
 
   await page.goto(devhost.url);
-  const doc = { ...generateProgram(1000, true), name: "Bench", scanMs };
+  const doc = { ...generateProgram(1000, busy), name: "Bench", scanMs };
   await page.evaluate(
     (text) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Bench", doc: text }),
     JSON.stringify(doc),
@@ -95,7 +97,7 @@ test("simulator with 1,000 rungs at the fastest scan rate", async ({ page, devho
     );
   }
   const rows = await page.getByRole("list", { name: "Messages" }).getByRole("listitem").count();
-  console.log(`Simulator, 1,000 rungs, scan every ${scanMs} ms (Chromium)
+  console.log(`Simulator, 1,000 rungs${busy ? ", every coil changing" : ""}, scan every ${scanMs} ms (Chromium)
   JS heap by minute (MiB)   ${heapLine.join("  ")}
   message rows at the end   ${rows}`);
 });

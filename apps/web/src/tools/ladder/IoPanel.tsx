@@ -1,6 +1,7 @@
 // The "I/O and tags" panel: a switch for every input, a lamp for every output,
 // and a compact card per tag. The cards stay enabled while running; a change stops the run.
 
+import { memo } from "react";
 import { Trash2 } from "lucide-react";
 import {
   type FieldDevice,
@@ -32,7 +33,7 @@ function Card({ title, action, children }: { title: string; action?: React.React
 
 const address = (tag: LadderTag) => <span className="font-mono text-[10px] text-[#1B7F84]">{tag.address ?? ""}</span>;
 
-function InputControl({ tag, ops }: { tag: LadderTag; ops: InputOperations }) {
+const InputControl = memo(function InputControl({ tag, ops }: { tag: LadderTag; ops: InputOperations }) {
   if (tag.type === "INT") {
     return (
       <div className="space-y-0.5">
@@ -73,9 +74,9 @@ function InputControl({ tag, ops }: { tag: LadderTag; ops: InputOperations }) {
       <span className="ml-auto font-mono">{on ? "1" : "0"}</span>
     </button>
   );
-}
+});
 
-function TagCard({
+const TagCard = memo(function TagCard({
   tags,
   index,
   onChange,
@@ -164,7 +165,7 @@ function TagCard({
       </div>
     </li>
   );
-}
+});
 
 export function IoPanel({
   tags,

@@ -107,6 +107,8 @@ export function LoadedEditor(props: LoadedProps) {
     if (!simPowered) stopSimulation();
   }, [simPowered, stopSimulation]);
   const canvasActions = useInputDrive(ops.canvas, sim);
+  const { toggle, hold, setValue } = sim;
+  const inputs = useMemo(() => ({ toggle, hold, setValue }), [toggle, hold, setValue]);
   const help = useHelpDialog();
 
   const digest = useMemo(() => saveDigest(program, doc.name), [program, doc.name]);
@@ -260,7 +262,7 @@ export function LoadedEditor(props: LoadedProps) {
           <IoPanel
             tags={program.tags}
             liveTags={sim.state.liveTags}
-            inputs={sim}
+            inputs={inputs}
             onChange={ops.changeTag}
             onAdd={ops.addTag}
             onRemove={ops.removeTag}
@@ -281,7 +283,7 @@ export function LoadedEditor(props: LoadedProps) {
               running: sim.state.running,
               faulted: controller.problems > 0 && !sim.state.running,
             }}
-            inputs={sim}
+            inputs={inputs}
             onStart={ops.transfer.simulate}
             onStop={sim.stop}
             onReset={ops.transfer.reset}

@@ -1,6 +1,7 @@
 // The simulator panel's rows: an input by its device, an output as its lamp,
 // motor or value bar, and a timer or counter with its flags.
 
+import { memo } from "react";
 import {
   type LadderTag,
   defaultDevice,
@@ -23,7 +24,7 @@ function NameAndDevice({ tag, device }: { tag: LadderTag; device: string }) {
   );
 }
 
-export function InputRow({ tag, ops }: { tag: LadderTag; ops: InputOperations }) {
+export const InputRow = memo(function InputRow({ tag, ops }: { tag: LadderTag; ops: InputOperations }) {
   const device = tag.device ?? defaultDevice(tag);
   const label = deviceLabels[device];
   if (device === "VALUE") {
@@ -94,9 +95,9 @@ export function InputRow({ tag, ops }: { tag: LadderTag; ops: InputOperations })
       <span className="font-mono">{bit(tag.value)}</span>
     </li>
   );
-}
+});
 
-export function OutputRow({ tag }: { tag: LadderTag }) {
+export const OutputRow = memo(function OutputRow({ tag }: { tag: LadderTag }) {
   const device = tag.device ?? defaultDevice(tag);
   const label = deviceLabels[device];
   const on = tag.value !== 0;
@@ -129,7 +130,7 @@ export function OutputRow({ tag }: { tag: LadderTag }) {
       <span className="font-mono">{bit(tag.value)}</span>
     </li>
   );
-}
+});
 
 function Flag({ name, on }: { name: string; on: boolean }) {
   return (
@@ -143,7 +144,7 @@ function Flag({ name, on }: { name: string; on: boolean }) {
   );
 }
 
-export function TimerCounterRow({ tag }: { tag: LadderTag }) {
+export const TimerCounterRow = memo(function TimerCounterRow({ tag }: { tag: LadderTag }) {
   const done = tag.dn === true;
   return (
     <li data-timer={tag.name} className="space-y-0.5 py-1">
@@ -162,4 +163,4 @@ export function TimerCounterRow({ tag }: { tag: LadderTag }) {
       </span>
     </li>
   );
-}
+});
