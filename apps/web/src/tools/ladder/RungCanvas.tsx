@@ -43,9 +43,16 @@ function rowsOf(node: LogicNode): number {
   return Math.max(1, ...rows);
 }
 
-/** The height a network takes before it is drawn: its title bar and its rows of cells. */
+const estimates = new WeakMap<Rung, number>();
+
+/** The height a network takes before it is drawn: its title bar and its rows of cells; once per rung. */
 function estimatedHeight(rung: Rung): number {
-  return 58 + 52 * Math.max(rowsOf(toLogicTree(rung)), rung.outputs.length, 1);
+  let height = estimates.get(rung);
+  if (height === undefined) {
+    height = 58 + 52 * Math.max(rowsOf(toLogicTree(rung)), rung.outputs.length, 1);
+    estimates.set(rung, height);
+  }
+  return height;
 }
 
 /** The last drawn height of each network, kept for its frame while it is off screen. */
