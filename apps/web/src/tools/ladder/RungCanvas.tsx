@@ -19,6 +19,7 @@ import { NodeView } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
 import { NetworkTitle } from "./NetworkTitle";
 import { useNearViewport } from "./useNearViewport";
+import { samePower } from "./networkPower";
 
 function useIdleView(view: CanvasView): CanvasView {
   const { running, elementPower, rungPower } = view;
@@ -53,6 +54,17 @@ function estimatedHeight(rung: Rung): number {
     estimates.set(rung, height);
   }
   return height;
+}
+
+/** A network is drawn again only when what it shows changed; a scan changes the power of a few. */
+function sameNetwork(a: NetworkProps, b: NetworkProps): boolean {
+  return (
+    a.rung === b.rung &&
+    a.index === b.index &&
+    a.actions === b.actions &&
+    a.view.editing === b.view.editing &&
+    samePower(a.view, b.view, b.rung)
+  );
 }
 
 /** The last drawn height of each network, kept for its frame while it is off screen. */
@@ -151,7 +163,7 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
       )}
     </section>
   );
-});
+}, sameNetwork);
 
 /** Networks the editing state does not touch get one shared idle view, so they skip redrawing. */
 function touchedRungs(routine: LadderRoutine, editing: EditingState): Set<string> {
