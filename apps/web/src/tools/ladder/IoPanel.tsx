@@ -3,17 +3,9 @@
 
 import { memo } from "react";
 import { Trash2 } from "lucide-react";
-import {
-  type FieldDevice,
-  type LadderTag,
-  type TagType,
-  defaultDevice,
-  deviceLabels,
-  inputDevices,
-  outputDevices,
-  tagNameAdvice,
-} from "@kirv/ladder";
+import { type LadderTag, type TagType, tagNameAdvice } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
+import { DeviceSelect } from "./DeviceSelect";
 import { PendingField } from "./PendingField";
 import type { InputOperations } from "./simulator/inputOperations";
 
@@ -90,7 +82,6 @@ const TagCard = memo(function TagCard({
   const tag = tags[index]!;
   const field = "rounded border border-ink-200 px-1 py-0.5 text-[11px]";
   const wired = tag.isInput || tag.isOutput;
-  const devices = tag.isOutput ? outputDevices : inputDevices;
   const timed = tag.type === "TIMER" || tag.type === "COUNTER";
   return (
     <li data-tag-card={tag.name} className="space-y-1 rounded border border-ink-100 p-1.5">
@@ -138,19 +129,13 @@ const TagCard = memo(function TagCard({
           output
         </label>
         {wired && (
-          <select
-            aria-label={`Device of ${tag.name} card`}
+          <DeviceSelect
+            tag={tag}
+            label={`Device of ${tag.name} card`}
             title="What this tag is wired to. It decides how the simulator control behaves."
             className={field}
-            value={tag.device ?? defaultDevice(tag)}
-            onChange={(event) => onChange(index, { device: event.target.value as FieldDevice })}
-          >
-            {devices.map((d) => (
-              <option key={d} value={d}>
-                {deviceLabels[d]}
-              </option>
-            ))}
-          </select>
+            onChange={(device) => onChange(index, { device })}
+          />
         )}
         {timed && (
           <input

@@ -3,21 +3,18 @@
 // Only the rows in view are drawn, so a program of thousands of tags costs what fits on screen.
 import { useEffect, useMemo, useState } from "react";
 import {
-  type FieldDevice,
   type LadderTag,
   type TagType,
   committedAddress,
   defaultDevice,
-  deviceLabels,
-  inputDevices,
   nextFreeAddress,
   orderedTagIndexes,
-  outputDevices,
   tagTableScale,
   type TagOrder,
   tagNameAdvice,
   terminalOf,
 } from "@kirv/ladder";
+import { DeviceSelect } from "./DeviceSelect";
 import { PendingField } from "./PendingField";
 
 const rowHeight = 30;
@@ -186,7 +183,6 @@ export function TagTable({
             const tag = tags[index]!;
             const at = first + offset;
             const wired = tag.address !== undefined && terminalOf(tag.address) !== undefined;
-            const devices = tag.isOutput ? outputDevices : inputDevices;
             return (
               <div
                 key={`${tag.name}-${index}`}
@@ -251,19 +247,13 @@ export function TagTable({
                 </span>
                 <span role="cell" className="w-[22%]">
                   {tag.isInput || tag.isOutput ? (
-                    <select
-                      aria-label={`Device of ${tag.name}`}
+                    <DeviceSelect
+                      tag={tag}
+                      label={`Device of ${tag.name}`}
                       disabled={disabled}
                       className={select}
-                      value={tag.device ?? defaultDevice(tag)}
-                      onChange={(event) => onChange(index, { device: event.target.value as FieldDevice })}
-                    >
-                      {devices.map((d) => (
-                        <option key={d} value={d}>
-                          {deviceLabels[d]}
-                        </option>
-                      ))}
-                    </select>
+                      onChange={(device) => onChange(index, { device })}
+                    />
                   ) : (
                     <span className="px-1 text-ink-400">-</span>
                   )}
