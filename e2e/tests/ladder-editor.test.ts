@@ -226,6 +226,9 @@ test("a runtime fault met on 500 scans is one row of the Messages counted ×500"
   await expect(page.getByLabel("Address of On")).toHaveValue("I0.0");
   await page.clock.pauseAt(new Date(Date.now() + 60_000));
   await page.getByRole("button", { name: "Simulate" }).click();
+  // The run starts once the going-online sequence is done.
+  await page.clock.runFor(2900);
+  await expect(page.getByTestId("sim-status")).toHaveText("RUN");
   await page.clock.runFor(500 * 20);
   await page.getByRole("button", { name: "Stop" }).first().click();
   const rows = page.getByRole("list", { name: "Messages" }).getByRole("listitem");

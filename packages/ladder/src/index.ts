@@ -10,3 +10,5 @@ export * from "./edit/index";
 export * from "./sources/index";
 export * from "./generate/index";
 export * from "./monitor/index";
+export * from "./simulator/index";
+export * from "./help/index";

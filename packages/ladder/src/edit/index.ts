@@ -23,3 +23,4 @@ export * from "./menuPlacement";
 export * from "./instructionAdvice";
 export * from "./routineTabs";
 export * from "./paletteTips";
+export * from "./tagOrder";

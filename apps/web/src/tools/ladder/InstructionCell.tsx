@@ -1,4 +1,5 @@
 // One instruction or coil on the canvas: its type, its tag and its power.
+import { useRef } from "react";
 import { instructionByType } from "@kirv/ladder";
 import type { DragEvent } from "react";
 import { clearDropHints } from "./networkDrop";
@@ -41,6 +42,13 @@ export function InstructionCell({
   const selected = view.editing.selection.includes(element.id);
   const powered = view.running && view.elementPower.get(element.id) === true;
   const label = instructionByType(element.type)?.label ?? element.type;
+  // While running, pressing an instruction drives its input tag.
+  const pressed = useRef(false);
+  const release = () => {
+    if (!pressed.current) return;
+    pressed.current = false;
+    actions.drive?.(element.tag, false);
+  };
   return (
     <button
       type="button"
@@ -57,6 +65,13 @@ export function InstructionCell({
       }}
       onDragEnd={pageDrag.end}
       onDrop={isOutput ? undefined : (event) => dropOnCell(event, rungId, element.id, actions)}
+      onPointerDown={(event) => {
+        if (!view.running || !actions.drive || event.button !== 0) return;
+        pressed.current = true;
+        actions.drive(element.tag, true);
+      }}
+      onPointerUp={release}
+      onPointerLeave={release}
       onClick={(event) => {
         event.stopPropagation();
         actions.select(element.id, event.ctrlKey || event.metaKey, rungId);

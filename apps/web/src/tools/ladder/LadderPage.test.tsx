@@ -54,6 +54,15 @@ function openLadder(docs: Record<string, unknown> = {}, save?: (args: Record<str
 const pill = () => screen.getByTestId("save-state");
 const saves = (bridge: { callsOf: (cmd: string) => unknown[] }) => bridge.callsOf("ladder_save").length;
 
+/** A field of the tag table, which shows under the project tree once its row is clicked. */
+async function tagField(label: string) {
+  const row = await within(await screen.findByRole("region", { name: "Project" })).findByRole("button", {
+    name: /^Tag table/,
+  });
+  if (!screen.queryByLabelText(label)) fireEvent.click(row);
+  return screen.findByLabelText(label);
+}
+
 async function advance(ms: number) {
   await act(async () => {
     await vi.advanceTimersByTimeAsync(ms);
@@ -70,7 +79,7 @@ describe("ladder page", { timeout: 20_000 }, () => {
       ["p-1", "Packaging Line"],
     ]);
     expect(screen.getByText("Saved on this machine. Monitor runs it and Convert reads it.")).toBeTruthy();
-    expect(((await screen.findByLabelText("Address of Start")) as HTMLInputElement).value).toBe("I0.0");
+    expect(((await tagField("Address of Start")) as HTMLInputElement).value).toBe("I0.0");
     expect((screen.getByLabelText("Address of Stop") as HTMLInputElement).value).toBe("I0.1");
     expect((screen.getByLabelText("Project name") as HTMLInputElement).value).toBe("Mixer");
     expect(screen.getAllByRole("region", { name: /^Network/ })).toHaveLength(2);
@@ -86,7 +95,7 @@ describe("ladder page", { timeout: 20_000 }, () => {
 
   it("a change of only a tag's address arms the autosave and the pill says Unsaved until it is stored", async () => {
     const { bridge, saved } = openLadder({ scratch: twoInputs });
-    const address = await screen.findByLabelText("Address of Start");
+    const address = await tagField("Address of Start");
     vi.useFakeTimers();
     fireEvent.change(address, { target: { value: "I0.4" } });
     fireEvent.blur(address);
@@ -101,7 +110,7 @@ describe("ladder page", { timeout: 20_000 }, () => {
 
   it("a manual save stores what is on screen, clears Unsaved and cancels the pending autosave of the same content", async () => {
     const { bridge } = openLadder({ scratch: twoInputs });
-    await screen.findByLabelText("Address of Start");
+    await tagField("Address of Start");
     vi.useFakeTimers();
     fireEvent.keyDown(document.body, { key: "a" });
     expect(pill().textContent).toBe("Unsaved");
@@ -118,7 +127,7 @@ describe("ladder page", { timeout: 20_000 }, () => {
     openLadder({ scratch: twoInputs }, () => {
       if (refuse) throw "that program is too large to store";
     });
-    await screen.findByLabelText("Address of Start");
+    await tagField("Address of Start");
     vi.useFakeTimers();
     fireEvent.keyDown(document.body, { key: "n" });
     await advance(1300);
@@ -133,7 +142,7 @@ describe("ladder page", { timeout: 20_000 }, () => {
 
   it("switching the program right after an edit stores the edit first", async () => {
     const { saved } = openLadder({ scratch: twoInputs });
-    await screen.findByLabelText("Address of Start");
+    await tagField("Address of Start");
     fireEvent.keyDown(document.body, { key: "n" });
     fireEvent.change(screen.getByRole("combobox", { name: "Program for" }), { target: { value: "p-1" } });
     await waitFor(() => expect(saved()?.rungs).toHaveLength(3));
@@ -142,7 +151,7 @@ describe("ladder page", { timeout: 20_000 }, () => {
 
   it("an import is normalised like a load: ids unique, addresses filled, missing outputs read as none", async () => {
     const { container } = openLadder({ scratch: twoInputs });
-    await screen.findByLabelText("Address of Start");
+    await tagField("Address of Start");
     const file = {
       format: "kirv-project",
       version: 1,
@@ -223,7 +232,7 @@ describe("ladder page", { timeout: 20_000 }, () => {
 
   it("tag table: names and addresses are stored on Enter or leaving the field, never with advice", async () => {
     const { saved } = openLadder({ scratch: twoInputs });
-    const name = (await screen.findByLabelText("Name of Start")) as HTMLInputElement;
+    const name = (await tagField("Name of Start")) as HTMLInputElement;
     const commitName = (text: string) => {
       fireEvent.change(name, { target: { value: text } });
       const alert = screen.queryByRole("alert")?.textContent ?? null;

@@ -49,10 +49,18 @@ import { RoutineTabs } from "./RoutineTabs";
 import { RungCanvas } from "./RungCanvas";
 import { ZoomControls } from "./ZoomControls";
 import { TagTable } from "./TagTable";
+import { IoPanel } from "./IoPanel";
 import { Toolbar, type CrossLink } from "./Toolbar";
 import { useAutosave } from "./useAutosave";
 import { useEditorOperations } from "./useEditorOperations";
 import { useSimulation } from "./useSimulation";
+import { useControllerDialogs } from "./useControllerDialogs";
+import { useInputDrive } from "./useInputDrive";
+import { GoingOnlineDialog } from "./simulator/GoingOnlineDialog";
+import { SimulatorPanel } from "./simulator/SimulatorPanel";
+import { TransferOverlay } from "./simulator/TransferOverlay";
+import { HelpDialog } from "./help/HelpDialog";
+import { useHelpDialog } from "./useHelpDialog";
 import { useTimedText } from "./useTimedText";
 import { useWheelZoom } from "./useWheelZoom";
 
@@ -90,7 +98,26 @@ export function LoadedEditor(props: LoadedProps) {
   const [fileInput, setFileInput] = useState<HTMLInputElement | null>(null);
 
   const openPanel = useCallback((id: string) => layout.setOpen(id, true), [layout]);
-  const ops = useEditorOperations({ store, sim, messages, setNotice, setStatus, setConfirm, openPanel });
+  const controller = useControllerDialogs();
+  const ops = useEditorOperations({
+    store,
+    sim,
+    messages,
+    setNotice,
+    setStatus,
+    setConfirm,
+    openPanel,
+    controller: controller.dialogs,
+  });
+  const simPowered = !isClosed(layout.layout, "sim");
+  // Closing the simulator stops the run.
+  const stopSimulation = sim.stop;
+  useEffect(() => {
+    if (!simPowered) stopSimulation();
+  }, [simPowered, stopSimulation]);
+  const { toggle, hold, setValue } = sim;
+  const inputs = useMemo(() => ({ toggle, hold, setValue }), [toggle, hold, setValue]);
+  const help = useHelpDialog();
 
   const digest = useMemo(() => saveDigest(program, doc.name), [program, doc.name]);
   const save = useAutosave({
@@ -147,7 +174,8 @@ export function LoadedEditor(props: LoadedProps) {
       store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, treeView: "tags" } });
     },
   });
-  const canvasActions = useMemo(() => ({ ...ops.canvas, menu: menus.open }), [ops, menus.open]);
+  const menuActions = useMemo(() => ({ ...ops.canvas, menu: menus.open }), [ops, menus.open]);
+  const canvasActions = useInputDrive(menuActions, sim);
   const setEditing = (change: Partial<typeof editing>) =>
     store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, ...change } });
 
@@ -221,6 +249,7 @@ export function LoadedEditor(props: LoadedProps) {
           ? () => store.dispatch({ type: "clearHistory" })
           : undefined,
       crossLink: (link) => void followLink(link),
+      help: help.open,
     },
     layout.layout,
     { undo: doc.history.undo.length, redo: doc.history.redo.length },
@@ -268,15 +297,36 @@ export function LoadedEditor(props: LoadedProps) {
       case "instructions":
         return <Palette onPlace={ops.place} />;
       case "io":
-        return tagTable;
+        return (
+          <IoPanel
+            tags={program.tags}
+            liveTags={sim.state.liveTags}
+            inputs={inputs}
+            onChange={ops.changeTag}
+            onAdd={ops.addTag}
+            onRemove={ops.removeTag}
+          />
+        );
       case "messages":
         return <MessageLog entries={ops.log} onClear={messages.clearLog} />;
       case "sim":
         return (
-          <div className="p-3 text-xs text-ink-600">
-            <p>{sim.state.controllerProgram ? "The controller holds a program." : "The controller is empty."}</p>
-            <p>{sim.state.running ? `Running, scan ${sim.state.scanCount}.` : "Stopped."}</p>
-          </div>
+          <SimulatorPanel
+            liveTags={sim.state.liveTags}
+            running={sim.state.running}
+            scanCount={sim.state.scanCount}
+            runtimeErrors={sim.state.runtimeErrors}
+            flags={{
+              powered: simPowered,
+              downloaded: sim.state.controllerProgram !== null,
+              running: sim.state.running,
+              faulted: controller.problems > 0 && !sim.state.running,
+            }}
+            inputs={inputs}
+            onStart={ops.transfer.simulate}
+            onStop={sim.stop}
+            onReset={ops.transfer.reset}
+          />
         );
       default:
         return null;
@@ -458,6 +508,22 @@ export function LoadedEditor(props: LoadedProps) {
       )}
       {menus.menu && <ContextMenu menu={menus.menu} onClose={menus.close} />}
       {confirm && <ConfirmDialog key={confirm.title} request={confirm} onClose={() => setConfirm(null)} />}
+      <GoingOnlineDialog
+        open={controller.online}
+        projectName={doc.name}
+        scanMs={program.scanMs || defaultScanMs}
+        onLog={(text) => ops.addLog({ level: "info", source: "online", text })}
+        onDone={() => {
+          controller.closeOnline();
+          ops.transfer.online();
+        }}
+        onCancel={() => {
+          controller.closeOnline();
+          ops.transfer.offline();
+        }}
+      />
+      <TransferOverlay kind={controller.transfer} projectName={doc.name} onDone={controller.closeTransfer} />
+      {help.help && <HelpDialog key={help.help.opening} topicId={help.help.topic} onClose={help.close} />}
     </WorkbenchRoot>
   );
 }

@@ -12,6 +12,7 @@ export function PendingField({
   adviceFor,
   onCommit,
   disabled,
+  adviceClassName,
 }: {
   label: string;
   value: string;
@@ -22,6 +23,8 @@ export function PendingField({
   adviceFor: (text: string) => string | undefined;
   onCommit: (text: string) => void;
   disabled?: boolean;
+  /** Where the advice line sits, when not straight under the field. */
+  adviceClassName?: string;
 }) {
   const [pending, setPendingState] = useState<string | null>(null);
   // Read by blur, which may come before the next render.
@@ -61,7 +64,13 @@ export function PendingField({
         )}
       />
       {advice !== undefined && (
-        <span role="alert" className="border-l-[3px] border-[#E9A69E] bg-[#FBEAE8] px-1 text-[10.5px] text-[#B3382C]">
+        <span
+          role="alert"
+          className={joinClasses(
+            "border-l-[3px] border-[#E9A69E] bg-[#FBEAE8] px-1 text-[10.5px] text-[#B3382C]",
+            adviceClassName,
+          )}
+        >
           ⚠ {advice}
         </span>
       )}

@@ -78,9 +78,9 @@ describe("project tree and routine tabs", { timeout: 20_000 }, () => {
       ["Routine1", "true"],
     ]);
 
-    expect(screen.getAllByLabelText("Address of Start")).toHaveLength(1);
+    expect(screen.queryAllByLabelText("Address of Start")).toHaveLength(0);
     fireEvent.click(within(panel()).getByRole("button", { name: /^Tag table/ }));
-    expect(screen.getAllByLabelText("Address of Start")).toHaveLength(2);
+    expect(screen.getAllByLabelText("Address of Start")).toHaveLength(1);
 
     expect(within(panel()).getByRole("button", { name: /^Simulator/ }).textContent).toContain("closed");
     fireEvent.click(within(panel()).getByRole("button", { name: /^Simulator/ }));

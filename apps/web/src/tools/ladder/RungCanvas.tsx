@@ -24,6 +24,7 @@ import { pageDrag } from "./pageDrag";
 import { RungDropZone } from "./RungDropZone";
 import { startNetworkDrag, useNetworkDrag } from "./useNetworkDrag";
 import { useNearViewport } from "./useNearViewport";
+import { samePower } from "./networkPower";
 
 function useIdleView(view: CanvasView): CanvasView {
   const { running, elementPower, rungPower } = view;
@@ -48,9 +49,27 @@ function rowsOf(node: LogicNode): number {
   return Math.max(1, ...rows);
 }
 
-/** The height a network takes before it is drawn: its title bar and its rows of cells. */
+const estimates = new WeakMap<Rung, number>();
+
+/** The height a network takes before it is drawn: its title bar and its rows of cells; once per rung. */
 function estimatedHeight(rung: Rung): number {
-  return 58 + 52 * Math.max(rowsOf(toLogicTree(rung)), rung.outputs.length, 1);
+  let height = estimates.get(rung);
+  if (height === undefined) {
+    height = 58 + 52 * Math.max(rowsOf(toLogicTree(rung)), rung.outputs.length, 1);
+    estimates.set(rung, height);
+  }
+  return height;
+}
+
+/** A network is drawn again only when what it shows changed; a scan changes the power of a few. */
+function sameNetwork(a: NetworkProps, b: NetworkProps): boolean {
+  return (
+    a.rung === b.rung &&
+    a.index === b.index &&
+    a.actions === b.actions &&
+    a.view.editing === b.view.editing &&
+    samePower(a.view, b.view, b.rung)
+  );
 }
 
 /** The last drawn height of each network, kept for its frame while it is off screen. */
@@ -128,7 +147,11 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
       </header>
       {!collapsed && (
         <div className="flex items-center overflow-x-auto px-2 py-3">
-          <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")} />
+          <span
+            data-rail="left"
+            data-powered={powered}
+            className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")}
+          />
           <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
           <span className="h-px min-w-6 flex-1 bg-ink-400" />
           <div
@@ -143,12 +166,16 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
             <AddOutputButton rungId={rung.id} coils={rung.outputs.length} actions={actions} />
           </div>
           <span className="h-px w-3 bg-ink-400" />
-          <span className="h-14 w-1 shrink-0 bg-ink-700" />
+          <span
+            data-rail="right"
+            data-powered={powered}
+            className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")}
+          />
         </div>
       )}
     </section>
   );
-});
+}, sameNetwork);
 
 /** Networks the editing state does not touch get one shared idle view, so they skip redrawing. */
 function touchedRungs(routine: LadderRoutine, editing: EditingState): Set<string> {

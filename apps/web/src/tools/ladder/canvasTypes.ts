@@ -36,4 +36,6 @@ export interface CanvasActions {
   moveNetwork: (rungId: string, zone: number) => void;
   dropBeside: (rungId: string, elementId: string, type: string, side: Beside) => void;
   menu: (event: MouseEvent, target: MenuTarget) => void;
+  /** Presses or releases the input an instruction's tag names while the simulation runs. */
+  drive?: (tagText: string, pressed: boolean) => void;
 }

@@ -22,6 +22,8 @@ export interface MenuActions {
   resetLayout: () => void;
   clearHistory?: () => void;
   crossLink: (link: CrossLink) => void;
+  /** Opens the help at a topic. */
+  help?: (topic: string) => void;
 }
 
 const plural = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
@@ -79,6 +81,18 @@ export function ladderMenus(
     menus.push({
       label: "Tools",
       items: crossLinks.map((link) => ({ label: link.label, onSelect: () => actions.crossLink(link) })),
+    });
+  }
+  const help = actions.help;
+  if (help) {
+    menus.push({
+      label: "Help",
+      items: [
+        { label: "Help topics", shortcut: "F1", onSelect: () => help("start") },
+        { label: "Instruction reference", onSelect: () => help("instructions") },
+        { label: "When something does not work", onSelect: () => help("troubleshooting") },
+        { label: "Saving, export and import", separator: true, onSelect: () => help("saving") },
+      ],
     });
   }
   return menus;

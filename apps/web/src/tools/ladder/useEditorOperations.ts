@@ -50,6 +50,7 @@ import {
   addTag,
   removeTag,
   updateTag,
+  type TransferKind,
 } from "@kirv/ladder";
 import type { EditorStore } from "./core/editorStore";
 import { compileReport } from "./core/controller";
@@ -69,6 +70,14 @@ interface OperationsArgs {
   setStatus: (status: string | null) => void;
   setConfirm: (request: ConfirmRequest | null) => void;
   openPanel: (id: string) => void;
+  controller: ControllerDialogs;
+}
+
+/** The controller's timed dialogs and its fault mark, held by the editor. */
+export interface ControllerDialogs {
+  showTransfer: (kind: TransferKind) => void;
+  goOnline: () => void;
+  setProblems: (count: number) => void;
 }
 
 export function useEditorOperations({
@@ -79,6 +88,7 @@ export function useEditorOperations({
   setStatus,
   setConfirm,
   openPanel,
+  controller,
 }: OperationsArgs) {
   const { log, addLog } = messages;
 
@@ -204,13 +214,17 @@ export function useEditorOperations({
       openPanel("messages");
       addLog({ level: "info", source: "compile", text: `Compiling ${store.getSnapshot().name}…` });
       const report = compileReport(program());
+      controller.setProblems(report.problems.length);
       report.lines.forEach(addLog);
       setNotice(report.notice);
     },
     download: () => {
       openPanel("messages");
       const held = program();
-      compileReport(held).lines.forEach(addLog);
+      const report = compileReport(held);
+      controller.setProblems(report.problems.length);
+      report.lines.forEach(addLog);
+      controller.showTransfer("download");
       sim.load(held);
       sim.reset();
       addLog({ level: "success", source: "download", text: "Program transferred into the controller." });
@@ -224,6 +238,7 @@ export function useEditorOperations({
         body: "What is on screen will be replaced by the program held in the controller.",
         confirmLabel: "Upload",
         onConfirm: () => {
+          controller.showTransfer("upload");
           store.dispatch({ type: "upload", program: held });
           sim.stop();
           addLog({ level: "info", source: "upload", text: "Read the program back from the controller." });
@@ -231,13 +246,18 @@ export function useEditorOperations({
         },
       });
     },
+    /** Compiles, then goes online; the run starts when the going-online sequence completes. */
     simulate: () => {
       if (sim.state.running) return;
       transfer.compile();
+      controller.goOnline();
+    },
+    online: () => {
       openPanel("sim");
       sim.start();
       addLog({ level: "info", source: "simulator", text: "Controller running." });
     },
+    offline: () => addLog({ level: "info", source: "online", text: "Cancelled, the controller is still offline." }),
     reset: () => sim.reset(),
   };
 

@@ -1,0 +1,24 @@
+// The controller's timed dialogs (going online, download, upload) and the fault
+// mark of the last compile or download, as the editor holds them.
+
+import { useMemo, useState } from "react";
+import type { TransferKind } from "@kirv/ladder";
+import type { ControllerDialogs } from "./useEditorOperations";
+
+export function useControllerDialogs() {
+  const [online, setOnline] = useState(false);
+  const [transfer, setTransfer] = useState<TransferKind | null>(null);
+  const [problems, setProblems] = useState(0);
+  const dialogs: ControllerDialogs = useMemo(
+    () => ({ showTransfer: setTransfer, goOnline: () => setOnline(true), setProblems }),
+    [],
+  );
+  return {
+    online,
+    transfer,
+    problems,
+    dialogs,
+    closeOnline: () => setOnline(false),
+    closeTransfer: () => setTransfer(null),
+  };
+}

@@ -1,0 +1,5 @@
+export * from "./helpTopic";
+export * from "./helpTopics";
+export * from "./helpSearch";
+export * from "./instructionHelp";
+export * from "./helpDiagrams";

@@ -1,0 +1,5 @@
+export * from "./frontPlate";
+export * from "./wiringLayout";
+export * from "./timerCounter";
+export * from "./transferSteps";
+export * from "./inputDrive";
