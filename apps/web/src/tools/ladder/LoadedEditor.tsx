@@ -6,33 +6,30 @@ import { AlertTriangle, CheckCircle2, X } from "lucide-react";
 import {
   type LadderProgram,
   type Notice,
+  addNetwork,
   addRoutine,
   defaultScanMs,
+  dockRoutine,
+  popOutRoutine,
   openRoutine,
   routinesOf,
   saveDigest,
   updateInstruction,
 } from "@kirv/ladder";
-import {
-  ClosedPanelsStrip,
-  DockPanel,
-  MenuBar,
-  ViewModeButton,
-  WorkbenchRoot,
-  isClosed,
-  useDockLayout,
-  useViewMode,
-  type DockSide,
-} from "../../workbench";
+import { MenuBar, ViewModeButton, WorkbenchRoot, isClosed, useViewMode } from "../../workbench";
 import { useKeyLayer } from "../../ui/useKeyLayer";
 import { isFormControl } from "../../ui/keyLayerStack";
 import { joinClasses } from "../../ui/joinClasses";
 import { createEditorStore } from "./core/editorStore";
 import { editorCommand } from "./core/keyMap";
+import { exportProgramPdf } from "./exportProgramPdf";
 import { ConfirmDialog, type ConfirmRequest } from "./ConfirmDialog";
 import { InstructionEditor } from "./InstructionEditor";
 import type { LadderEditorProps } from "./LadderEditor";
-import { ladderDock, ladderPanels } from "./ladderPanels";
+import { EditorWindows } from "./layout/EditorWindows";
+import { EditorWorkArea } from "./layout/EditorWorkArea";
+import { PopOutButton } from "./layout/PopOutButton";
+import { useEditorLayout } from "./layout/useEditorLayout";
 import { ladderMenus } from "./ladderMenus";
 import { MessageLog } from "./MessageLog";
 import { useMessageLog } from "./useMessageLog";
@@ -76,7 +73,8 @@ export function LoadedEditor(props: LoadedProps) {
   const [notice, setNotice] = useTimedText<Notice>(4000);
   const [status, setStatus] = useTimedText<string>(3200);
   const [confirm, setConfirm] = useState<ConfirmRequest | null>(null);
-  const layout = useDockLayout(ladderDock);
+  const layout = useEditorLayout();
+  const [floating, setFloating] = useState({ sim: false, tags: false });
   const view = useViewMode();
   const [fileInput, setFileInput] = useState<HTMLInputElement | null>(null);
 
@@ -117,6 +115,12 @@ export function LoadedEditor(props: LoadedProps) {
     await save.saveNow();
     if (navigate) navigate(link.href);
     else window.location.assign(link.href);
+  };
+
+  const exportPdf = async () => {
+    await save.saveNow();
+    const filename = exportProgramPdf(store.latest(), store.getSnapshot().name);
+    ops.addLog({ level: "success", source: "export", text: `Exported ${filename}.` });
   };
 
   const [zoom, setZoom] = useState(1);
@@ -178,6 +182,7 @@ export function LoadedEditor(props: LoadedProps) {
       download: ops.transfer.download,
       upload: sim.state.controllerProgram ? ops.transfer.upload : undefined,
       addRoutine: () => ops.apply(addRoutine(store.latest(), store.getSnapshot().editing)),
+      exportPdf: () => void exportPdf(),
       exportProject: ops.files.exportProject,
       importProject: () => fileInput?.click(),
       close: onBack,
@@ -187,8 +192,9 @@ export function LoadedEditor(props: LoadedProps) {
       addNetwork: () => ops.place({ kind: "rung" }),
       branch: () => ops.place({ kind: "branch" }),
       togglePanel: layout.setOpen,
-      showEveryPanel: () => ladderPanels.forEach((def) => layout.setOpen(def.id, true)),
+      showEveryPanel: layout.showAll,
       resetLayout: layout.reset,
+      simulatorWindow: () => (floating.sim ? dockSimulator() : floatSimulator()),
       clearHistory:
         doc.history.undo.length + doc.history.redo.length > 0
           ? () => store.dispatch({ type: "clearHistory" })
@@ -198,7 +204,44 @@ export function LoadedEditor(props: LoadedProps) {
     layout.layout,
     { undo: doc.history.undo.length, redo: doc.history.redo.length },
     crossLinks,
+    floating.sim,
   );
+
+  const tagTable = (
+    <TagTable
+      tags={program.tags}
+      liveTags={sim.state.liveTags}
+      onChange={ops.changeTag}
+      onAdd={ops.addTag}
+      onRemove={ops.removeTag}
+      disabled={sim.state.running}
+    />
+  );
+  const simulatorBody = (
+    <div className="p-3 text-xs text-ink-600">
+      <p>{sim.state.controllerProgram ? "The controller holds a program." : "The controller is empty."}</p>
+      <p>{sim.state.running ? `Running, scan ${sim.state.scanCount}.` : "Stopped."}</p>
+    </div>
+  );
+  const floatSimulator = () => {
+    layout.setOpen("sim", true);
+    setFloating((f) => ({ ...f, sim: true }));
+  };
+  const dockSimulator = () => setFloating((f) => ({ ...f, sim: false }));
+  const panelActions = (id: string) =>
+    id === "sim" ? (
+      <PopOutButton
+        label="Pop the simulator out into its own window"
+        title="Move the simulator into its own window, drag it anywhere, or onto a second screen."
+        onClick={floatSimulator}
+      />
+    ) : id === "tree" && !floating.tags ? (
+      <PopOutButton
+        label="Pop out the tag table"
+        title="Open the tag table in its own window, it is wider than this column"
+        onClick={() => setFloating((f) => ({ ...f, tags: true }))}
+      />
+    ) : null;
 
   const panelBody = (id: string) => {
     switch (id) {
@@ -209,50 +252,26 @@ export function LoadedEditor(props: LoadedProps) {
             activeId={active.id}
             onOpen={(id) => store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) })}
             onAdd={() => ops.apply(addRoutine(store.latest(), store.getSnapshot().editing))}
+            onPopOut={(id) =>
+              store.dispatch({
+                type: "editing",
+                editing: popOutRoutine(store.latest(), store.getSnapshot().editing, id),
+              })
+            }
           />
         );
       case "instructions":
         return <Palette onPlace={ops.place} />;
       case "io":
-        return (
-          <TagTable
-            tags={program.tags}
-            liveTags={sim.state.liveTags}
-            onChange={ops.changeTag}
-            onAdd={ops.addTag}
-            onRemove={ops.removeTag}
-            disabled={sim.state.running}
-          />
-        );
+        return tagTable;
       case "messages":
         return <MessageLog entries={ops.log} onClear={messages.clearLog} />;
       case "sim":
-        return (
-          <div className="p-3 text-xs text-ink-600">
-            <p>{sim.state.controllerProgram ? "The controller holds a program." : "The controller is empty."}</p>
-            <p>{sim.state.running ? `Running, scan ${sim.state.scanCount}.` : "Stopped."}</p>
-          </div>
-        );
+        return simulatorBody;
       default:
         return null;
     }
   };
-
-  const panelsOn = (side: DockSide) =>
-    ladderPanels
-      .filter((def) => ladderDock.sideOf(layout.layout, def.id) === side && !isClosed(layout.layout, def.id))
-      .map((def) => (
-        <DockPanel
-          key={def.id}
-          dock={ladderDock}
-          id={def.id}
-          layout={layout.layout}
-          onResize={(size) => layout.setSize(def.id, size)}
-          onClose={() => layout.setOpen(def.id, false)}
-        >
-          {panelBody(def.id)}
-        </DockPanel>
-      ));
 
   const canvasView = {
     editing,
@@ -326,45 +345,80 @@ export function LoadedEditor(props: LoadedProps) {
           </button>
         </div>
       )}
-      <div className="mt-2 flex min-h-0 flex-1">
-        {panelsOn("left")}
-        <div className="flex min-w-0 flex-1 flex-col">
-          <div className="flex h-6 items-center justify-end px-2">
-            <ZoomControls zoom={zoom} onStep={stepZoom} min={zoomLevels[0]!} max={zoomLevels[zoomLevels.length - 1]!} />
-          </div>
-          <div className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
-            <div style={{ zoom }}>
-              <RungCanvas routine={active} view={canvasView} actions={ops.canvas} />
-            </div>
-            {editing.editing && (
-              <InstructionEditor
-                edited={editing.editing}
-                onChange={(edited) => ops.apply(updateInstruction(store.latest(), store.getSnapshot().editing, edited))}
-                onClose={() =>
-                  store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, editing: null } })
-                }
+      <EditorWorkArea
+        layout={layout}
+        body={panelBody}
+        floating={floating.sim ? ["sim"] : []}
+        onClose={(id) => id === "sim" && sim.stop()}
+        actions={panelActions}
+        bottomDock={bottomDock?.({ program, load: (next) => ops.change(() => next) })}
+        canvas={
+          <div className="flex min-h-0 flex-1 flex-col overflow-hidden rounded-[5px] border border-[#C9D2DC] bg-white">
+            <div className="flex h-6 items-center justify-end px-2">
+              <ZoomControls
+                zoom={zoom}
+                onStep={stepZoom}
+                min={zoomLevels[0]!}
+                max={zoomLevels[zoomLevels.length - 1]!}
               />
+            </div>
+            <div className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
+              <div style={{ zoom }}>
+                <RungCanvas routine={active} view={canvasView} actions={ops.canvas} />
+              </div>
+              {editing.editing && (
+                <InstructionEditor
+                  edited={editing.editing}
+                  onChange={(edited) =>
+                    ops.apply(updateInstruction(store.latest(), store.getSnapshot().editing, edited))
+                  }
+                  onClose={() =>
+                    store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, editing: null } })
+                  }
+                />
+              )}
+            </div>
+            {doc.hint && (
+              <p className="flex items-center gap-2 border-t border-[#2891FF55] bg-[#2891FF10] px-3 py-1 text-xs text-[#1d4ed8]">
+                <span className="flex-1">{doc.hint}</span>
+                <button
+                  type="button"
+                  aria-label="Close the hint"
+                  onClick={() => store.dispatch({ type: "hint", hint: null })}
+                >
+                  <X size={12} />
+                </button>
+              </p>
             )}
           </div>
-          {doc.hint && (
-            <p className="flex items-center gap-2 border-t border-[#2891FF55] bg-[#2891FF10] px-3 py-1 text-xs text-[#1d4ed8]">
-              <span className="flex-1">{doc.hint}</span>
-              <button
-                type="button"
-                aria-label="Close the hint"
-                onClick={() => store.dispatch({ type: "hint", hint: null })}
-              >
-                <X size={12} />
-              </button>
-            </p>
-          )}
-          {panelsOn("bottom")}
-          {/* The assistant docks here. */}
-          {bottomDock?.({ program, load: (next) => ops.change(() => next) })}
-        </div>
-        {panelsOn("right")}
-      </div>
-      <ClosedPanelsStrip dock={ladderDock} layout={layout.layout} onOpen={openPanel} onReset={layout.reset} />
+        }
+      />
+      <EditorWindows
+        routines={routines}
+        poppedOut={editing.poppedOut}
+        routineCanvas={(routine) => (
+          <RungCanvas
+            routine={routine}
+            view={canvasView}
+            actions={{
+              ...ops.canvas,
+              addNetwork: () => ops.apply(addNetwork(store.latest(), store.getSnapshot().editing, routine.id)),
+            }}
+          />
+        )}
+        onDockRoutine={(id) =>
+          store.dispatch({ type: "editing", editing: dockRoutine(store.getSnapshot().editing, id) })
+        }
+        tags={floating.tags ? tagTable : null}
+        onDockTags={() => setFloating((f) => ({ ...f, tags: false }))}
+        simulator={floating.sim && !isClosed(layout.layout, "sim") ? simulatorBody : null}
+        onDockSimulator={dockSimulator}
+        onCloseSimulator={() => {
+          dockSimulator();
+          layout.setOpen("sim", false);
+          sim.stop();
+        }}
+      />
       <input
         ref={setFileInput}
         type="file"

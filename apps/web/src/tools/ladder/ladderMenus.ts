@@ -9,6 +9,7 @@ export interface MenuActions {
   download: () => void;
   upload?: () => void;
   addRoutine: () => void;
+  exportPdf: () => void;
   exportProject: () => void;
   importProject: () => void;
   close?: () => void;
@@ -20,6 +21,7 @@ export interface MenuActions {
   togglePanel: (id: string, open: boolean) => void;
   showEveryPanel: () => void;
   resetLayout: () => void;
+  simulatorWindow: () => void;
   clearHistory?: () => void;
   crossLink: (link: CrossLink) => void;
 }
@@ -31,6 +33,7 @@ export function ladderMenus(
   layout: DockLayout,
   history: { undo: number; redo: number },
   crossLinks: readonly CrossLink[],
+  simulatorFloating = false,
 ): Menu[] {
   const menus: Menu[] = [
     {
@@ -40,6 +43,7 @@ export function ladderMenus(
         { label: "Download to controller", separator: true, onSelect: actions.download },
         { label: "Upload from controller", onSelect: actions.upload },
         { label: "Add routine", separator: true, onSelect: actions.addRoutine },
+        { label: "Export as PDF", separator: true, onSelect: actions.exportPdf },
         { label: "Export project…", separator: true, onSelect: actions.exportProject },
         { label: "Import project…", onSelect: actions.importProject },
         { label: "Close project", separator: true, onSelect: actions.close },
@@ -63,6 +67,11 @@ export function ladderMenus(
           return { label: `${open ? "✓ " : "   "}${def.title}`, onSelect: () => actions.togglePanel(def.id, !open) };
         }),
         { label: "Show every panel", separator: true, onSelect: actions.showEveryPanel },
+        {
+          label: simulatorFloating ? "Dock the simulator back" : "Simulator in its own window",
+          separator: true,
+          onSelect: actions.simulatorWindow,
+        },
         { label: "Reset layout", separator: true, onSelect: actions.resetLayout },
       ],
     },

@@ -1,0 +1,62 @@
+// The editor's floating windows: each popped-out routine, the tag table and the simulator.
+import type { ReactNode } from "react";
+import type { LadderRoutine } from "@kirv/ladder";
+import { FloatingWindow } from "./FloatingWindow";
+
+export interface EditorWindowsProps {
+  routines: readonly LadderRoutine[];
+  poppedOut: readonly string[];
+  /** A routine's canvas inside its window. */
+  routineCanvas: (routine: LadderRoutine) => ReactNode;
+  onDockRoutine: (id: string) => void;
+  tags: ReactNode | null;
+  onDockTags: () => void;
+  simulator: ReactNode | null;
+  onDockSimulator: () => void;
+  onCloseSimulator: () => void;
+}
+
+export function EditorWindows(props: EditorWindowsProps) {
+  const popped = props.routines.filter((routine) => props.poppedOut.includes(routine.id));
+  return (
+    <>
+      {popped.map((routine) => (
+        <FloatingWindow
+          key={routine.id}
+          storageKey={`kirv-routine-${routine.id}`}
+          title={`KIRV Mini, ${routine.name}`}
+          defaultWidth={640}
+          defaultHeight={460}
+          onClose={() => props.onDockRoutine(routine.id)}
+          onDock={() => props.onDockRoutine(routine.id)}
+        >
+          {props.routineCanvas(routine)}
+        </FloatingWindow>
+      ))}
+      {props.tags && (
+        <FloatingWindow
+          storageKey="kirv-tags"
+          title="KIRV Mini, Tag table"
+          defaultWidth={620}
+          defaultHeight={460}
+          onClose={props.onDockTags}
+          onDock={props.onDockTags}
+        >
+          {props.tags}
+        </FloatingWindow>
+      )}
+      {props.simulator && (
+        <FloatingWindow
+          storageKey="kirv-sim"
+          title="KIRV Mini, Simulator"
+          defaultWidth={360}
+          defaultHeight={560}
+          onClose={props.onCloseSimulator}
+          onDock={props.onDockSimulator}
+        >
+          {props.simulator}
+        </FloatingWindow>
+      )}
+    </>
+  );
+}
