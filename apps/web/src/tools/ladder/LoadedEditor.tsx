@@ -27,6 +27,8 @@ import { ConfirmDialog, type ConfirmRequest } from "./ConfirmDialog";
 import { InstructionEditor } from "./InstructionEditor";
 import type { LadderEditorProps } from "./LadderEditor";
 import { EditorWindows } from "./layout/EditorWindows";
+import { EditorTour } from "./tour/EditorTour";
+import { tourUnseen } from "./tour/tourSteps";
 import { EditorWorkArea } from "./layout/EditorWorkArea";
 import { PopOutButton } from "./layout/PopOutButton";
 import { useEditorLayout } from "./layout/useEditorLayout";
@@ -75,6 +77,25 @@ export function LoadedEditor(props: LoadedProps) {
   const [confirm, setConfirm] = useState<ConfirmRequest | null>(null);
   const layout = useEditorLayout();
   const [floating, setFloating] = useState({ sim: false, tags: false });
+  const [tourOpen, setTourOpen] = useState(false);
+  const [tourFlagged, setTourFlagged] = useState(tourUnseen);
+  const startTour = () => {
+    layout.remember();
+    setTourFlagged(false);
+    setTourOpen(true);
+  };
+  const { restore: restoreLayout, setOpen: setPanelOpen } = layout;
+  const endTour = useCallback(() => {
+    setTourOpen(false);
+    restoreLayout();
+  }, [restoreLayout]);
+  const ensureVisible = useCallback(
+    (anchor: string) => {
+      const panel = anchor.startsWith("panel-") ? anchor.slice("panel-".length) : null;
+      if (panel) setPanelOpen(panel, true);
+    },
+    [setPanelOpen],
+  );
   const view = useViewMode();
   const [fileInput, setFileInput] = useState<HTMLInputElement | null>(null);
 
@@ -195,6 +216,7 @@ export function LoadedEditor(props: LoadedProps) {
       showEveryPanel: layout.showAll,
       resetLayout: layout.reset,
       simulatorWindow: () => (floating.sim ? dockSimulator() : floatSimulator()),
+      tour: startTour,
       clearHistory:
         doc.history.undo.length + doc.history.redo.length > 0
           ? () => store.dispatch({ type: "clearHistory" })
@@ -317,6 +339,8 @@ export function LoadedEditor(props: LoadedProps) {
           onReset={ops.transfer.reset}
           scanMs={program.scanMs ?? defaultScanMs}
           onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
+          onTour={startTour}
+          tourFlagged={tourFlagged}
         />
         {errorLine && (
           <p role="alert" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B3382C]">
@@ -393,6 +417,7 @@ export function LoadedEditor(props: LoadedProps) {
           </div>
         }
       />
+      <EditorTour open={tourOpen} onClose={endTour} onEnsureVisible={ensureVisible} />
       <EditorWindows
         routines={routines}
         poppedOut={editing.poppedOut}

@@ -1,4 +1,4 @@
-// The editor's menu bar: File, Edit, View, History and Tools.
+// The editor's menu bar: File, Edit, View, History, Tools and Help.
 import type { Menu } from "../../workbench";
 import { isClosed, type DockLayout } from "../../workbench";
 import { ladderPanels } from "./ladderPanels";
@@ -22,6 +22,7 @@ export interface MenuActions {
   showEveryPanel: () => void;
   resetLayout: () => void;
   simulatorWindow: () => void;
+  tour: () => void;
   clearHistory?: () => void;
   crossLink: (link: CrossLink) => void;
 }
@@ -90,5 +91,6 @@ export function ladderMenus(
       items: crossLinks.map((link) => ({ label: link.label, onSelect: () => actions.crossLink(link) })),
     });
   }
+  menus.push({ label: "Help", items: [{ label: "Take the guided tour", onSelect: actions.tour }] });
   return menus;
 }
