@@ -92,11 +92,7 @@ function drawRung(pdf: PdfWriter, rung: Parameters<typeof rungDrawing>[0], top: 
   pdf.line(left, top, left, top + height);
   pdf.line(right, top, right, top + height);
   for (const el of drawing.elements) drawSymbol(pdf, el, colX(el.col), top + el.row * CELL_H, cellW);
-  for (const wire of drawing.wires) {
-    const x1 = wire.col === drawing.cols ? outX : colX(wire.col);
-    const x2 = wire.col2 === drawing.cols ? outX : colX(wire.col2);
-    pdf.line(x1, mid(wire.row), x2, mid(wire.row2));
-  }
+  for (const wire of drawing.wires) pdf.line(colX(wire.col), mid(wire.row), colX(wire.col2), mid(wire.row2));
   // From the end of the conditions to the output column.
   pdf.line(colX(drawing.cols), mid(0), outX, mid(0));
   if (drawing.outputs.length === 0) pdf.line(outX, mid(0), right, mid(0));

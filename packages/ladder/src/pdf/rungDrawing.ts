@@ -13,7 +13,7 @@ export interface PlacedElement {
   readonly row: number;
 }
 
-/** A wire from (col, row) to (col2, row2); cell edges are whole columns, rows are centre lines. */
+/** A wire of the conditions from (col, row) to (col2, row2); cell edges are whole columns, rows are centre lines. */
 export interface Wire {
   readonly col: number;
   readonly row: number;
@@ -96,6 +96,5 @@ export function rungDrawing(rung: Rung): RungDrawing {
     col: cols,
     row: i,
   }));
-  for (let i = 1; i < outputs.length; i++) wires.push({ col: cols, row: 0, col2: cols, row2: i });
   return { cols, rows: Math.max(size.rows, outputs.length, 1), elements, outputs, wires };
 }

@@ -1,18 +1,15 @@
 import { describe, expect, it } from "vitest";
 import {
   elementNode,
-  ioSchedule,
   neutralRung,
   openExample,
   parallelNode,
-  programPdf,
-  programPdfFileName,
-  rungDrawing,
   seriesNode,
   workedExamples,
   type LogicNode,
   type Rung,
 } from "../../src/index";
+import { ioSchedule, programPdf, programPdfFileName, rungDrawing } from "../../src/pdf/index";
 import { el, program, rung, tag } from "../support/build";
 
 const withLogic = (logic: LogicNode, outputs = [el("o", "OTE", "Motor")]): Rung => ({
@@ -62,11 +59,11 @@ describe("rung drawing", () => {
     expect(wires(drawing)).toEqual(expectedWires);
   });
 
-  it("stacks several outputs in the column after the conditions, joined at the top", () => {
+  it("stacks several outputs in the column after the conditions", () => {
     const drawing = rungDrawing(withLogic(seriesNode([x("A")]), [el("o1", "OTE", "Q1"), el("o2", "OTL", "Q2")]));
     expect(drawing.outputs.map((o) => `${o.type} ${o.tag}@${o.col},${o.row}`)).toEqual(["OTE Q1@1,0", "OTL Q2@1,1"]);
     expect(drawing.rows).toBe(2);
-    expect(wires(drawing)).toContain("1,0-1,1");
+    expect(wires(drawing)).toEqual([]);
   });
 
   it("draws a rung stored as plain legs", () => {

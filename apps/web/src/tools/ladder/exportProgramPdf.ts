@@ -1,5 +1,6 @@
 // "Export as PDF": the program printed on this machine and handed over as a download.
-import { type LadderProgram, programPdf, programPdfFileName } from "@kirv/ladder";
+import type { LadderProgram } from "@kirv/ladder";
+import { programPdf, programPdfFileName } from "@kirv/ladder/pdf";
 import { downloadFile } from "./downloadFile";
 
 /** Writes the printout and answers its file name. */
