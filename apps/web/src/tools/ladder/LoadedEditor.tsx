@@ -30,6 +30,7 @@ import { EditorWindows } from "./layout/EditorWindows";
 import { EditorTour } from "./tour/EditorTour";
 import { tourUnseen } from "./tour/tourSteps";
 import { EditorWorkArea } from "./layout/EditorWorkArea";
+import { RoutineWindowCanvas } from "./layout/RoutineWindowCanvas";
 import { PopOutButton } from "./layout/PopOutButton";
 import { useEditorLayout } from "./layout/useEditorLayout";
 import { ladderMenus } from "./ladderMenus";
@@ -295,6 +296,11 @@ export function LoadedEditor(props: LoadedProps) {
     }
   };
 
+  const addNetworkTo = useCallback(
+    (routineId: string) => ops.apply(addNetwork(store.latest(), store.getSnapshot().editing, routineId)),
+    [ops, store],
+  );
+
   const canvasView = {
     editing,
     running: sim.state.running,
@@ -422,14 +428,7 @@ export function LoadedEditor(props: LoadedProps) {
         routines={routines}
         poppedOut={editing.poppedOut}
         routineCanvas={(routine) => (
-          <RungCanvas
-            routine={routine}
-            view={canvasView}
-            actions={{
-              ...ops.canvas,
-              addNetwork: () => ops.apply(addNetwork(store.latest(), store.getSnapshot().editing, routine.id)),
-            }}
-          />
+          <RoutineWindowCanvas routine={routine} view={canvasView} actions={ops.canvas} addNetwork={addNetworkTo} />
         )}
         onDockRoutine={(id) =>
           store.dispatch({ type: "editing", editing: dockRoutine(store.getSnapshot().editing, id) })

@@ -18,6 +18,7 @@ import { InstructionCell } from "./InstructionCell";
 import { NodeView } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
 import { NetworkTitle } from "./NetworkTitle";
+import { sameNetworkView } from "./core/networkPower";
 import { useNearViewport } from "./useNearViewport";
 
 function useIdleView(view: CanvasView): CanvasView {
@@ -53,90 +54,97 @@ const measuredHeights = new Map<string, number>();
 
 // Networks far from the screen are drawn as empty frames of their height, so the
 // number of elements on the page follows what is on screen, not the program's size.
-const Network = memo(function Network({ rung, index, view, actions }: NetworkProps) {
-  const number = index + 1;
-  const selected = view.editing.selectedRung === rung.id;
-  const collapsed = view.editing.collapsed.includes(rung.id);
-  const powered = view.running && view.rungPower.get(rung.id) === true;
-  const frame = useRef<HTMLElement>(null);
-  const near = useNearViewport(frame, index < 12, (height) => measuredHeights.set(rung.id, height));
-  const className = joinClasses(
-    "rounded-md border bg-white [contain:content]",
-    selected ? "border-[#2891FF] ring-1 ring-[#2891FF]" : "border-ink-200",
-  );
-  if (!near) {
+const Network = memo(
+  function Network({ rung, index, view, actions }: NetworkProps) {
+    const number = index + 1;
+    const selected = view.editing.selectedRung === rung.id;
+    const collapsed = view.editing.collapsed.includes(rung.id);
+    const powered = view.running && view.rungPower.get(rung.id) === true;
+    const frame = useRef<HTMLElement>(null);
+    const near = useNearViewport(frame, index < 12, (height) => measuredHeights.set(rung.id, height));
+    const className = joinClasses(
+      "rounded-md border bg-white [contain:content]",
+      selected ? "border-[#2891FF] ring-1 ring-[#2891FF]" : "border-ink-200",
+    );
+    if (!near) {
+      return (
+        <section
+          ref={frame}
+          aria-label={`Network ${number}`}
+          data-rung={rung.id}
+          className={className}
+          style={{ height: measuredHeights.get(rung.id) ?? estimatedHeight(rung) }}
+        />
+      );
+    }
     return (
       <section
         ref={frame}
         aria-label={`Network ${number}`}
         data-rung={rung.id}
+        onClick={actions.clearSelection}
+        {...networkDropHandlers(rung.id, actions)}
         className={className}
-        style={{ height: measuredHeights.get(rung.id) ?? estimatedHeight(rung) }}
-      />
-    );
-  }
-  return (
-    <section
-      ref={frame}
-      aria-label={`Network ${number}`}
-      data-rung={rung.id}
-      onClick={actions.clearSelection}
-      {...networkDropHandlers(rung.id, actions)}
-      className={className}
-    >
-      <header
-        onClick={(event) => {
-          event.stopPropagation();
-          actions.selectRung(rung.id);
-        }}
-        className="flex h-7 cursor-default items-center gap-2 border-b border-ink-100 bg-ink-50/60 px-2 text-[11.5px]"
       >
-        <NetworkTitle
-          number={number}
-          comment={rung.comment}
-          collapsed={collapsed}
-          onToggle={() => actions.toggleCollapsed(rung.id)}
-          onRename={(text) => actions.renameNetwork(rung.id, text)}
-        />
-        {view.running && (
-          <span className={joinClasses("font-mono text-[10px]", powered ? "text-success" : "text-ink-400")}>
-            {powered ? "TRUE" : "FALSE"}
-          </span>
-        )}
-        <button
-          type="button"
-          aria-label={`Delete network ${number}`}
+        <header
           onClick={(event) => {
             event.stopPropagation();
-            actions.deleteRung(rung.id);
+            actions.selectRung(rung.id);
           }}
-          className="ml-auto rounded p-1 text-ink-400 hover:bg-ink-100 hover:text-ink-900"
+          className="flex h-7 cursor-default items-center gap-2 border-b border-ink-100 bg-ink-50/60 px-2 text-[11.5px]"
         >
-          <Trash2 size={12} />
-        </button>
-      </header>
-      {!collapsed && (
-        <div className="flex items-center overflow-x-auto px-2 py-3">
-          <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")} />
-          <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
-          <span className="h-px min-w-6 flex-1 bg-ink-400" />
-          <div
-            className="flex flex-col gap-1 rounded data-[drop-hint=true]:bg-[#2891FF]/10"
-            aria-label="Outputs"
-            role="group"
-            data-output-column
+          <NetworkTitle
+            number={number}
+            comment={rung.comment}
+            collapsed={collapsed}
+            onToggle={() => actions.toggleCollapsed(rung.id)}
+            onRename={(text) => actions.renameNetwork(rung.id, text)}
+          />
+          {view.running && (
+            <span className={joinClasses("font-mono text-[10px]", powered ? "text-success" : "text-ink-400")}>
+              {powered ? "TRUE" : "FALSE"}
+            </span>
+          )}
+          <button
+            type="button"
+            aria-label={`Delete network ${number}`}
+            onClick={(event) => {
+              event.stopPropagation();
+              actions.deleteRung(rung.id);
+            }}
+            className="ml-auto rounded p-1 text-ink-400 hover:bg-ink-100 hover:text-ink-900"
           >
-            {rung.outputs.map((coil) => (
-              <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} isOutput />
-            ))}
+            <Trash2 size={12} />
+          </button>
+        </header>
+        {!collapsed && (
+          <div className="flex items-center overflow-x-auto px-2 py-3">
+            <span className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")} />
+            <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
+            <span className="h-px min-w-6 flex-1 bg-ink-400" />
+            <div
+              className="flex flex-col gap-1 rounded data-[drop-hint=true]:bg-[#2891FF]/10"
+              aria-label="Outputs"
+              role="group"
+              data-output-column
+            >
+              {rung.outputs.map((coil) => (
+                <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} isOutput />
+              ))}
+            </div>
+            <span className="h-px w-3 bg-ink-400" />
+            <span className="h-14 w-1 shrink-0 bg-ink-700" />
           </div>
-          <span className="h-px w-3 bg-ink-400" />
-          <span className="h-14 w-1 shrink-0 bg-ink-700" />
-        </div>
-      )}
-    </section>
-  );
-});
+        )}
+      </section>
+    );
+  },
+  (before, after) =>
+    before.rung === after.rung &&
+    before.index === after.index &&
+    before.actions === after.actions &&
+    sameNetworkView(after.rung, before.view, after.view),
+);
 
 /** Networks the editing state does not touch get one shared idle view, so they skip redrawing. */
 function touchedRungs(routine: LadderRoutine, editing: EditingState): Set<string> {
