@@ -33,6 +33,11 @@ async function openSeeded(page: Page, url: string) {
   );
   await page.reload();
   await expect(page.getByRole("region", { name: "Network 2" })).toBeVisible();
+  // The floating assistant stands over the output column's right end; it is put away first.
+  await page
+    .getByRole("region", { name: "KIRV AI, write logic" })
+    .getByTitle("Put it away. It comes back from the bar.")
+    .click();
 }
 
 /** Zoom in by the buttons: three steps from 100 % reach 160 %. */
@@ -75,6 +80,9 @@ for (const { label, steps } of zooms) {
       .poll(() => cells(page, "Network 1"))
       .toEqual(["XIC A", "XIO no tag", "XIC B", "XIC no tag", "OTE Motor"]);
 
+    // The canvas sits between the instruction bar and Messages: scrolled so the coil and the middle of Network 2 both show.
+    await network1.hover();
+    await page.mouse.wheel(0, 80);
     await network1.getByRole("button", { name: "OTE Motor" }).dragTo(page.getByRole("region", { name: "Network 2" }));
     await expect.poll(() => cells(page, "Network 2")).toEqual(["XIC C", "OTE Motor"]);
     await expect.poll(() => cells(page, "Network 1")).toEqual(["XIC A", "XIO no tag", "XIC B", "XIC no tag"]);

@@ -18,6 +18,26 @@ export interface EditorWindowsProps {
 
 export function EditorWindows(props: EditorWindowsProps) {
   const popped = props.routines.filter((routine) => props.poppedOut.includes(routine.id));
+  const fixed = [
+    {
+      storageKey: "kirv-tags",
+      title: "KIRV Mini, Tag table",
+      width: 620,
+      height: 460,
+      content: props.tags,
+      onClose: props.onDockTags,
+      onDock: props.onDockTags,
+    },
+    {
+      storageKey: "kirv-sim",
+      title: "KIRV Mini, Simulator",
+      width: 360,
+      height: 560,
+      content: props.simulator,
+      onClose: props.onCloseSimulator,
+      onDock: props.onDockSimulator,
+    },
+  ];
   return (
     <>
       {popped.map((routine) => (
@@ -33,30 +53,21 @@ export function EditorWindows(props: EditorWindowsProps) {
           {props.routineCanvas(routine)}
         </FloatingWindow>
       ))}
-      {props.tags && (
-        <FloatingWindow
-          storageKey="kirv-tags"
-          title="KIRV Mini, Tag table"
-          defaultWidth={620}
-          defaultHeight={460}
-          onClose={props.onDockTags}
-          onDock={props.onDockTags}
-        >
-          {props.tags}
-        </FloatingWindow>
-      )}
-      {props.simulator && (
-        <FloatingWindow
-          storageKey="kirv-sim"
-          title="KIRV Mini, Simulator"
-          defaultWidth={360}
-          defaultHeight={560}
-          onClose={props.onCloseSimulator}
-          onDock={props.onDockSimulator}
-        >
-          {props.simulator}
-        </FloatingWindow>
-      )}
+      {fixed
+        .filter((win) => win.content !== null)
+        .map((win) => (
+          <FloatingWindow
+            key={win.storageKey}
+            storageKey={win.storageKey}
+            title={win.title}
+            defaultWidth={win.width}
+            defaultHeight={win.height}
+            onClose={win.onClose}
+            onDock={win.onDock}
+          >
+            {win.content}
+          </FloatingWindow>
+        ))}
     </>
   );
 }
