@@ -9,4 +9,5 @@ export * from "./files/index";
 export * from "./edit/index";
 export * from "./sources/index";
 export * from "./generate/index";
+export * from "./pdf/index";
 export * from "./monitor/index";

@@ -5,7 +5,7 @@ import { neutralRung } from "../convert/neutralText";
 import { deviceLabels } from "../model/devices";
 import type { LadderProgram, LadderTag } from "../model/program";
 import { routinesOf } from "../model/routines";
-import { createPdfWriter, type PdfWriter } from "./pdfWriter";
+import type { PdfWriter } from "./pdfWriter";
 import { rungDrawing, type PlacedElement } from "./rungDrawing";
 
 const MARGIN = 14;
@@ -103,9 +103,8 @@ function drawRung(pdf: PdfWriter, rung: Parameters<typeof rungDrawing>[0], top: 
   return height;
 }
 
-/** The program as PDF bytes. `printed` is the date shown on the cover. */
-export function programPdf(program: LadderProgram, printed: string): Uint8Array {
-  const pdf = createPdfWriter();
+/** Draws the program's printout with `pdf`, which holds its first, empty page. `printed` is the date on the cover. */
+export function programPdf(program: LadderProgram, printed: string, pdf: PdfWriter): void {
   const routines = routinesOf(program);
   const rungCount = routines.reduce((sum, r) => sum + r.rungs.length, 0);
 
@@ -167,7 +166,6 @@ export function programPdf(program: LadderProgram, printed: string): Uint8Array 
       pdf.text("No rungs.", MARGIN, page.y);
     }
   }
-  return pdf.bytes();
 }
 
 /** The printout's file name: the program's name made safe, ".pdf". */

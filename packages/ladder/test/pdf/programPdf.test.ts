@@ -1,15 +1,19 @@
 import { describe, expect, it } from "vitest";
 import {
   elementNode,
+  ioSchedule,
   neutralRung,
   openExample,
   parallelNode,
+  programPdf,
+  programPdfFileName,
+  rungDrawing,
   seriesNode,
   workedExamples,
   type LogicNode,
+  type PdfWriter,
   type Rung,
 } from "../../src/index";
-import { ioSchedule, programPdf, programPdfFileName, rungDrawing } from "../../src/pdf/index";
 import { el, program, rung, tag } from "../support/build";
 
 const withLogic = (logic: LogicNode, outputs = [el("o", "OTE", "Motor")]): Rung => ({
@@ -74,35 +78,73 @@ describe("rung drawing", () => {
   });
 });
 
-/** The PDF's text as the library wrote it: strings in (…) with ( and ) escaped. */
-const pdfText = (bytes: Uint8Array) => new TextDecoder("latin1").decode(bytes);
-const shown = (text: string) => `(${text.replace(/([()\\])/g, "\\$1")})`;
-const pageCount = (source: string) => source.match(/\/Type \/Page\b(?!s)/g)?.length ?? 0;
+/** A writer that keeps each page's texts and counts what else was drawn, all inside the page. */
+function recordingWriter() {
+  const pages: string[][] = [[]];
+  const outside: string[] = [];
+  let shapes = 0;
+  const width = 297;
+  const height = 210;
+  const inside = (what: string, ...xy: number[]) => {
+    for (let i = 0; i < xy.length; i += 2) {
+      if (xy[i]! < 0 || xy[i]! > width || xy[i + 1]! < 0 || xy[i + 1]! > height) outside.push(what);
+    }
+  };
+  const writer: PdfWriter = {
+    width,
+    height,
+    font: () => undefined,
+    text: (text, x, y) => {
+      inside(text, x, y);
+      pages.at(-1)!.push(text);
+    },
+    line: (x1, y1, x2, y2) => {
+      inside("line", x1, y1, x2, y2);
+      shapes += 1;
+    },
+    rect: (x, y, w, h) => {
+      inside("rect", x, y, x + w, y + h);
+      shapes += 1;
+    },
+    circle: (x, y, r) => {
+      inside("circle", x - r, y - r, x + r, y + r);
+      shapes += 1;
+    },
+    wrap: (text, w) => text.match(new RegExp(`.{1,${Math.floor(w / 1.7)}}`, "g")) ?? [""],
+    addPage: () => void pages.push([]),
+  };
+  return { writer, pages, outside, shapes: () => shapes };
+}
 
 describe("program printout", () => {
   const example = openExample(workedExamples[0]!);
 
-  it("holds a cover, the I/O schedule and every rung as neutral text", () => {
-    const source = pdfText(programPdf(example, "2026-12-17"));
-    expect(source.startsWith("%PDF-")).toBe(true);
-    expect(source).toContain(shown(example.name));
-    expect(source).toContain(shown("Printed 2026-12-17"));
-    expect(source).toContain(shown("I/O schedule"));
-    for (const t of example.tags) expect(source).toContain(shown(t.name));
-    for (const r of example.rungs) expect(source).toContain(shown(neutralRung(r)));
-    // Cover, schedule, one routine.
-    expect(pageCount(source)).toBe(3);
+  it("holds a cover, the I/O schedule and every rung as neutral text and a drawing", () => {
+    const out = recordingWriter();
+    programPdf(example, "2026-12-17", out.writer);
+    const [cover, schedule, ...routines] = out.pages;
+    expect(cover).toEqual(expect.arrayContaining([example.name, "Printed 2026-12-17"]));
+    expect(schedule![0]).toBe("I/O schedule");
+    for (const t of example.tags) expect(schedule).toContain(t.name);
+    expect(routines).toHaveLength(1);
+    for (const r of example.rungs) expect(routines[0]!.join("")).toContain(neutralRung(r));
+    expect(out.shapes()).toBeGreaterThan(example.rungs.length * 4);
+    expect(out.outside).toEqual([]);
   });
 
-  it("breaks a long routine over pages and says so when there is nothing to list", () => {
+  it("breaks a long routine over pages, shrinks a wide rung to fit, and says when there is nothing to list", () => {
     const rungs = Array.from({ length: 40 }, (_, i) =>
       rung(`r${i}`, [[el(`a${i}`, "XIC", `In${i}`)]], [el(`o${i}`, "OTE", `Out${i}`)]),
     );
-    const source = pdfText(programPdf(program([], rungs), "today"));
-    expect(pageCount(source)).toBeGreaterThan(4);
-    expect(source).toContain(shown("Network 40"));
-    expect(source).toContain(shown("XIC(In39)OTE(Out39);"));
-    expect(source).toContain(shown("No tags."));
+    const wide = rung("wide", [Array.from({ length: 14 }, (_, i) => el(`w${i}`, "XIC", `W${i}`))], []);
+    const out = recordingWriter();
+    programPdf(program([], [...rungs, wide]), "today", out.writer);
+    expect(out.pages.length).toBeGreaterThan(4);
+    const texts = out.pages.flat();
+    expect(texts).toContain("Network 41");
+    expect(texts).toContain("XIC(In39)OTE(Out39);");
+    expect(texts).toContain("No tags.");
+    expect(out.outside).toEqual([]);
   });
 
   it("lists each tag's address, use and device in the schedule", () => {
