@@ -28,7 +28,7 @@ import { InstructionEditor } from "./InstructionEditor";
 import type { LadderEditorProps } from "./LadderEditor";
 import { EditorWindows } from "./layout/EditorWindows";
 import { EditorTour } from "./tour/EditorTour";
-import { tourUnseen } from "./tour/tourSteps";
+import { useEditorTour } from "./tour/useEditorTour";
 import { EditorWorkArea } from "./layout/EditorWorkArea";
 import { RoutineWindowCanvas } from "./layout/RoutineWindowCanvas";
 import { PopOutButton } from "./layout/PopOutButton";
@@ -78,25 +78,7 @@ export function LoadedEditor(props: LoadedProps) {
   const [confirm, setConfirm] = useState<ConfirmRequest | null>(null);
   const layout = useEditorLayout();
   const [floating, setFloating] = useState({ sim: false, tags: false });
-  const [tourOpen, setTourOpen] = useState(false);
-  const [tourFlagged, setTourFlagged] = useState(tourUnseen);
-  const startTour = () => {
-    layout.remember();
-    setTourFlagged(false);
-    setTourOpen(true);
-  };
-  const { restore: restoreLayout, setOpen: setPanelOpen } = layout;
-  const endTour = useCallback(() => {
-    setTourOpen(false);
-    restoreLayout();
-  }, [restoreLayout]);
-  const ensureVisible = useCallback(
-    (anchor: string) => {
-      const panel = anchor.startsWith("panel-") ? anchor.slice("panel-".length) : null;
-      if (panel) setPanelOpen(panel, true);
-    },
-    [setPanelOpen],
-  );
+  const tour = useEditorTour(layout);
   const view = useViewMode();
   const [fileInput, setFileInput] = useState<HTMLInputElement | null>(null);
 
@@ -217,7 +199,7 @@ export function LoadedEditor(props: LoadedProps) {
       showEveryPanel: layout.showAll,
       resetLayout: layout.reset,
       simulatorWindow: () => (floating.sim ? dockSimulator() : floatSimulator()),
-      tour: startTour,
+      tour: tour.start,
       clearHistory:
         doc.history.undo.length + doc.history.redo.length > 0
           ? () => store.dispatch({ type: "clearHistory" })
@@ -345,8 +327,8 @@ export function LoadedEditor(props: LoadedProps) {
           onReset={ops.transfer.reset}
           scanMs={program.scanMs ?? defaultScanMs}
           onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
-          onTour={startTour}
-          tourFlagged={tourFlagged}
+          onTour={tour.start}
+          tourFlagged={tour.flagged}
         />
         {errorLine && (
           <p role="alert" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B3382C]">
@@ -423,7 +405,7 @@ export function LoadedEditor(props: LoadedProps) {
           </div>
         }
       />
-      <EditorTour open={tourOpen} onClose={endTour} onEnsureVisible={ensureVisible} />
+      <EditorTour open={tour.open} onClose={tour.end} onEnsureVisible={tour.ensureVisible} />
       <EditorWindows
         routines={routines}
         poppedOut={editing.poppedOut}

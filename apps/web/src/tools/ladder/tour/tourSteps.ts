@@ -96,10 +96,12 @@ export const tourSteps: readonly TourStep[] = [
   },
 ];
 
-/** The panel a step's anchor names ("panel-" + id), if any. */
-export function stepPanel(step: TourStep): string | null {
-  return step.anchor?.startsWith("panel-") ? step.anchor.slice("panel-".length) : null;
+/** The panel an anchor names ("panel-" + id), if any. */
+export function panelOfAnchor(anchor: string | undefined): string | null {
+  return anchor?.startsWith("panel-") ? anchor.slice("panel-".length) : null;
 }
+
+export const stepPanel = (step: TourStep): string | null => panelOfAnchor(step.anchor);
 
 /** Whether the toolbar's tour button is flagged: the tour was never ended here. Unreadable storage counts as seen. */
 export function tourUnseen(): boolean {
