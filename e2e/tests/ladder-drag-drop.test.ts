@@ -4,6 +4,7 @@
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot } from "../support/screens";
+import { putAssistantAway } from "../support/ladderPage";
 
 test.use({ viewport: WINDOW });
 test.slow();
@@ -33,11 +34,7 @@ async function openSeeded(page: Page, url: string) {
   );
   await page.reload();
   await expect(page.getByRole("region", { name: "Network 2" })).toBeVisible();
-  // The floating assistant stands over the output column's right end; it is put away first.
-  await page
-    .getByRole("region", { name: "KIRV AI, write logic" })
-    .getByTitle("Put it away. It comes back from the bar.")
-    .click();
+  await putAssistantAway(page);
 }
 
 /** Zoom in by the buttons: three steps from 100 % reach 160 %. */

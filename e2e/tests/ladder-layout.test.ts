@@ -6,6 +6,7 @@ import { execFileSync } from "node:child_process";
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot } from "../support/screens";
+import { putAssistantAway } from "../support/ladderPage";
 
 test.use({ viewport: WINDOW });
 test.slow();
@@ -39,11 +40,7 @@ async function openSeeded(page: Page, url: string) {
   );
   await page.reload();
   await expect(page.getByRole("region", { name: "Network 2" })).toBeVisible();
-  // The floating assistant stands over the panels' corner; it is put away first.
-  await page
-    .getByRole("region", { name: "KIRV AI, write logic" })
-    .getByTitle("Put it away. It comes back from the bar.")
-    .click();
+  await putAssistantAway(page);
 }
 
 const seam = (page: Page, title: string) => page.getByRole("separator", { name: `Resize ${title}` });
