@@ -4,6 +4,7 @@
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot } from "../support/screens";
+import { putAssistantAway } from "../support/ladderPage";
 
 test.use({ viewport: WINDOW });
 test.slow();
@@ -33,6 +34,7 @@ async function openSeeded(page: Page, url: string) {
   );
   await page.reload();
   await expect(page.getByRole("region", { name: "Network 2" })).toBeVisible();
+  await putAssistantAway(page);
 }
 
 /** Zoom in by the buttons: three steps from 100 % reach 160 %. */
@@ -75,7 +77,10 @@ for (const { label, steps } of zooms) {
       .poll(() => cells(page, "Network 1"))
       .toEqual(["XIC A", "XIO no tag", "XIC B", "XIC no tag", "OTE Motor"]);
 
-    // Dropped on the other network's title bar, which stays on screen with the coil at every zoom.
+    // The canvas sits between the instruction bar and Messages: scrolled so the coil and Network 2's
+    // title bar both show, then dropped on that title bar, which stays put at every zoom.
+    await network1.hover();
+    await page.mouse.wheel(0, 80);
     await network1
       .getByRole("button", { name: "OTE Motor" })
       .dragTo(page.getByRole("region", { name: "Network 2" }).locator("header"));

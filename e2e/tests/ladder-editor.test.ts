@@ -198,7 +198,7 @@ test("the frame's view modes and dock on the ladder page: F and Escape, the top 
     .getByRole("region", { name: "KIRV AI, write logic" })
     .getByTitle("Put it away. It comes back from the bar.")
     .click();
-  await page.getByRole("button", { name: "Close Messages. It goes to the strip along the bottom." }).click();
+  await page.getByRole("button", { name: "Close Messages", exact: true }).click();
   await expect(page.getByRole("region", { name: "Messages" })).toHaveCount(0);
   await page.reload();
   await expect(pill(page)).toHaveText("Saved");

@@ -9,6 +9,7 @@ export * from "./files/index";
 export * from "./edit/index";
 export * from "./sources/index";
 export * from "./generate/index";
+export * from "./pdf/index";
 export * from "./monitor/index";
 export * from "./simulator/index";
 export * from "./help/index";

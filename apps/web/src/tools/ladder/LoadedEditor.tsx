@@ -7,39 +7,39 @@ import {
   type LadderProgram,
   type Notice,
   addCoil,
+  addNetwork,
   addRoutine,
   closeTab,
   declareTag,
   defaultScanMs,
+  dockRoutine,
+  popOutRoutine,
   openRoutine,
   routineTabs,
   routinesOf,
   saveDigest,
   updateInstruction,
 } from "@kirv/ladder";
-import {
-  ClosedPanelsStrip,
-  DockPanel,
-  MenuBar,
-  ViewModeButton,
-  WorkbenchRoot,
-  isClosed,
-  useDockLayout,
-  useViewMode,
-  type DockSide,
-} from "../../workbench";
+import { MenuBar, ViewModeButton, WorkbenchRoot, isClosed, useViewMode } from "../../workbench";
 import { useKeyLayer } from "../../ui/useKeyLayer";
 import { isFormControl } from "../../ui/keyLayerStack";
 import { joinClasses } from "../../ui/joinClasses";
 import { createEditorStore } from "./core/editorStore";
 import { editorCommand } from "./core/keyMap";
+import { exportProgramPdf } from "./exportProgramPdf";
 import { ConfirmDialog, type ConfirmRequest } from "./ConfirmDialog";
 import { ContextMenu, openMenuFromKey } from "./ContextMenu";
 import { InstructionEditor } from "./InstructionEditor";
 import { OutputPicker } from "./OutputPicker";
 import { useEditorMenus } from "./useEditorMenus";
 import type { LadderEditorProps } from "./LadderEditor";
-import { ladderDock, ladderPanels } from "./ladderPanels";
+import { EditorWindows } from "./layout/EditorWindows";
+import { EditorTour } from "./tour/EditorTour";
+import { useEditorTour } from "./tour/useEditorTour";
+import { EditorWorkArea } from "./layout/EditorWorkArea";
+import { RoutineWindowCanvas } from "./layout/RoutineWindowCanvas";
+import { PopOutButton } from "./layout/PopOutButton";
+import { useEditorLayout } from "./layout/useEditorLayout";
 import { ladderMenus } from "./ladderMenus";
 import { MessageLog } from "./MessageLog";
 import { useMessageLog } from "./useMessageLog";
@@ -93,7 +93,9 @@ export function LoadedEditor(props: LoadedProps) {
   const [notice, setNotice] = useTimedText<Notice>(4000);
   const [status, setStatus] = useTimedText<string>(3200);
   const [confirm, setConfirm] = useState<ConfirmRequest | null>(null);
-  const layout = useDockLayout(ladderDock);
+  const layout = useEditorLayout();
+  const [floating, setFloating] = useState({ sim: false, tags: false });
+  const tour = useEditorTour(layout);
   const view = useViewMode();
   const [fileInput, setFileInput] = useState<HTMLInputElement | null>(null);
 
@@ -153,6 +155,12 @@ export function LoadedEditor(props: LoadedProps) {
     await save.saveNow();
     if (navigate) navigate(link.href);
     else window.location.assign(link.href);
+  };
+
+  const exportPdf = async () => {
+    await save.saveNow();
+    const filename = exportProgramPdf(store.latest(), store.getSnapshot().name);
+    ops.addLog({ level: "success", source: "export", text: `Exported ${filename}.` });
   };
 
   const [zoom, setZoom] = useState(1);
@@ -233,6 +241,7 @@ export function LoadedEditor(props: LoadedProps) {
       download: ops.transfer.download,
       upload: sim.state.controllerProgram ? ops.transfer.upload : undefined,
       addRoutine: () => ops.apply(addRoutine(store.latest(), store.getSnapshot().editing)),
+      exportPdf: () => void exportPdf(),
       exportProject: ops.files.exportProject,
       importProject: () => fileInput?.click(),
       close: onBack,
@@ -242,8 +251,10 @@ export function LoadedEditor(props: LoadedProps) {
       addNetwork: () => ops.place({ kind: "rung" }),
       branch: () => ops.place({ kind: "branch" }),
       togglePanel: layout.setOpen,
-      showEveryPanel: () => ladderPanels.forEach((def) => layout.setOpen(def.id, true)),
+      showEveryPanel: layout.showAll,
       resetLayout: layout.reset,
+      simulatorWindow: () => (floating.sim ? dockSimulator() : floatSimulator()),
+      tour: tour.start,
       clearHistory:
         doc.history.undo.length + doc.history.redo.length > 0
           ? () => store.dispatch({ type: "clearHistory" })
@@ -254,6 +265,7 @@ export function LoadedEditor(props: LoadedProps) {
     layout.layout,
     { undo: doc.history.undo.length, redo: doc.history.redo.length },
     crossLinks,
+    floating.sim,
   );
 
   const tagTable = (
@@ -269,6 +281,37 @@ export function LoadedEditor(props: LoadedProps) {
   const openRoutineTab = (id: string) =>
     store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) });
   const tabs = routineTabs(program, editing);
+  const simulatorBody = (
+    <SimulatorPanel
+      liveTags={sim.state.liveTags}
+      running={sim.state.running}
+      scanCount={sim.state.scanCount}
+      runtimeErrors={sim.state.runtimeErrors}
+      flags={{
+        powered: simPowered,
+        downloaded: sim.state.controllerProgram !== null,
+        running: sim.state.running,
+        faulted: controller.problems > 0 && !sim.state.running,
+      }}
+      inputs={inputs}
+      onStart={ops.transfer.simulate}
+      onStop={sim.stop}
+      onReset={ops.transfer.reset}
+    />
+  );
+  const floatSimulator = () => {
+    layout.setOpen("sim", true);
+    setFloating((f) => ({ ...f, sim: true }));
+  };
+  const dockSimulator = () => setFloating((f) => ({ ...f, sim: false }));
+  const panelActions = (id: string) =>
+    id === "sim" ? (
+      <PopOutButton
+        label="Pop the simulator out into its own window"
+        title="Move the simulator into its own window, drag it anywhere, or onto a second screen."
+        onClick={floatSimulator}
+      />
+    ) : null;
 
   const panelBody = (id: string) => {
     switch (id) {
@@ -290,8 +333,23 @@ export function LoadedEditor(props: LoadedProps) {
               openPanel("sim");
             }}
             onMenu={menus.open}
+            tagsFloating={floating.tags}
+            onPopOutTags={() => setFloating((f) => ({ ...f, tags: !f.tags }))}
+            onPopOutSimulator={floatSimulator}
           >
-            {editing.treeView === "tags" && <div className="min-h-64 border-t border-ink-100">{tagTable}</div>}
+            {editing.treeView === "tags" && !floating.tags && (
+              <div className="min-h-64 border-t border-ink-100">
+                <button
+                  type="button"
+                  title="Open the tag table in its own window, it is wider than this column"
+                  onClick={() => setFloating((f) => ({ ...f, tags: true }))}
+                  className="m-1 rounded px-1.5 py-0.5 text-[11px] text-ink-600 hover:bg-ink-100"
+                >
+                  {" Pop out"}
+                </button>
+                {tagTable}
+              </div>
+            )}
           </ProjectTree>
         );
       case "instructions":
@@ -310,44 +368,16 @@ export function LoadedEditor(props: LoadedProps) {
       case "messages":
         return <MessageLog entries={ops.log} onClear={messages.clearLog} />;
       case "sim":
-        return (
-          <SimulatorPanel
-            liveTags={sim.state.liveTags}
-            running={sim.state.running}
-            scanCount={sim.state.scanCount}
-            runtimeErrors={sim.state.runtimeErrors}
-            flags={{
-              powered: simPowered,
-              downloaded: sim.state.controllerProgram !== null,
-              running: sim.state.running,
-              faulted: controller.problems > 0 && !sim.state.running,
-            }}
-            inputs={inputs}
-            onStart={ops.transfer.simulate}
-            onStop={sim.stop}
-            onReset={ops.transfer.reset}
-          />
-        );
+        return simulatorBody;
       default:
         return null;
     }
   };
 
-  const panelsOn = (side: DockSide) =>
-    ladderPanels
-      .filter((def) => ladderDock.sideOf(layout.layout, def.id) === side && !isClosed(layout.layout, def.id))
-      .map((def) => (
-        <DockPanel
-          key={def.id}
-          dock={ladderDock}
-          id={def.id}
-          layout={layout.layout}
-          onResize={(size) => layout.setSize(def.id, size)}
-          onClose={() => layout.setOpen(def.id, false)}
-        >
-          {panelBody(def.id)}
-        </DockPanel>
-      ));
+  const addNetworkTo = useCallback(
+    (routineId: string) => ops.apply(addNetwork(store.latest(), store.getSnapshot().editing, routineId)),
+    [ops, store],
+  );
 
   const canvasView = {
     editing,
@@ -393,6 +423,8 @@ export function LoadedEditor(props: LoadedProps) {
           onReset={ops.transfer.reset}
           scanMs={program.scanMs ?? defaultScanMs}
           onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
+          onTour={tour.start}
+          tourFlagged={tour.flagged}
         />
         {errorLine && (
           <p role="alert" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B3382C]">
@@ -421,72 +453,107 @@ export function LoadedEditor(props: LoadedProps) {
           </button>
         </div>
       )}
-      <div className="mt-2 flex min-h-0 flex-1">
-        {panelsOn("left")}
-        <div className="flex min-w-0 flex-1 flex-col">
-          {routines.length > 1 && (
-            <RoutineTabs
-              tabs={tabs}
-              firstId={routines[0]!.id}
-              activeId={active.id}
-              onOpen={openRoutineTab}
-              onClose={(id) =>
-                store.dispatch({ type: "editing", editing: closeTab(program, store.getSnapshot().editing, id) })
-              }
-            />
-          )}
-          <div className="flex h-6 items-center justify-end px-2">
-            <ZoomControls zoom={zoom} onStep={stepZoom} min={zoomLevels[0]!} max={zoomLevels[zoomLevels.length - 1]!} />
-          </div>
-          <div ref={wheelZoom} className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
-            <div style={{ zoom }}>
-              <RungCanvas routine={active} view={canvasView} actions={canvasActions} />
+      <EditorWorkArea
+        layout={layout}
+        body={panelBody}
+        floating={floating.sim ? ["sim"] : []}
+        onClose={(id) => id === "sim" && sim.stop()}
+        actions={panelActions}
+        bottomDock={bottomDock?.({ program, load: (next) => ops.change(() => next) })}
+        canvas={
+          <div className="flex min-h-0 flex-1 flex-col overflow-hidden rounded-[5px] border border-[#C9D2DC] bg-white">
+            {routines.length > 1 && (
+              <RoutineTabs
+                tabs={tabs}
+                firstId={routines[0]!.id}
+                activeId={active.id}
+                onOpen={openRoutineTab}
+                onClose={(id) =>
+                  store.dispatch({ type: "editing", editing: closeTab(program, store.getSnapshot().editing, id) })
+                }
+                onPopOut={(id) =>
+                  store.dispatch({
+                    type: "editing",
+                    editing: popOutRoutine(store.latest(), store.getSnapshot().editing, id),
+                  })
+                }
+              />
+            )}
+            <div className="flex h-6 items-center justify-end px-2">
+              <ZoomControls
+                zoom={zoom}
+                onStep={stepZoom}
+                min={zoomLevels[0]!}
+                max={zoomLevels[zoomLevels.length - 1]!}
+              />
             </div>
-            {editing.editing && (
-              <InstructionEditor
-                edited={editing.editing}
-                tags={program.tags}
-                routineNames={routines.map((r) => r.name)}
-                onChange={(edited) => ops.apply(updateInstruction(store.latest(), store.getSnapshot().editing, edited))}
-                onDeclare={(text, tag) => ops.change((p) => declareTag(p, text, tag))}
-                onBranchAround={() => {
-                  setEditing({ selection: [editing.editing!.id], editing: null });
-                  ops.place({ kind: "branch" });
-                }}
-                onClose={() => setEditing({ editing: null })}
-              />
-            )}
-            {editing.picker && (
-              <OutputPicker
-                rungId={editing.picker}
-                onPick={(type) => {
-                  const rungId = editing.picker!;
-                  setEditing({ picker: null });
-                  ops.apply(addCoil(store.latest(), store.getSnapshot().editing, rungId, type));
-                }}
-                onClose={() => setEditing({ picker: null })}
-              />
+            <div ref={wheelZoom} className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
+              <div style={{ zoom }}>
+                <RungCanvas routine={active} view={canvasView} actions={canvasActions} />
+              </div>
+              {editing.editing && (
+                <InstructionEditor
+                  edited={editing.editing}
+                  tags={program.tags}
+                  routineNames={routines.map((r) => r.name)}
+                  onChange={(edited) =>
+                    ops.apply(updateInstruction(store.latest(), store.getSnapshot().editing, edited))
+                  }
+                  onDeclare={(text, tag) => ops.change((p) => declareTag(p, text, tag))}
+                  onBranchAround={() => {
+                    setEditing({ selection: [editing.editing!.id], editing: null });
+                    ops.place({ kind: "branch" });
+                  }}
+                  onClose={() => setEditing({ editing: null })}
+                />
+              )}
+              {editing.picker && (
+                <OutputPicker
+                  rungId={editing.picker}
+                  onPick={(type) => {
+                    const rungId = editing.picker!;
+                    setEditing({ picker: null });
+                    ops.apply(addCoil(store.latest(), store.getSnapshot().editing, rungId, type));
+                  }}
+                  onClose={() => setEditing({ picker: null })}
+                />
+              )}
+            </div>
+            {doc.hint && (
+              <p className="flex items-center gap-2 border-t border-[#2891FF55] bg-[#2891FF10] px-3 py-1 text-xs text-[#1d4ed8]">
+                <span className="flex-1">{doc.hint}</span>
+                <button
+                  type="button"
+                  aria-label="Close the hint"
+                  onClick={() => store.dispatch({ type: "hint", hint: null })}
+                >
+                  <X size={12} />
+                </button>
+              </p>
             )}
           </div>
-          {doc.hint && (
-            <p className="flex items-center gap-2 border-t border-[#2891FF55] bg-[#2891FF10] px-3 py-1 text-xs text-[#1d4ed8]">
-              <span className="flex-1">{doc.hint}</span>
-              <button
-                type="button"
-                aria-label="Close the hint"
-                onClick={() => store.dispatch({ type: "hint", hint: null })}
-              >
-                <X size={12} />
-              </button>
-            </p>
-          )}
-          {panelsOn("bottom")}
-          {/* The assistant docks here. */}
-          {bottomDock?.({ program, load: (next) => ops.change(() => next) })}
-        </div>
-        {panelsOn("right")}
-      </div>
-      <ClosedPanelsStrip dock={ladderDock} layout={layout.layout} onOpen={openPanel} onReset={layout.reset} />
+        }
+      />
+      <EditorTour open={tour.open} onClose={tour.end} onEnsureVisible={tour.ensureVisible} />
+      <EditorWindows
+        routines={routines}
+        poppedOut={editing.poppedOut}
+        routineCanvas={(routine) => (
+          <RoutineWindowCanvas routine={routine} view={canvasView} actions={canvasActions} addNetwork={addNetworkTo} />
+        )}
+        onDockRoutine={(id) =>
+          store.dispatch({ type: "editing", editing: dockRoutine(store.getSnapshot().editing, id) })
+        }
+        tags={floating.tags ? tagTable : null}
+        onDockTags={() => setFloating((f) => ({ ...f, tags: false }))}
+        simulator={floating.sim && !isClosed(layout.layout, "sim") ? simulatorBody : null}
+        onDockSimulator={dockSimulator}
+        onCloseSimulator={() => {
+          dockSimulator();
+          layout.setOpen("sim", false);
+          sim.stop();
+        }}
+      />
       <input
         ref={setFileInput}
         type="file"

@@ -5,6 +5,7 @@ import { type MouseEvent, type ReactNode, useState } from "react";
 import { ChevronDown, ChevronRight, Pencil, Plus, Trash2 } from "lucide-react";
 import type { LadderRoutine } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
+import { PopOutButton } from "./layout/PopOutButton";
 import type { MenuTarget } from "./useEditorMenus";
 
 export interface ProjectTreeProps {
@@ -20,6 +21,9 @@ export interface ProjectTreeProps {
   onTags: () => void;
   onSimulator: () => void;
   onMenu: (event: MouseEvent, target: MenuTarget) => void;
+  tagsFloating: boolean;
+  onPopOutTags: () => void;
+  onPopOutSimulator: () => void;
   /** What sits under the tree, such as the tag table. */
   children?: ReactNode;
 }
@@ -122,14 +126,32 @@ export function ProjectTree(props: ProjectTreeProps) {
         ))}
       </Group>
       <Group title="Tags">
-        <button type="button" onClick={props.onTags} className={joinClasses(row, "text-ink-700 hover:bg-ink-50")}>
-          Tag table <span className={badge}>{props.tagCount}</span>
-        </button>
+        <div className="flex items-center">
+          <button type="button" onClick={props.onTags} className={joinClasses(row, "text-ink-700 hover:bg-ink-50")}>
+            Tag table <span className={badge}>{props.tagsFloating ? "window" : props.tagCount}</span>
+          </button>
+          <PopOutButton
+            label="Pop out the tag table"
+            title="Open the tag table in its own window, it is wider than this column"
+            onClick={props.onPopOutTags}
+          />
+        </div>
       </Group>
       <Group title="Simulation">
-        <button type="button" onClick={props.onSimulator} className={joinClasses(row, "text-ink-700 hover:bg-ink-50")}>
-          Simulator <span className={badge}>{props.simulatorOpen ? "open" : "closed"}</span>
-        </button>
+        <div className="flex items-center">
+          <button
+            type="button"
+            onClick={props.onSimulator}
+            className={joinClasses(row, "text-ink-700 hover:bg-ink-50")}
+          >
+            Simulator <span className={badge}>{props.simulatorOpen ? "open" : "closed"}</span>
+          </button>
+          <PopOutButton
+            label="Open the simulator in its own window"
+            title="Show the simulator panel"
+            onClick={props.onPopOutSimulator}
+          />
+        </div>
       </Group>
       {props.children}
     </div>

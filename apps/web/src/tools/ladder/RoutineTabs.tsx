@@ -1,9 +1,10 @@
 // The routine tabs over the canvas, shown when the program has more than one
-// routine: each with its network count; every tab but the first can close.
+// routine: each with its network count and a pop-out button; every tab but the first can close.
 
 import { X } from "lucide-react";
 import type { LadderRoutine } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
+import { PopOutButton } from "./layout/PopOutButton";
 
 const plural = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
 
@@ -13,12 +14,14 @@ export function RoutineTabs({
   activeId,
   onOpen,
   onClose,
+  onPopOut,
 }: {
   tabs: readonly LadderRoutine[];
   firstId: string;
   activeId: string;
   onOpen: (routineId: string) => void;
   onClose: (routineId: string) => void;
+  onPopOut: (routineId: string) => void;
 }) {
   return (
     <div
@@ -48,6 +51,11 @@ export function RoutineTabs({
             >
               {routine.rungs.length}
             </span>
+            <PopOutButton
+              label={`Pop out ${routine.name}`}
+              title={`Open ${routine.name} in its own window, drag it beside the routine that calls it`}
+              onClick={() => onPopOut(routine.id)}
+            />
             {routine.id !== firstId && (
               <button
                 type="button"

@@ -20,11 +20,11 @@ import { InstructionCell } from "./InstructionCell";
 import { NodeView } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
 import { NetworkTitle } from "./NetworkTitle";
+import { sameNetworkView } from "./core/networkPower";
 import { pageDrag } from "./pageDrag";
 import { RungDropZone } from "./RungDropZone";
 import { startNetworkDrag, useNetworkDrag } from "./useNetworkDrag";
 import { useNearViewport } from "./useNearViewport";
-import { samePower } from "./networkPower";
 
 function useIdleView(view: CanvasView): CanvasView {
   const { running, elementPower, rungPower } = view;
@@ -63,13 +63,7 @@ function estimatedHeight(rung: Rung): number {
 
 /** A network is drawn again only when what it shows changed; a scan changes the power of a few. */
 function sameNetwork(a: NetworkProps, b: NetworkProps): boolean {
-  return (
-    a.rung === b.rung &&
-    a.index === b.index &&
-    a.actions === b.actions &&
-    a.view.editing === b.view.editing &&
-    samePower(a.view, b.view, b.rung)
-  );
+  return a.rung === b.rung && a.index === b.index && a.actions === b.actions && sameNetworkView(b.rung, a.view, b.view);
 }
 
 /** The last drawn height of each network, kept for its frame while it is off screen. */

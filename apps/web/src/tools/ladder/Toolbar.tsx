@@ -1,5 +1,5 @@
 // The editor's toolbar: save state, cross links, transfer and simulation controls.
-import { Play, RotateCcw, Square } from "lucide-react";
+import { Compass, Play, RotateCcw, Square } from "lucide-react";
 import { scanMsChoices } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import { SavePill, type SavePillState } from "./SavePill";
@@ -26,6 +26,9 @@ export interface ToolbarProps {
   onReset: () => void;
   scanMs: number;
   onScanMs: (ms: number) => void;
+  onTour?: () => void;
+  /** The tour button is flagged until a tour has ended once. */
+  tourFlagged?: boolean;
 }
 
 const tool = "inline-flex h-7 items-center gap-1.5 rounded px-2.5 text-[11.5px] font-medium";
@@ -115,6 +118,21 @@ export function Toolbar(props: ToolbarProps) {
           <span className="h-2 w-2 animate-pulse rounded-full bg-success" />
           {props.scanCount}
         </span>
+      )}
+      {props.onTour && (
+        <button
+          type="button"
+          aria-label="Take the guided tour"
+          title="Take the tour: A short guided walk through the editor. You can leave at any point."
+          data-flagged={props.tourFlagged ? "true" : undefined}
+          onClick={props.onTour}
+          className={joinClasses(tool, "relative ml-auto text-ink-700 hover:bg-ink-100")}
+        >
+          <Compass size={13} aria-hidden />
+          {props.tourFlagged && (
+            <span aria-hidden className="absolute top-1 right-1 h-1.5 w-1.5 rounded-full bg-[#2891FF]" />
+          )}
+        </button>
       )}
     </div>
   );

@@ -1,6 +1,6 @@
 // Hands a file to the web view as a download.
-export function downloadFile(text: string, filename: string, type: string): void {
-  const url = URL.createObjectURL(new Blob([text], { type }));
+export function downloadFile(content: string | Uint8Array<ArrayBuffer>, filename: string, type: string): void {
+  const url = URL.createObjectURL(new Blob([content], { type }));
   const link = document.createElement("a");
   link.href = url;
   link.download = filename;

@@ -1,4 +1,4 @@
-// The editor's menu bar: File, Edit, View, History and Tools.
+// The editor's menu bar: File, Edit, View, History, Tools and Help.
 import type { Menu } from "../../workbench";
 import { isClosed, type DockLayout } from "../../workbench";
 import { ladderPanels } from "./ladderPanels";
@@ -9,6 +9,7 @@ export interface MenuActions {
   download: () => void;
   upload?: () => void;
   addRoutine: () => void;
+  exportPdf: () => void;
   exportProject: () => void;
   importProject: () => void;
   close?: () => void;
@@ -20,6 +21,8 @@ export interface MenuActions {
   togglePanel: (id: string, open: boolean) => void;
   showEveryPanel: () => void;
   resetLayout: () => void;
+  simulatorWindow: () => void;
+  tour: () => void;
   clearHistory?: () => void;
   crossLink: (link: CrossLink) => void;
   /** Opens the help at a topic. */
@@ -33,6 +36,7 @@ export function ladderMenus(
   layout: DockLayout,
   history: { undo: number; redo: number },
   crossLinks: readonly CrossLink[],
+  simulatorFloating = false,
 ): Menu[] {
   const menus: Menu[] = [
     {
@@ -42,6 +46,7 @@ export function ladderMenus(
         { label: "Download to controller", separator: true, onSelect: actions.download },
         { label: "Upload from controller", onSelect: actions.upload },
         { label: "Add routine", separator: true, onSelect: actions.addRoutine },
+        { label: "Export as PDF", separator: true, onSelect: actions.exportPdf },
         { label: "Export project…", separator: true, onSelect: actions.exportProject },
         { label: "Import project…", onSelect: actions.importProject },
         { label: "Close project", separator: true, onSelect: actions.close },
@@ -65,6 +70,11 @@ export function ladderMenus(
           return { label: `${open ? "✓ " : "   "}${def.title}`, onSelect: () => actions.togglePanel(def.id, !open) };
         }),
         { label: "Show every panel", separator: true, onSelect: actions.showEveryPanel },
+        {
+          label: simulatorFloating ? "Dock the simulator back" : "Simulator in its own window",
+          separator: true,
+          onSelect: actions.simulatorWindow,
+        },
         { label: "Reset layout", separator: true, onSelect: actions.resetLayout },
       ],
     },
@@ -83,17 +93,22 @@ export function ladderMenus(
       items: crossLinks.map((link) => ({ label: link.label, onSelect: () => actions.crossLink(link) })),
     });
   }
-  const help = actions.help;
-  if (help) {
-    menus.push({
-      label: "Help",
-      items: [
-        { label: "Help topics", shortcut: "F1", onSelect: () => help("start") },
-        { label: "Instruction reference", onSelect: () => help("instructions") },
-        { label: "When something does not work", onSelect: () => help("troubleshooting") },
-        { label: "Saving, export and import", separator: true, onSelect: () => help("saving") },
-      ],
-    });
-  }
+  const help = (topic: string) => () => actions.help?.(topic);
+  menus.push({
+    label: "Help",
+    items: [
+      { label: "Open the manual", shortcut: "F1", onSelect: actions.help && help("start") },
+      { label: "Take the guided tour", onSelect: actions.tour },
+      { label: "Getting started", separator: true, onSelect: actions.help && help("start") },
+      { label: "Instruction reference", onSelect: actions.help && help("instructions") },
+      { label: "Addresses, I0.0, Q0.1, T0", onSelect: actions.help && help("addressing") },
+      { label: "Timer and counter members", onSelect: actions.help && help("members") },
+      { label: "Branches", onSelect: actions.help && help("branches") },
+      { label: "Keyboard shortcuts", onSelect: actions.help && help("editing") },
+      { label: "Panels and layout", onSelect: actions.help && help("screen") },
+      { label: "Saving, export and import", onSelect: actions.help && help("saving") },
+      { label: "When something does not work", separator: true, onSelect: actions.help && help("troubleshooting") },
+    ],
+  });
   return menus;
 }

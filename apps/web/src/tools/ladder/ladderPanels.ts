@@ -1,9 +1,13 @@
 // The editor's five panels around the rung canvas, remembered under one storage key.
 import { createDock, type PanelDef } from "../../workbench";
 
-export const ladderPanels: readonly PanelDef[] = [
+/** A panel of the editor with the manual's topic for it. */
+export type EditorPanelDef = PanelDef & { helpTopic: string };
+
+export const ladderPanels: readonly EditorPanelDef[] = [
   {
     id: "tree",
+    helpTopic: "project-tree",
     title: "Project",
     side: "left",
     size: 200,
@@ -13,6 +17,7 @@ export const ladderPanels: readonly PanelDef[] = [
   },
   {
     id: "instructions",
+    helpTopic: "instructions",
     title: "Instructions",
     side: "bottom",
     size: 108,
@@ -22,6 +27,7 @@ export const ladderPanels: readonly PanelDef[] = [
   },
   {
     id: "io",
+    helpTopic: "addressing",
     title: "I/O and tags",
     side: "right",
     size: 272,
@@ -31,6 +37,7 @@ export const ladderPanels: readonly PanelDef[] = [
   },
   {
     id: "messages",
+    helpTopic: "messages",
     title: "Messages",
     side: "bottom",
     size: 150,
@@ -40,6 +47,7 @@ export const ladderPanels: readonly PanelDef[] = [
   },
   {
     id: "sim",
+    helpTopic: "simulator",
     title: "Simulator",
     side: "right",
     size: 300,
@@ -51,3 +59,5 @@ export const ladderPanels: readonly PanelDef[] = [
 ];
 
 export const ladderDock = createDock(ladderPanels, "kirv-layout-v1");
+
+export const editorPanel = (id: string): EditorPanelDef | undefined => ladderPanels.find((def) => def.id === id);

@@ -49,7 +49,7 @@ export function SimulatorPanel(props: SimulatorPanelProps) {
     joinClasses("rounded px-2 py-0.5", on ? "bg-[#1B7F84] text-white" : "text-ink-600 hover:bg-ink-100");
   const zoomButton = "rounded px-1 text-ink-600 hover:bg-ink-100 disabled:opacity-40";
   return (
-    <div aria-label="Simulator" role="region" className="flex h-full flex-col text-[11px]">
+    <div className="flex h-full flex-col text-[11px]">
       <div className="flex items-center gap-1 border-b border-ink-100 px-2 py-1">
         <button
           type="button"
