@@ -134,6 +134,8 @@ export function CadEditor(props: CadEditorProps) {
   const fitted = useRef(false);
   const commandInput = useRef<HTMLInputElement>(null);
   const fileInput = useRef<HTMLInputElement>(null);
+  const canvasBox = useRef<HTMLElement>(null);
+  const canvasArea = useCallback(() => canvasBox.current?.getBoundingClientRect() ?? null, []);
   const layout = useDockLayout(cadDock);
   const view = useViewMode({ key: "kirv.cad.mode.v1" });
   const [theme, setTheme] = useState(readTheme);
@@ -717,7 +719,7 @@ export function CadEditor(props: CadEditorProps) {
       <div className="mt-2 flex min-h-0 flex-1">
         {panelsOn("left")}
         <div className="flex min-w-0 flex-1 flex-col">
-          <main className="relative min-h-0 flex-1">
+          <main ref={canvasBox} className="relative min-h-0 flex-1">
             <CadCanvas
               state={state}
               theme={theme}
@@ -755,7 +757,14 @@ export function CadEditor(props: CadEditorProps) {
         onOpen={(panelId) => layout.setOpen(panelId, true)}
         onReset={layout.reset}
       />
-      <CadAssistant drawingId={id} state={state} current={current} update={update} generate={props.generate} />
+      <CadAssistant
+        drawingId={id}
+        state={state}
+        current={current}
+        update={update}
+        generate={props.generate}
+        canvasArea={canvasArea}
+      />
     </WorkbenchRoot>
   );
 }

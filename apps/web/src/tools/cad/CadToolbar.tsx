@@ -1,6 +1,31 @@
-// The tool bar: the tools by group, edit and zoom buttons, and the snapping toggles. It never wraps.
+// The tool bar: the tools by group (icons, named by their labels), edit and zoom buttons, and the
+// snapping toggles, on one line.
 import { Fragment } from "react";
-import { Redo2, Trash2, Undo2, ZoomIn, ZoomOut, type LucideIcon } from "lucide-react";
+import {
+  ArrowRightToLine,
+  BetweenHorizontalStart,
+  Circle,
+  Dot,
+  DraftingCompass,
+  Egg,
+  Grid3x3,
+  MessageSquareText,
+  MousePointer2,
+  RectangleHorizontal,
+  Redo2,
+  Ruler,
+  RulerDimensionLine,
+  Scissors,
+  Slash,
+  SquareRoundCorner,
+  Trash2,
+  Type,
+  Undo2,
+  Waypoints,
+  ZoomIn,
+  ZoomOut,
+  type LucideIcon,
+} from "lucide-react";
 import { joinClasses } from "../../ui/joinClasses";
 import { cadTools, toolTooltip, type CadTool, type ToolInfo } from "./core/tools";
 
@@ -24,8 +49,28 @@ export interface CadToolbarProps {
   onOrtho: () => void;
 }
 
+const TOOL_ICONS: Record<CadTool, LucideIcon> = {
+  select: MousePointer2,
+  line: Slash,
+  polyline: Waypoints,
+  rect: RectangleHorizontal,
+  circle: Circle,
+  arc: DraftingCompass,
+  ellipse: Egg,
+  point: Dot,
+  hatch: Grid3x3,
+  trim: Scissors,
+  extend: ArrowRightToLine,
+  offset: BetweenHorizontalStart,
+  fillet: SquareRoundCorner,
+  text: Type,
+  dimension: RulerDimensionLine,
+  leader: MessageSquareText,
+  measure: Ruler,
+};
+
 const GROUPS: readonly ToolInfo["group"][] = ["Select", "Draw", "Modify", "Annotate"];
-const button = "shrink-0 whitespace-nowrap rounded px-1.5 py-0.5 text-[11.5px] disabled:text-ink-300";
+const button = "shrink-0 whitespace-nowrap rounded px-1.5 py-1 text-[11.5px] disabled:text-ink-300";
 const Divider = () => <span aria-hidden className="mx-1 h-4 w-px shrink-0 bg-ink-200" />;
 
 function IconButton(props: { label: string; icon: LucideIcon; disabled?: boolean; onClick: () => void }) {
@@ -69,18 +114,22 @@ export function CadToolbar(p: CadToolbarProps) {
         <Fragment key={group}>
           {cadTools
             .filter((t) => t.group === group)
-            .map((t) => (
-              <button
-                key={t.id}
-                type="button"
-                title={toolTooltip(t)}
-                aria-pressed={p.tool === t.id}
-                className={joinClasses(button, p.tool === t.id ? "bg-ink-700 text-white" : "hover:bg-ink-100")}
-                onClick={() => p.onTool(t.id)}
-              >
-                {t.label}
-              </button>
-            ))}
+            .map((t) => {
+              const Icon = TOOL_ICONS[t.id];
+              return (
+                <button
+                  key={t.id}
+                  type="button"
+                  aria-label={t.label}
+                  title={toolTooltip(t)}
+                  aria-pressed={p.tool === t.id}
+                  className={joinClasses(button, p.tool === t.id ? "bg-ink-700 text-white" : "hover:bg-ink-100")}
+                  onClick={() => p.onTool(t.id)}
+                >
+                  <Icon size={14} aria-hidden />
+                </button>
+              );
+            })}
           <Divider />
         </Fragment>
       ))}
