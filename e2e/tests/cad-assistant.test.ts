@@ -1,12 +1,11 @@
 // Parts placed on a sheet by the model through the CAD editor's assistant dock: a good
 // reply lands as one selected undo step, a junk reply leaves the sheet as it was.
 import type { Page } from "@playwright/test";
+import { cadStatus as status } from "../support/cad";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
 test.use({ viewport: WINDOW });
-
-const status = (page: Page) => page.getByTestId("cad-status");
 
 async function ask(page: Page, text: string) {
   const dock = page.getByRole("region", { name: "KIRV AI, draw" });

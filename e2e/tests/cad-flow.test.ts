@@ -5,6 +5,7 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "@playwright/test";
+import { cadStatus as status, command } from "../support/cad";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
@@ -13,14 +14,6 @@ test.use({ viewport: WINDOW });
 const ROOT = join(import.meta.dirname, "../..");
 const EZDXF_DUMP = join(ROOT, "packages/cad/test/support/ezdxf_dump.py");
 const FIXTURES = join(ROOT, "../shared/fixtures/dxf");
-
-async function command(page: Page, text: string) {
-  const line = page.getByLabel("Command line");
-  await line.fill(text);
-  await line.press("Enter");
-}
-
-const status = (page: Page) => page.getByTestId("cad-status");
 
 // Screen position of a model point once the view was framed with ZOOMFIT around `bounds`.
 async function screenOf(

@@ -2,23 +2,16 @@
 // and picks the active layer, the menu bar closes panels (kept over a reload) and resets the
 // layout, and the background theme is chosen from its menu.
 import type { Page } from "@playwright/test";
+import { cadStatus as status, command } from "../support/cad";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
 test.use({ viewport: WINDOW });
 
-async function command(page: Page, text: string) {
-  const line = page.getByLabel("Command line");
-  await line.fill(text);
-  await line.press("Enter");
-}
-
 async function menu(page: Page, name: string, item: string) {
   await page.getByRole("menubar").getByRole("button", { name, exact: true }).click();
   await page.getByRole("menu", { name }).getByRole("menuitem", { name: item, exact: true }).click();
 }
-
-const status = (page: Page) => page.getByTestId("cad-status");
 
 test("properties, layers, panels and the background from the menu bar", async ({
   page,
