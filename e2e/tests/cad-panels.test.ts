@@ -2,7 +2,7 @@
 // and picks the active layer, the menu bar closes panels (kept over a reload) and resets the
 // layout, and the background theme is chosen from its menu.
 import type { Page } from "@playwright/test";
-import { cadStatus as status, command } from "../support/cad";
+import { cadStatus as status, command, screenOf } from "../support/cad";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
@@ -49,6 +49,21 @@ test("properties, layers, panels and the background from the menu bar", async ({
   await page.keyboard.press("Control+a");
   await expect(properties.getByLabel("Length")).toHaveText("100 mm");
   await expect(properties.getByLabel("Layer")).toHaveValue("0");
+
+  // A plain drag moves the selected line 20 mm up, snapped to the grid; one undo step.
+  const frame = { minX: 0, maxX: 100, minY: 0, maxY: 0 };
+  const mid = await screenOf(page, frame, 50, 0);
+  const up = await screenOf(page, frame, 50, 20);
+  await page.mouse.move(mid.x, mid.y);
+  await page.mouse.down();
+  await page.mouse.move(up.x, up.y, { steps: 4 });
+  await page.mouse.up();
+  await expect(properties.getByLabel("From Y")).toHaveValue("20");
+  await expect(properties.getByLabel("To Y")).toHaveValue("20");
+  await expect(status(page)).toContainText("1 entities");
+  await page.getByRole("toolbar", { name: "Tools" }).getByRole("button", { name: "Undo" }).click();
+  await page.keyboard.press("Control+a");
+  await expect(properties.getByLabel("From Y")).toHaveValue("0");
 
   // The layer list: the active layer, hiding and locking (each an undoable commit).
   const library = page.getByRole("region", { name: "Library" });
