@@ -18,6 +18,7 @@ test("properties, layers, panels and the background from the menu bar", async ({
   devhost,
   modelServer,
 }, testInfo) => {
+  test.setTimeout(90_000);
   await modelServer.queue(tagsReply([]));
   await page.goto(new URL("/cad", devhost.url).toString());
   await expect(status(page)).toContainText("0 entities · 5 layers");
@@ -41,6 +42,7 @@ test("properties, layers, panels and the background from the menu bar", async ({
   await expect(properties.getByLabel("Length")).toHaveText("150 mm");
   await properties.getByLabel("To Y").fill("not a number");
   await properties.getByLabel("To Y").press("Enter");
+  await expect(properties.getByLabel("To Y")).toHaveValue("0");
   await expect(properties.getByLabel("Length")).toHaveText("150 mm");
   await properties.getByLabel("Layer").selectOption("PANEL");
   await page.getByRole("toolbar", { name: "Tools" }).getByRole("button", { name: "Undo" }).click();

@@ -18,7 +18,9 @@ export interface CadPropertiesPanelProps {
 
 const inputClass = "w-full min-w-0 rounded border border-ink-200 px-1 py-0.5";
 
-// A field that commits when it loses the focus or on Enter, not on every key.
+// A field that commits when it loses the focus or on Enter, not on every key. It then shows the
+// stored value again: an edit that took remounts it with the new value, one that was ignored
+// (not a number) gives way to the old.
 function CommitField(props: {
   label: string;
   value: string;
@@ -27,8 +29,11 @@ function CommitField(props: {
   onCommit: (text: string) => void;
 }) {
   const { label, value, placeholder, multiline, onCommit } = props;
-  const commit = (text: string) => {
-    if (text !== value) onCommit(text);
+  const commit = (field: HTMLInputElement | HTMLTextAreaElement) => {
+    const text = field.value;
+    if (text === value) return;
+    field.value = value;
+    onCommit(text);
   };
   if (multiline)
     return (
@@ -38,7 +43,7 @@ function CommitField(props: {
         defaultValue={value}
         rows={3}
         className={inputClass}
-        onBlur={(e) => commit(e.target.value)}
+        onBlur={(e) => commit(e.currentTarget)}
       />
     );
   return (
@@ -48,9 +53,9 @@ function CommitField(props: {
       defaultValue={value}
       placeholder={placeholder}
       className={inputClass}
-      onBlur={(e) => commit(e.target.value)}
+      onBlur={(e) => commit(e.currentTarget)}
       onKeyDown={(e) => {
-        if (e.key === "Enter") commit(e.currentTarget.value);
+        if (e.key === "Enter") commit(e.currentTarget);
       }}
     />
   );
