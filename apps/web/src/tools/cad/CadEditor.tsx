@@ -42,7 +42,6 @@ import {
 import {
   ClosedPanelsStrip,
   DockPanel,
-  ViewModeButton,
   WorkbenchRoot,
   isClosed,
   useDockLayout,
@@ -77,6 +76,7 @@ import { statusParts } from "./core/statusLine";
 import { CadCanvas } from "./CadCanvas";
 import { CadCommandLine } from "./CadCommandLine";
 import { CadToolbar } from "./CadToolbar";
+import { CadSheetBar } from "./CadSheetBar";
 import { CadPropertiesPanel } from "./CadPropertiesPanel";
 import { LibraryPanel } from "./LibraryPanel";
 import { SheetsPanel, type SheetEntry } from "./SheetsPanel";
@@ -607,95 +607,35 @@ export function CadEditor(props: CadEditorProps) {
             </span>
           }
         />
-        <div className="flex flex-nowrap items-center gap-2 border-b border-ink-100 px-2 py-1">
-          <input
-            aria-label="Sheet name"
-            value={state.name}
-            className="w-48 min-w-0 rounded border border-ink-200 px-2 py-0.5"
-            onChange={(e) => {
-              const name = e.target.value;
-              update((s) => ({ ...s, name, history: touch(s.history) }));
-            }}
-          />
-          <select
-            aria-label="Project"
-            title="The project this sheet belongs to"
-            value={projectId ?? ""}
-            className="max-w-40 rounded border border-ink-200 px-1 py-0.5"
-            onChange={(e) => void setProject(e.target.value === "" ? null : e.target.value)}
-          >
-            <option value="">No project</option>
-            {props.projects.map((p) => (
-              <option key={p.id} value={p.id}>
-                {p.name}
-              </option>
-            ))}
-          </select>
-          <select
-            aria-label="Active layer"
-            title="New geometry is drawn on this layer"
-            value={state.activeLayer}
-            className="max-w-32 rounded border border-ink-200 px-1 py-0.5"
-            onChange={(e) => {
-              const layer = e.target.value;
-              update((s) => ({ ...s, activeLayer: layer }));
-            }}
-          >
-            {drawing.layers.map((l) => (
-              <option key={l.name} value={l.name}>
-                {l.name}
-              </option>
-            ))}
-          </select>
-          <span role="status" aria-label="Note" className="min-w-0 flex-1 truncate text-ink-700">
-            {state.note?.text ?? ""}
-          </span>
-          <ViewModeButton view={view} className="shrink-0" />
-          <button
-            type="button"
-            title="Import DXF, from another CAD package"
-            className="shrink-0 rounded px-2 py-0.5 hover:bg-ink-100"
-            onClick={() => fileInput.current?.click()}
-          >
-            Import DXF
-          </button>
-          <input
-            ref={fileInput}
-            type="file"
-            accept=".dxf,application/dxf,text/plain"
-            aria-label="Import DXF file"
-            className="hidden"
-            onChange={(e) => {
-              const file = e.target.files?.[0];
-              e.target.value = "";
-              if (file) void importFile(file);
-            }}
-          />
-          <button
-            type="button"
-            title="Export DXF, for another CAD package"
-            className="shrink-0 rounded px-2 py-0.5 hover:bg-ink-100"
-            onClick={exportDxf}
-          >
-            Export DXF
-          </button>
-          <button
-            type="button"
-            title="Export PDF, for a print or a handover pack"
-            className="shrink-0 rounded px-2 py-0.5 hover:bg-ink-100"
-            onClick={exportPdfFile}
-          >
-            PDF
-          </button>
-          <button
-            type="button"
-            disabled={state.history.saving}
-            onClick={() => void save()}
-            className="shrink-0 rounded border border-ink-200 px-2 py-0.5"
-          >
-            {state.history.saving ? "Saving" : "Save"}
-          </button>
-        </div>
+        <CadSheetBar
+          name={state.name}
+          onName={(name) => update((s) => ({ ...s, name, history: touch(s.history) }))}
+          projectId={projectId}
+          projects={props.projects}
+          onProject={(next) => void setProject(next)}
+          layers={drawing.layers}
+          activeLayer={state.activeLayer}
+          onActiveLayer={(layer) => update((s) => ({ ...s, activeLayer: layer }))}
+          note={state.note?.text ?? ""}
+          view={view}
+          onImport={() => fileInput.current?.click()}
+          onExportDxf={exportDxf}
+          onExportPdf={exportPdfFile}
+          saving={state.history.saving}
+          onSave={() => void save()}
+        />
+        <input
+          ref={fileInput}
+          type="file"
+          accept=".dxf,application/dxf,text/plain"
+          aria-label="Import DXF file"
+          className="hidden"
+          onChange={(e) => {
+            const file = e.target.files?.[0];
+            e.target.value = "";
+            if (file) void importFile(file);
+          }}
+        />
         <CadToolbar
           tool={state.tool}
           onTool={(t) => update((s) => chooseTool(s, t))}
