@@ -1,12 +1,11 @@
 // Parts placed on a sheet by the model through the CAD editor's assistant dock: a good
 // reply lands as one selected undo step, a junk reply leaves the sheet as it was.
 import type { Page } from "@playwright/test";
+import { cadStatus as status } from "../support/cad";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
 test.use({ viewport: WINDOW });
-
-const status = (page: Page) => page.getByTestId("cad-status");
 
 async function ask(page: Page, text: string) {
   const dock = page.getByRole("region", { name: "KIRV AI, draw" });
@@ -33,6 +32,14 @@ test("a good reply places checked parts in one undo step; a junk reply changes n
   await modelServer.queue({ path: "/api/chat", chat: ["Here you are:\n", JSON.stringify(good), "\nDone."] });
   await page.goto(new URL("/cad", devhost.url).toString());
   await expect(status(page)).toContainText("0 entities · 5 layers");
+
+  // The dock starts put away in its bar; called up, it floats over the canvas, off the panels.
+  await page.getByTestId("assistant-bar").getByRole("button", { name: "KIRV AI, draw" }).click();
+  const frame = (await page.getByRole("region", { name: "KIRV AI, draw" }).boundingBox())!;
+  const canvas = (await page.locator('canvas[aria-label="Drawing"]').boundingBox())!;
+  expect(frame.x).toBeGreaterThanOrEqual(canvas.x);
+  expect(frame.x + frame.width).toBeLessThanOrEqual(canvas.x + canvas.width);
+  await expect(page.getByRole("region", { name: "Library" })).toBeVisible();
 
   const dock = await ask(page, "A normally open contact at 100,100 and a 600 mm rail");
   const reply = dock.getByTestId("assistant-reply");

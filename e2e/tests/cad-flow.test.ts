@@ -5,6 +5,7 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "@playwright/test";
+import { cadStatus as status, command, screenOf } from "../support/cad";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
@@ -13,30 +14,6 @@ test.use({ viewport: WINDOW });
 const ROOT = join(import.meta.dirname, "../..");
 const EZDXF_DUMP = join(ROOT, "packages/cad/test/support/ezdxf_dump.py");
 const FIXTURES = join(ROOT, "../shared/fixtures/dxf");
-
-async function command(page: Page, text: string) {
-  const line = page.getByLabel("Command line");
-  await line.fill(text);
-  await line.press("Enter");
-}
-
-const status = (page: Page) => page.getByTestId("cad-status");
-
-// Screen position of a model point once the view was framed with ZOOMFIT around `bounds`.
-async function screenOf(
-  page: Page,
-  bounds: { minX: number; maxX: number; maxY: number; minY: number },
-  x: number,
-  y: number,
-) {
-  const box = (await page.locator('canvas[aria-label="Drawing"]').boundingBox())!;
-  const scale =
-    1.08 *
-    Math.max((bounds.maxX - bounds.minX) / (box.width - 80), (bounds.maxY - bounds.minY) / (box.height - 80), 0.01);
-  const ox = bounds.minX - 40 * scale;
-  const oy = bounds.maxY + 40 * scale;
-  return { x: box.x + (x - ox) / scale, y: box.y + (oy - y) / scale };
-}
 
 function ezdxf(path: string) {
   const run = spawnSync("/usr/bin/python3", [EZDXF_DUMP, path], { encoding: "utf8" });
@@ -93,7 +70,7 @@ test("a fresh sheet takes typed and clicked lines with snapping, moves, copies, 
   await expect(status(page)).toContainText("2 entities");
   await keepScreenshot(page, testInfo, "cad-two-lines");
 
-  // Select the first line and Alt-drag a copy 20 mm down; then a plain move.
+  // Select the first line and Alt-drag a copy 20 mm down.
   await command(page, "S");
   const mid = await screenOf(page, frame, 50, 0);
   await page.mouse.click(mid.x, mid.y);

@@ -9,7 +9,7 @@ export default defineConfig({
     name: "web-bench",
     root: fileURLToPath(new URL("..", import.meta.url)),
     environment: "jsdom",
-    include: ["bench/**/*.bench-run.tsx"],
+    include: ["bench/**/*.bench-run.{ts,tsx}"],
     testTimeout: 300_000,
   },
 });

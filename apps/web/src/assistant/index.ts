@@ -18,6 +18,7 @@
 export { AssistantDock, type AssistantAction, type AssistantDockProps } from "./AssistantDock";
 export { StepList } from "./StepList";
 export { dockProps } from "./dockProps";
+export { frameKey } from "./useDockFrame";
 export {
   useAssistant,
   MODEL_KEY,

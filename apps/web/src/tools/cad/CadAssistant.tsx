@@ -1,7 +1,8 @@
 // The assistant dock of the CAD editor: places parts described in words.
-import { useMemo, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
 import type { CadDrawing } from "@kirv/cad";
-import { AssistantDock, listAssistantModels, memoryStore, useAssistant } from "../../assistant";
+import { AssistantDock, frameKey, listAssistantModels, memoryStore, useAssistant } from "../../assistant";
+import { frameOverCanvas, type Area } from "./core/assistantFrame";
 import { drawingOf, placeEntities, type CadEditorState } from "./core/editorState";
 import { undo } from "./core/history";
 import { placementRun, type PlacementDeps } from "./core/placementRun";
@@ -13,6 +14,18 @@ export interface CadAssistantProps {
   current: () => CadEditorState;
   update: (change: (s: CadEditorState) => CadEditorState) => void;
   generate: PlacementDeps["generate"];
+  // The canvas's box on the screen, where the dock first floats.
+  canvasArea: () => Area | null;
+}
+
+// Without a stored frame the dock starts over the canvas, off the panels.
+function seedFrame(area: Area | null) {
+  try {
+    if (!area || localStorage.getItem(frameKey("cad")) !== null) return;
+    localStorage.setItem(frameKey("cad"), JSON.stringify(frameOverCanvas(area, window.innerWidth, window.innerHeight)));
+  } catch {
+    // Without storage the dock takes its usual place.
+  }
 }
 
 const SUGGESTIONS = [
@@ -21,7 +34,16 @@ const SUGGESTIONS = [
   "Eight cable glands along the bottom edge at 60 mm centres",
 ];
 
-export function CadAssistant({ drawingId, state, current, update, generate }: CadAssistantProps) {
+export function CadAssistant({ drawingId, state, current, update, generate, canvasArea }: CadAssistantProps) {
+  const [seeded, setSeeded] = useState(false);
+  // Once laid out, so that the canvas has its place.
+  useEffect(() => {
+    const handle = requestAnimationFrame(() => {
+      seedFrame(canvasArea());
+      setSeeded(true);
+    });
+    return () => cancelAnimationFrame(handle);
+  }, [canvasArea]);
   // The drawing each placement committed: the dock's Undo takes it back only while it is the newest.
   const [placed, setPlaced] = useState<CadDrawing | null>(null);
   const run = useMemo(
@@ -43,6 +65,7 @@ export function CadAssistant({ drawingId, state, current, update, generate }: Ca
     store: memoryStore,
   });
   const canUndoPlacement = placed !== null && drawingOf(state) === placed;
+  if (!seeded) return null;
   return (
     <AssistantDock
       toolId="cad"

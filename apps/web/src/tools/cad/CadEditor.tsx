@@ -1,7 +1,9 @@
-// The CAD editor: one sheet on a canvas, with the command line, sheets, library and exchange.
-import { useCallback, useEffect, useRef, useState } from "react";
+// The CAD editor: one sheet on a canvas, with the menu bar, tool bar, docked panels and exchange.
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import {
   activeTheme,
+  chooseCustomTheme,
+  chooseTheme,
   copySelection,
   cutSelection,
   drawingBounds,
@@ -29,11 +31,24 @@ import {
   lookupCommand,
   unionBounds,
   entityBounds,
+  CUSTOM_THEME_KEY,
+  THEME_KEY,
   type CadCommand,
   type CadCoordinate,
   type CadDrawing,
+  type SelectionTransform,
   type TitleFields,
 } from "@kirv/cad";
+import {
+  ClosedPanelsStrip,
+  DockPanel,
+  WorkbenchRoot,
+  isClosed,
+  useDockLayout,
+  useViewMode,
+  viewModeLabel,
+  type DockSide,
+} from "../../workbench";
 import {
   answerRequest,
   applyOp,
@@ -53,28 +68,47 @@ import {
   type CadEditorState,
 } from "./core/editorState";
 import { canRedo, canUndo, isUnsaved, redo, saveFinished, saveStarted, touch, undo } from "./core/history";
-import { countOf, isTool, toolInfo, cadTools, toolTooltip } from "./core/tools";
-import { fitView, openingView, wheelZoom } from "./core/view";
+import { countOf, isTool, toolInfo } from "./core/tools";
+import { fitView, openingView, wheelZoom, zoomAbout } from "./core/view";
+import { editSelected, selectionToLayer, toggleLayer } from "./core/panelEdits";
+import { backgroundColour, hatchPattern, nextAngleStep, positive, zeroOrMore } from "./core/answers";
+import { statusParts } from "./core/statusLine";
 import { CadCanvas } from "./CadCanvas";
 import { CadCommandLine } from "./CadCommandLine";
+import { CadToolbar } from "./CadToolbar";
+import { CadSheetBar } from "./CadSheetBar";
+import { CadPropertiesPanel } from "./CadPropertiesPanel";
 import { LibraryPanel } from "./LibraryPanel";
 import { SheetsPanel, type SheetEntry } from "./SheetsPanel";
 import { CadAssistant } from "./CadAssistant";
 import type { PlacementDeps } from "./core/placementRun";
 import { offerDownload } from "./download";
-import type { CadStore } from "./cadStore";
+import { cadDock, cadPanels } from "./cadPanels";
+import { CadMenuBar } from "./CadMenuBar";
+import type { CadMenuActions, CadMenuState } from "./cadMenus";
+import { projectRoute, type CadStore } from "./cadStore";
+
+export interface CadProjectEntry {
+  id: string;
+  name: string;
+}
 
 export interface CadEditorProps {
   id: string;
   drawing: CadDrawing;
   name: string;
+  // The set's project name; the CAD page gives none.
+  projectName?: string;
   titleFields: TitleFields;
   sheets: SheetEntry[];
+  projectId: string | null;
+  projects: readonly CadProjectEntry[];
   store: CadStore;
   onChanged: () => void;
   onOpenSheet: (id: string) => void;
   onNewSheet: () => Promise<void>;
   onDeleteSheet: (sheet: SheetEntry) => Promise<void>;
+  navigate: (to: string) => void;
   // Tells the page whether leaving would lose edits.
   onUnsaved: (unsaved: boolean) => void;
   // Asks the model to place parts described in words.
@@ -83,8 +117,16 @@ export interface CadEditorProps {
 
 type Update = (s: CadEditorState) => CadEditorState;
 
+const readTheme = () => {
+  try {
+    return activeTheme(localStorage.getItem(THEME_KEY), localStorage.getItem(CUSTOM_THEME_KEY));
+  } catch {
+    return activeTheme(null, null);
+  }
+};
+
 export function CadEditor(props: CadEditorProps) {
-  const { id, store, titleFields, onChanged } = props;
+  const { id, store, titleFields, onChanged, navigate, projectId } = props;
   const [state, setState] = useState(() =>
     createEditorState(props.drawing, props.name, openingView(props.drawing, 0, 0)),
   );
@@ -92,6 +134,11 @@ export function CadEditor(props: CadEditorProps) {
   const fitted = useRef(false);
   const commandInput = useRef<HTMLInputElement>(null);
   const fileInput = useRef<HTMLInputElement>(null);
+  const canvasBox = useRef<HTMLElement>(null);
+  const canvasArea = useCallback(() => canvasBox.current?.getBoundingClientRect() ?? null, []);
+  const layout = useDockLayout(cadDock);
+  const view = useViewMode({ key: "kirv.cad.mode.v1" });
+  const [theme, setTheme] = useState(readTheme);
   // The latest state, changed only by `update` so that handlers see each other's changes at once.
   const stateRef = useRef(state);
   const update = useCallback((change: Update) => {
@@ -102,7 +149,6 @@ export function CadEditor(props: CadEditorProps) {
     setState(next);
   }, []);
   const current = useCallback(() => stateRef.current, []);
-  const theme = activeTheme(localStorage.getItem("kirv.cad.theme"), localStorage.getItem("kirv.cad.theme.custom"));
   const drawing = drawingOf(state);
   const unsaved = isUnsaved(state.history);
   const { onUnsaved } = props;
@@ -146,10 +192,58 @@ export function CadEditor(props: CadEditorProps) {
     if (ok) onChanged();
   }, [id, store, update, onChanged]);
 
+  const setProject = async (next: string | null) => {
+    try {
+      await store.setProject(id, next);
+      onChanged();
+    } catch {
+      update((s) => withNote(s, { text: "Could not change the project.", ms: 3000 }));
+    }
+  };
+
+  const size = () => ({ w: canvasSize.current.w || 800, h: canvasSize.current.h || 600 });
   const zoomTo = (bounds: ReturnType<typeof drawingBounds>) => {
     if (!bounds) return;
-    update((s) => ({ ...s, view: fitView(bounds, canvasSize.current.w || 800, canvasSize.current.h || 600) }));
+    update((s) => ({ ...s, view: fitView(bounds, size().w, size().h) }));
   };
+  const zoomBy = (factor: number) => update((s) => ({ ...s, view: zoomAbout(s.view, factor, size().w, size().h) }));
+  const zoomSelection = () => {
+    const ids = new Set(stateRef.current.selection);
+    zoomTo(
+      unionBounds(
+        drawingOf(stateRef.current)
+          .entities.filter((e) => ids.has(e.id))
+          .map(entityBounds),
+      ),
+    );
+  };
+
+  const act = useMemo(
+    () => ({
+      undo: () => update((s) => ({ ...s, history: undo(s.history), selection: [] })),
+      redo: () => update((s) => ({ ...s, history: redo(s.history) })),
+      duplicate: () => update((s) => applyOp(s, duplicate(drawingOf(s), s.selection))),
+      erase: () => update((s) => applyOp(s, erase(drawingOf(s), s.selection))),
+      copy: () =>
+        update((s) => {
+          const copied = copySelection(drawingOf(s), s.selection);
+          return withNote({ ...s, clipboard: copied.clipboard }, copied.note);
+        }),
+      cut: () =>
+        update((s) => {
+          const cut = cutSelection(drawingOf(s), s.selection);
+          return applyOp({ ...s, clipboard: cut.clipboard }, cut.result);
+        }),
+      paste: () =>
+        update((s) => {
+          const pasted = paste(drawingOf(s), s.clipboard);
+          return applyOp({ ...s, clipboard: pasted.clipboard }, pasted.result);
+        }),
+      transform: (kind: SelectionTransform) =>
+        update((s) => applyOp(s, transformSelection(drawingOf(s), s.selection, kind, selectionCentre(s)))),
+    }),
+    [update],
+  );
 
   const arrays = (polar: boolean) => {
     const s = stateRef.current;
@@ -181,39 +275,29 @@ export function CadEditor(props: CadEditorProps) {
     update((s) => ({ ...s, recent: pushFront(s.recent, command.name, RECENT_LIMIT) }));
     const cid = command.id;
     if (isTool(cid)) return update((s) => chooseTool(s, cid));
-    const onSelection = (kind: Parameters<typeof transformSelection>[2]) =>
-      update((s) => applyOp(s, transformSelection(drawingOf(s), s.selection, kind, selectionCentre(s))));
     switch (cid) {
       case "copy":
-        return update((s) => applyOp(s, duplicate(drawingOf(s), s.selection)));
+        return act.duplicate();
       case "move":
         return update((s) =>
           withNote(chooseTool(s, "select"), { text: "Drag the selection. Hold Alt to copy it.", ms: 3000 }),
         );
       case "erase":
-        return update((s) => applyOp(s, erase(drawingOf(s), s.selection)));
+        return act.erase();
       case "array":
         return arrays(false);
       case "polararray":
         return arrays(true);
       case "rotate":
-        return onSelection("rotate-cw");
+        return act.transform("rotate-cw");
       case "mirror":
-        return onSelection("mirror-h");
+        return act.transform("mirror-h");
       case "scale":
-        return onSelection("scale-2");
+        return act.transform("scale-2");
       case "zoomfit":
         return zoomTo(drawingBounds(drawingOf(stateRef.current)));
-      case "zoomselection": {
-        const ids = new Set(stateRef.current.selection);
-        return zoomTo(
-          unionBounds(
-            drawingOf(stateRef.current)
-              .entities.filter((e) => ids.has(e.id))
-              .map(entityBounds),
-          ),
-        );
-      }
+      case "zoomselection":
+        return zoomSelection();
       case "ortho":
         return update((s) => ({ ...s, ortho: !s.ortho }));
       case "grid":
@@ -221,9 +305,9 @@ export function CadEditor(props: CadEditorProps) {
       case "osnap":
         return update((s) => ({ ...s, objectSnap: !s.objectSnap }));
       case "undo":
-        return update((s) => ({ ...s, history: undo(s.history), selection: [] }));
+        return act.undo();
       case "redo":
-        return update((s) => ({ ...s, history: redo(s.history) }));
+        return act.redo();
       case "save":
         return void save();
     }
@@ -248,43 +332,35 @@ export function CadEditor(props: CadEditorProps) {
     const onKey = (e: KeyboardEvent) => {
       const target = e.target as HTMLElement | null;
       if (target && (target.tagName === "INPUT" || target.tagName === "TEXTAREA" || target.isContentEditable)) return;
+      if (target?.closest('[role="dialog"]')) return;
+      const a = act;
       const mod = e.ctrlKey || e.metaKey;
       const key = e.key.toLowerCase();
       if (mod && key === "z") {
         e.preventDefault();
-        update((s) =>
-          e.shiftKey ? { ...s, history: redo(s.history) } : { ...s, history: undo(s.history), selection: [] },
-        );
+        if (e.shiftKey) a.redo();
+        else a.undo();
       } else if (mod && key === "s") {
         e.preventDefault();
         void save();
       } else if (mod && key === "d") {
         e.preventDefault();
-        update((s) => applyOp(s, duplicate(drawingOf(s), s.selection)));
+        a.duplicate();
       } else if (mod && key === "a") {
         e.preventDefault();
         update(selectAll);
       } else if (mod && key === "c") {
-        update((s) => {
-          const copied = copySelection(drawingOf(s), s.selection);
-          return withNote({ ...s, clipboard: copied.clipboard }, copied.note);
-        });
+        a.copy();
       } else if (mod && key === "x") {
-        update((s) => {
-          const cut = cutSelection(drawingOf(s), s.selection);
-          return applyOp({ ...s, clipboard: cut.clipboard }, cut.result);
-        });
+        a.cut();
       } else if (mod && key === "v") {
-        update((s) => {
-          const pasted = paste(drawingOf(s), s.clipboard);
-          return applyOp({ ...s, clipboard: pasted.clipboard }, pasted.result);
-        });
+        a.paste();
       } else if (e.key === "Escape") {
         update(escape);
       } else if (e.key === "Enter") {
         update((s) => finishShape(s));
       } else if (e.key === "Delete" || e.key === "Backspace") {
-        update((s) => applyOp(s, erase(drawingOf(s), s.selection)));
+        a.erase();
       } else if (e.key.startsWith("Arrow")) {
         const step = e.shiftKey ? 10 : 1;
         const [dx, dy] = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, step], ArrowDown: [0, -step] }[
@@ -292,13 +368,14 @@ export function CadEditor(props: CadEditorProps) {
         ] ?? [0, 0];
         e.preventDefault();
         update((s) => applyOp(s, nudge(drawingOf(s), s.selection, dx ?? 0, dy ?? 0)));
-      } else if (!mod && (/^[a-z]$/i.test(e.key) || e.key === "?")) {
+      } else if (!mod && !e.altKey && (/^[a-eg-z]$/i.test(e.key) || e.key === "?")) {
+        // F belongs to the view mode.
         commandInput.current?.focus();
       }
     };
     window.addEventListener("keydown", onKey);
     return () => window.removeEventListener("keydown", onKey);
-  }, [update, save]);
+  }, [update, save, act]);
 
   const importFile = async (file: File) => {
     const result = readDxf(await file.text());
@@ -312,6 +389,102 @@ export function CadEditor(props: CadEditorProps) {
     zoomTo(drawingBounds(result.drawing));
   };
 
+  const exportDxf = () => offerDownload(exportFileName(state.name, "dxf"), writeDxf(drawing), "application/dxf");
+  const exportPdfFile = () =>
+    offerDownload(
+      exportFileName(state.name, "pdf"),
+      exportPdf(drawing, { sheetName: state.name, ...titleFields }) as BlobPart,
+      "application/pdf",
+    );
+
+  const pickTheme = (themeId: string) => {
+    try {
+      chooseTheme(localStorage, themeId);
+    } catch {
+      // The theme is a preference; it still applies for this visit.
+    }
+    setTheme(themeId === "custom" ? readTheme() : activeTheme(themeId, null));
+  };
+  const askCustomColour = () => {
+    const colour = backgroundColour(window.prompt("Background colour, as #rrggbb", theme.background));
+    if (!colour) return;
+    try {
+      chooseCustomTheme(localStorage, colour);
+    } catch {
+      // As above.
+    }
+    setTheme(activeTheme("custom", colour));
+  };
+
+  const menuState: CadMenuState = {
+    saving: state.history.saving,
+    canUndo: canUndo(state.history),
+    canRedo: canRedo(state.history),
+    hasSelection: state.selection.length > 0,
+    hasClipboard: state.clipboard.length > 0,
+    gridSnap: state.gridSnap,
+    objectSnap: state.objectSnap,
+    ortho: state.ortho,
+    angleStep: state.angleStep,
+    offsetDistance: state.offsetDistance,
+    hatchPattern: state.hatchPattern,
+    hatchSpacing: state.hatchSpacing,
+    filletRadius: state.filletRadius,
+    themeId: theme.id,
+    layout: layout.layout,
+    hasProject: projectId !== null,
+    viewModeLabel: viewModeLabel(view.mode, view.canFullscreen),
+  };
+  const menuActions: CadMenuActions = {
+    newSheet: () => void props.onNewSheet(),
+    save: () => void save(),
+    importDxf: () => fileInput.current?.click(),
+    exportDxf,
+    exportPdf: exportPdfFile,
+    print: () => window.print(),
+    close: () => navigate(projectId ? projectRoute(projectId) : "/cad"),
+    ...act,
+    selectAll: () => update(selectAll),
+    selectNone: () => update(escape),
+    tool: (t) => update((s) => chooseTool(s, t)),
+    rectangularArray: () => arrays(false),
+    polarArray: () => arrays(true),
+    askOffset: () => {
+      const d = positive(window.prompt("Offset distance, mm", String(stateRef.current.offsetDistance)));
+      if (d !== undefined) update((s) => ({ ...s, offsetDistance: d }));
+    },
+    askHatch: () => {
+      const pattern = hatchPattern(
+        window.prompt("Hatch pattern: solid, lines or cross", stateRef.current.hatchPattern),
+      );
+      if (!pattern) return;
+      const spacing = positive(window.prompt("Spacing, mm", String(stateRef.current.hatchSpacing)));
+      if (spacing !== undefined) update((s) => ({ ...s, hatchPattern: pattern, hatchSpacing: spacing }));
+    },
+    askFillet: () => {
+      const r = zeroOrMore(
+        window.prompt("Fillet radius, mm. Zero closes a corner.", String(stateRef.current.filletRadius)),
+      );
+      if (r !== undefined) update((s) => ({ ...s, filletRadius: r }));
+    },
+    toActiveLayer: () => update((s) => selectionToLayer(s, s.activeLayer)),
+    zoomFit: () => zoomTo(drawingBounds(drawingOf(stateRef.current))),
+    zoomSelection,
+    zoomIn: () => zoomBy(1 / 1.3),
+    zoomOut: () => zoomBy(1.3),
+    toggleGrid: () => update((s) => ({ ...s, gridSnap: !s.gridSnap })),
+    toggleObjectSnap: () => update((s) => ({ ...s, objectSnap: !s.objectSnap })),
+    toggleOrtho: () => update((s) => ({ ...s, ortho: !s.ortho })),
+    nextAngleStep: () => update((s) => ({ ...s, angleStep: nextAngleStep(s.angleStep) })),
+    cycleViewMode: view.cycle,
+    togglePanel: layout.setOpen,
+    resetLayout: layout.reset,
+    theme: pickTheme,
+    askCustomColour,
+    openProject: () => projectId && navigate(projectRoute(projectId)),
+    unfile: () => void setProject(null),
+  };
+
   const fields = (s: CadEditorState) => ({ fields: titleFields, date: isoDate(new Date()), name: s.name });
   const tool = toolInfo(state.tool);
   const prompt = commandLinePrompt({
@@ -322,41 +495,135 @@ export function CadEditor(props: CadEditorProps) {
     ...(countOf(state.tool) !== undefined ? { count: countOf(state.tool) } : {}),
     filletFirst: !!state.filletFirst,
   });
+  const status = useMemo(() => statusParts(state), [state]);
+
+  const panelBody = (panelId: string) => {
+    switch (panelId) {
+      case "sheets":
+        return (
+          <SheetsPanel
+            sheets={props.sheets}
+            openId={id}
+            {...(props.projectName ? { projectName: props.projectName } : {})}
+            onOpen={props.onOpenSheet}
+            onNew={props.onNewSheet}
+            onRename={async (sheetId, name) => {
+              await store.rename(sheetId, name);
+              if (sheetId === id) update((s) => ({ ...s, name }));
+              onChanged();
+            }}
+            onDelete={props.onDeleteSheet}
+          />
+        );
+      case "properties":
+        return (
+          <CadPropertiesPanel
+            drawing={drawing}
+            selection={state.selection}
+            onEdit={(input) => update((s) => editSelected(s, input))}
+            onLayer={(layer) => update((s) => selectionToLayer(s, layer))}
+          />
+        );
+      case "library":
+        return (
+          <LibraryPanel
+            layers={drawing.layers}
+            activeLayer={state.activeLayer}
+            onActiveLayer={(layer) => update((s) => ({ ...s, activeLayer: layer }))}
+            onToggleLayer={(name, flag) => update((s) => toggleLayer(s, name, flag))}
+            onTemplate={(templateId) =>
+              update((s) => {
+                const f = fields(s);
+                const inserted = insertTemplate(drawingOf(s), templateId, f.fields, f.name, f.date);
+                if (!inserted) return s;
+                const next = withNote(
+                  { ...commitDrawing(s, inserted.drawing, []), name: inserted.sheetName },
+                  inserted.note,
+                );
+                const box = inserted.bounds;
+                return box ? { ...next, view: zoomToBounds(box, size().w, size().h) } : next;
+              })
+            }
+            onSymbol={(symbolId) =>
+              update((s) => {
+                const centre = {
+                  x: s.view.ox + (size().w / 2) * s.view.scale,
+                  y: s.view.oy - (size().h / 2) * s.view.scale,
+                };
+                return applyOp(chooseTool(s, "select"), insertSymbol(drawingOf(s), symbolId, centre));
+              })
+            }
+            onFrame={(sizeId) =>
+              update((s) => {
+                const f = fields(s);
+                return applyOp(s, insertSheetFrame(drawingOf(s), sizeId, f.fields, f.name, f.date));
+              })
+            }
+          />
+        );
+      case "command":
+        return (
+          <CadCommandLine
+            ref={commandInput}
+            prompt={prompt}
+            onCommand={runCommand}
+            onCoordinate={onCoordinate}
+            onEmptyEnter={onEmptyEnter}
+            recent={state.recent}
+          />
+        );
+      default:
+        return null;
+    }
+  };
+
+  const panelsOn = (side: DockSide) =>
+    cadPanels
+      .filter((def) => cadDock.sideOf(layout.layout, def.id) === side && !isClosed(layout.layout, def.id))
+      .map((def) => (
+        <DockPanel
+          key={def.id}
+          dock={cadDock}
+          id={def.id}
+          layout={layout.layout}
+          onResize={(px) => layout.setSize(def.id, px)}
+          onClose={() => layout.setOpen(def.id, false)}
+          onMove={(next) => layout.setSide(def.id, next)}
+        >
+          {panelBody(def.id)}
+        </DockPanel>
+      ));
 
   return (
-    <div className="flex h-full min-h-0 flex-col bg-white text-[12px]" data-testid="cad-editor">
-      <div className="flex flex-wrap items-center gap-2 border-b px-2 py-1">
-        <input
-          aria-label="Sheet name"
-          value={state.name}
-          className="w-56 rounded border px-2 py-0.5"
-          onChange={(e) => {
-            const name = e.target.value;
-            update((s) => ({ ...s, name, history: touch(s.history) }));
-          }}
+    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive} className="text-[12px] text-ink-900">
+      <div className="m-2 mb-0 rounded-md border border-[#C9D2DC]" data-testid="cad-editor">
+        <CadMenuBar
+          state={menuState}
+          actions={menuActions}
+          title={
+            <span className="flex items-center gap-2 text-[12px] font-medium text-ink-700">
+              {props.projectName ?? "No project"}
+              {unsaved && <span title="Unsaved changes" className="inline-block h-2 w-2 rounded-full bg-[#B4531A]" />}
+            </span>
+          }
         />
-        <select
-          aria-label="Active layer"
-          title="New geometry is drawn on this layer"
-          value={state.activeLayer}
-          onChange={(e) => {
-            const layer = e.target.value;
-            update((s) => ({ ...s, activeLayer: layer }));
-          }}
-        >
-          {drawing.layers.map((l) => (
-            <option key={l.name} value={l.name}>
-              {l.name}
-            </option>
-          ))}
-        </select>
-        {unsaved && <span title="Unsaved changes" className="inline-block h-2 w-2 rounded-full bg-[#B4531A]" />}
-        <span role="status" aria-label="Note" className="flex-1 truncate text-ink-700">
-          {state.note?.text ?? ""}
-        </span>
-        <button type="button" title="Import DXF" onClick={() => fileInput.current?.click()}>
-          DXF
-        </button>
+        <CadSheetBar
+          name={state.name}
+          onName={(name) => update((s) => ({ ...s, name, history: touch(s.history) }))}
+          projectId={projectId}
+          projects={props.projects}
+          onProject={(next) => void setProject(next)}
+          layers={drawing.layers}
+          activeLayer={state.activeLayer}
+          onActiveLayer={(layer) => update((s) => ({ ...s, activeLayer: layer }))}
+          note={state.note?.text ?? ""}
+          view={view}
+          onImport={() => fileInput.current?.click()}
+          onExportDxf={exportDxf}
+          onExportPdf={exportPdfFile}
+          saving={state.history.saving}
+          onSave={() => void save()}
+        />
         <input
           ref={fileInput}
           type="file"
@@ -369,146 +636,75 @@ export function CadEditor(props: CadEditorProps) {
             if (file) void importFile(file);
           }}
         />
-        <button
-          type="button"
-          title="Export DXF, for another CAD package"
-          onClick={() => offerDownload(exportFileName(state.name, "dxf"), writeDxf(drawing), "application/dxf")}
-        >
-          DXF
-        </button>
-        <button
-          type="button"
-          title="Export PDF, for a print or a handover pack"
-          onClick={() =>
-            offerDownload(
-              exportFileName(state.name, "pdf"),
-              exportPdf(drawing, { sheetName: state.name, ...titleFields }) as BlobPart,
-              "application/pdf",
-            )
-          }
-        >
-          PDF
-        </button>
-        <button
-          type="button"
-          disabled={state.history.saving}
-          onClick={() => void save()}
-          className="rounded border px-2"
-        >
-          {state.history.saving ? "Saving" : "Save"}
-        </button>
-      </div>
-      <div role="toolbar" aria-label="Tools" className="flex flex-wrap gap-1 border-b px-2 py-1">
-        {cadTools.map((t) => (
-          <button
-            key={t.id}
-            type="button"
-            title={toolTooltip(t)}
-            aria-pressed={state.tool === t.id}
-            className={`rounded px-2 py-0.5 ${state.tool === t.id ? "bg-ink-700 text-white" : "hover:bg-ink-100"}`}
-            onClick={() => update((s) => chooseTool(s, t.id))}
-          >
-            {t.label}
-          </button>
-        ))}
-        <button
-          type="button"
-          disabled={!canUndo(state.history)}
-          onClick={() => update((s) => ({ ...s, history: undo(s.history), selection: [] }))}
-        >
-          Undo
-        </button>
-        <button
-          type="button"
-          disabled={!canRedo(state.history)}
-          onClick={() => update((s) => ({ ...s, history: redo(s.history) }))}
-        >
-          Redo
-        </button>
-      </div>
-      <div className="flex min-h-0 flex-1">
-        <aside className="w-52 shrink-0 overflow-auto border-r">
-          <SheetsPanel
-            sheets={props.sheets}
-            openId={id}
-            onOpen={props.onOpenSheet}
-            onNew={props.onNewSheet}
-            onRename={async (sheetId, name) => {
-              await store.rename(sheetId, name);
-              if (sheetId === id) update((s) => ({ ...s, name }));
-              onChanged();
-            }}
-            onDelete={props.onDeleteSheet}
-          />
-        </aside>
-        <main className="relative min-w-0 flex-1">
-          <CadCanvas
-            state={state}
-            theme={theme}
-            onSize={onSize}
-            onDown={(screen, e) =>
-              update((s) => pointerDown(s, { screen, button: e.button, shift: e.shiftKey, alt: e.altKey }))
-            }
-            onMove={(screen, e) => update((s) => pointerMove(s, screen, e.altKey))}
-            onUp={() => update(pointerUp)}
-            onWheel={(screen, deltaY) => update((s) => ({ ...s, view: wheelZoom(s.view, screen, deltaY) }))}
-            onDoubleClick={() => update((s) => (s.tool === "polyline" ? finishShape(s) : s))}
-          />
-          <p className="pointer-events-none absolute bottom-1 left-2 text-[11px] text-ink-400" data-testid="cad-status">
-            {state.pointer ? `X ${state.pointer.x.toFixed(1)}  Y ${state.pointer.y.toFixed(1)}` : "move the pointer"} ·{" "}
-            {(1 / state.view.scale).toFixed(2)}x · {drawing.entities.length} entities · {drawing.layers.length} layers
-            {state.snap ? ` · ${state.snap.kind}` : ""}
-            {state.readout ? ` · ${state.readout}` : ""}
-            {state.selection.length ? ` · ${state.selection.length} selected` : ""}
-          </p>
-        </main>
-        <aside className="w-60 shrink-0 overflow-auto border-l">
-          <LibraryPanel
-            onTemplate={(templateId) =>
-              update((s) => {
-                const f = fields(s);
-                const inserted = insertTemplate(drawingOf(s), templateId, f.fields, f.name, f.date);
-                if (!inserted) return s;
-                const next = withNote(
-                  { ...commitDrawing(s, inserted.drawing, []), name: inserted.sheetName },
-                  inserted.note,
-                );
-                const box = inserted.bounds;
-                return box
-                  ? { ...next, view: zoomToBounds(box, canvasSize.current.w || 800, canvasSize.current.h || 600) }
-                  : next;
-              })
-            }
-            onSymbol={(symbolId) =>
-              update((s) => {
-                const { w, h } = canvasSize.current;
-                const centre = {
-                  x: s.view.ox + ((w || 800) / 2) * s.view.scale,
-                  y: s.view.oy - ((h || 600) / 2) * s.view.scale,
-                };
-                return applyOp(chooseTool(s, "select"), insertSymbol(drawingOf(s), symbolId, centre));
-              })
-            }
-            onFrame={(sizeId) =>
-              update((s) => {
-                const f = fields(s);
-                return applyOp(s, insertSheetFrame(drawingOf(s), sizeId, f.fields, f.name, f.date));
-              })
-            }
-          />
-        </aside>
-      </div>
-      <div className="border-t">
-        <CadCommandLine
-          ref={commandInput}
-          prompt={prompt}
-          onCommand={runCommand}
-          onCoordinate={onCoordinate}
-          onEmptyEnter={onEmptyEnter}
-          recent={state.recent}
+        <CadToolbar
+          tool={state.tool}
+          onTool={(t) => update((s) => chooseTool(s, t))}
+          canUndo={canUndo(state.history)}
+          canRedo={canRedo(state.history)}
+          hasSelection={state.selection.length > 0}
+          onUndo={act.undo}
+          onRedo={act.redo}
+          onDelete={act.erase}
+          onZoomIn={() => zoomBy(1 / 1.3)}
+          onZoomOut={() => zoomBy(1.3)}
+          gridSnap={state.gridSnap}
+          objectSnap={state.objectSnap}
+          ortho={state.ortho}
+          angleStep={state.angleStep}
+          onGrid={() => update((s) => ({ ...s, gridSnap: !s.gridSnap }))}
+          onObjectSnap={() => update((s) => ({ ...s, objectSnap: !s.objectSnap }))}
+          onOrtho={() => update((s) => ({ ...s, ortho: !s.ortho }))}
         />
       </div>
-      <CadAssistant drawingId={id} state={state} current={current} update={update} generate={props.generate} />
-    </div>
+      <div className="mt-2 flex min-h-0 flex-1">
+        {panelsOn("left")}
+        <div className="flex min-w-0 flex-1 flex-col">
+          <main ref={canvasBox} className="relative min-h-0 flex-1">
+            <CadCanvas
+              state={state}
+              theme={theme}
+              onSize={onSize}
+              onDown={(screen, e) =>
+                update((s) => pointerDown(s, { screen, button: e.button, shift: e.shiftKey, alt: e.altKey }))
+              }
+              onMove={(screen, e) => update((s) => pointerMove(s, screen, e.altKey))}
+              onUp={() => update(pointerUp)}
+              onWheel={(screen, deltaY) => update((s) => ({ ...s, view: wheelZoom(s.view, screen, deltaY) }))}
+              onDoubleClick={() => update((s) => (s.tool === "polyline" ? finishShape(s) : s))}
+            />
+          </main>
+          <p
+            className="flex h-6 shrink-0 items-center gap-3 overflow-hidden border-t border-ink-100 px-2 text-[11px] whitespace-nowrap text-ink-500"
+            data-testid="cad-status"
+          >
+            <span className="min-w-0 truncate">
+              {status.map((part, i) => (
+                <span key={i}>
+                  {i > 0 && " · "}
+                  <span className={part.snap ? "text-[#B4531A]" : undefined}>{part.text}</span>
+                </span>
+              ))}
+            </span>
+            <span className="ml-auto">{props.projectName ?? ""}</span>
+          </p>
+          {panelsOn("bottom")}
+        </div>
+        {panelsOn("right")}
+      </div>
+      <ClosedPanelsStrip
+        dock={cadDock}
+        layout={layout.layout}
+        onOpen={(panelId) => layout.setOpen(panelId, true)}
+        onReset={layout.reset}
+      />
+      <CadAssistant
+        drawingId={id}
+        state={state}
+        current={current}
+        update={update}
+        generate={props.generate}
+        canvasArea={canvasArea}
+      />
+    </WorkbenchRoot>
   );
 }

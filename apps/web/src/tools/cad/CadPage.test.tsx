@@ -1,5 +1,5 @@
 import { screen, waitFor, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { renderApp } from "../../test/renderApp";
 import type { DocRecord } from "../../api/types";
 
@@ -22,7 +22,8 @@ beforeEach(() => {
     },
   );
 });
-afterEach(() => vi.unstubAllGlobals());
+// Kept until the file ends: a tree still settling after its test may measure itself.
+afterAll(() => vi.unstubAllGlobals());
 
 const sheetList = () => within(screen.getByRole("region", { name: "Sheets" }));
 // The machine running the suites may be busy: reads get a few seconds.
@@ -118,5 +119,39 @@ describe("CAD page", { timeout: 30_000 }, () => {
     expect(window.location.search).toBe("?id=b");
     expect(screen.getAllByLabelText("Sheet name")[0]).toHaveProperty("value", "Beta edited");
     expect(screen.getByTitle("Unsaved changes")).toBeTruthy();
+  });
+
+  it("files the sheet under a chosen project and reads the lists again; a refusal leaves a note", async () => {
+    let filed: string | null = null;
+    let refuse = false;
+    const { bridge } = renderApp("/cad?id=a", {
+      cad_list: () => [{ ...record("a", "Alpha", "{}"), projectId: filed }],
+      list_projects: () => [{ id: "p1", name: "Pump Station" }],
+      cad_set_project: (args) => {
+        if (refuse) return Promise.reject("locked");
+        filed = (args.projectId as string | null) ?? null;
+        return true;
+      },
+    });
+    const { fireEvent } = await import("@testing-library/react");
+    const field = () => screen.getByLabelText("Project") as HTMLSelectElement;
+    await waitFor(() => expect(field().value).toBe(""), settle);
+    expect(
+      within(field())
+        .getAllByRole("option")
+        .map((o) => o.textContent),
+    ).toEqual(["No project", "Pump Station"]);
+    fireEvent.change(field(), { target: { value: "p1" } });
+    await waitFor(() => expect(field().value).toBe("p1"), settle);
+    expect(bridge.callsOf("cad_set_project")).toEqual([{ id: "a", projectId: "p1" }]);
+    expect(screen.queryByTitle("Unsaved changes")).toBeNull();
+
+    refuse = true;
+    fireEvent.change(field(), { target: { value: "" } });
+    await waitFor(
+      () => expect(screen.getByRole("status", { name: "Note" }).textContent).toBe("Could not change the project."),
+      settle,
+    );
+    expect(field().value).toBe("p1");
   });
 });

@@ -6,7 +6,7 @@ import { desktopApi } from "../../api/desktopApi";
 import type { DocRecord } from "../../api/types";
 import { useProjectFolder } from "../../folder/projectFolderContext";
 import { errorAsText } from "../../format/errorText";
-import { CadEditor } from "./CadEditor";
+import { CadEditor, type CadProjectEntry } from "./CadEditor";
 import { generateCadEntities } from "./generateCadEntities";
 import { cadStore, sheetRoute } from "./cadStore";
 import { openDrawing } from "./openDrawing";
@@ -19,21 +19,29 @@ class PageFailure extends Error {}
 // A rejected command (plain text) shows the page's sentence; any other failure its own message.
 const failureText = (reason: unknown, rejected: string) => (reason instanceof Error ? reason.message : rejected);
 
-// The stored sheets; the first "Untitled drawing" is made when there are none.
-async function loadOrCreate(): Promise<DocRecord[]> {
+interface Loaded {
+  sheets: DocRecord[];
+  projects: CadProjectEntry[];
+}
+
+// The stored sheets and the imported projects; the first "Untitled drawing" is made when there are no sheets.
+async function loadOrCreate(): Promise<Loaded> {
   let sheets: DocRecord[];
+  let projects: CadProjectEntry[];
   try {
-    [sheets] = await Promise.all([desktopApi.listCad(), desktopApi.listProjects()]);
+    const [list, imported] = await Promise.all([desktopApi.listCad(), desktopApi.listProjects()]);
+    sheets = list;
+    projects = imported.map((p) => ({ id: p.id, name: p.name }));
   } catch (reason) {
     throw new PageFailure(failureText(reason, "The saved drawings could not be read."));
   }
-  if (sheets.length > 0) return sheets;
+  if (sheets.length > 0) return { sheets, projects };
   // Two reads that both find the store empty share one creation.
   creating ??= desktopApi.createCad(null, "Untitled drawing", JSON.stringify(emptyDrawing())).finally(() => {
     creating = null;
   });
   try {
-    return [await creating];
+    return { sheets: [await creating], projects };
   } catch (reason) {
     throw new PageFailure(failureText(reason, "A drawing could not be created."));
   }
@@ -45,7 +53,8 @@ export function CadPage() {
   const [params] = useSearchParams();
   const navigate = useNavigate();
   const { project } = useProjectFolder();
-  const [sheets, setSheets] = useState<DocRecord[] | null>(null);
+  const [loaded, setLoaded] = useState<Loaded | null>(null);
+  const sheets = loaded?.sheets ?? null;
   const [error, setError] = useState<string | null>(null);
   const unsaved = useRef(false);
   const onUnsaved = useCallback((value: boolean) => {
@@ -59,7 +68,7 @@ export function CadPage() {
   useEffect(() => {
     let current = true;
     loadOrCreate().then(
-      (list) => current && setSheets(list),
+      (list) => current && setLoaded(list),
       (reason: unknown) => current && setError(errorAsText(reason)),
     );
     return () => {
@@ -114,6 +123,9 @@ export function CadPage() {
       id={open.id}
       drawing={opened.drawing}
       name={open.name}
+      projectId={open.projectId}
+      projects={loaded?.projects ?? []}
+      navigate={navigate}
       titleFields={titleFields}
       sheets={entries}
       store={cadStore}

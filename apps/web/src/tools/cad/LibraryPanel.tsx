@@ -1,22 +1,24 @@
 // Symbols, sheet frames and sheet-set templates to insert.
 import { useState } from "react";
 import { cadSymbols, sheetSetTemplates, sheetSizes, type SymbolFamily } from "@kirv/cad";
+import { LayerList, type LayerListProps } from "./LayerList";
 
-type Tab = "Sheets" | "Schematic" | "Panel";
+const TABS = ["Sheets", "Schematic", "Panel", "Layers"] as const;
+type Tab = (typeof TABS)[number];
 
-export interface LibraryPanelProps {
+export interface LibraryPanelProps extends LayerListProps {
   onTemplate: (id: string) => void;
   onSymbol: (id: string) => void;
   onFrame: (sizeId: string) => void;
 }
 
-export function LibraryPanel({ onTemplate, onSymbol, onFrame }: LibraryPanelProps) {
+export function LibraryPanel({ onTemplate, onSymbol, onFrame, ...layers }: LibraryPanelProps) {
   const [tab, setTab] = useState<Tab>("Sheets");
   const family: SymbolFamily = tab === "Panel" ? "panel" : "schematic";
   return (
-    <section aria-label="Library" className="flex min-h-0 flex-col text-[12px]">
+    <div className="flex min-h-0 flex-col text-[12px]">
       <div role="tablist" className="flex gap-1 border-b px-1">
-        {(["Sheets", "Schematic", "Panel"] as const).map((name) => (
+        {TABS.map((name) => (
           <button
             key={name}
             type="button"
@@ -30,7 +32,9 @@ export function LibraryPanel({ onTemplate, onSymbol, onFrame }: LibraryPanelProp
         ))}
       </div>
       <div className="min-h-0 overflow-auto p-1">
-        {tab === "Sheets" ? (
+        {tab === "Layers" ? (
+          <LayerList {...layers} />
+        ) : tab === "Sheets" ? (
           <>
             <p className="px-1 pb-2 text-ink-500">
               A working sheet from the standard set, numbered and laid out, with its title block filled from the
@@ -85,6 +89,6 @@ export function LibraryPanel({ onTemplate, onSymbol, onFrame }: LibraryPanelProp
           </>
         )}
       </div>
-    </section>
+    </div>
   );
 }

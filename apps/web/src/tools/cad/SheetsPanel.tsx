@@ -10,20 +10,21 @@ export interface SheetEntry {
 export interface SheetsPanelProps {
   sheets: SheetEntry[];
   openId: string;
+  projectName?: string;
   onOpen: (id: string) => void;
   onNew: () => Promise<void>;
   onRename: (id: string, name: string) => Promise<void>;
   onDelete: (sheet: SheetEntry) => Promise<void>;
 }
 
-export function SheetsPanel({ sheets, openId, onOpen, onNew, onRename, onDelete }: SheetsPanelProps) {
+export function SheetsPanel({ sheets, openId, projectName, onOpen, onNew, onRename, onDelete }: SheetsPanelProps) {
   const [menu, setMenu] = useState<string | null>(null);
   const [renaming, setRenaming] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
   return (
-    <section aria-label="Sheets" className="flex min-h-0 flex-col gap-1 text-[12px]">
+    <div className="flex min-h-0 flex-col gap-1 text-[12px]">
       <div className="flex items-center justify-between px-2 py-1">
-        <span className="font-semibold text-ink-700">Loose drawings</span>
+        <span className="font-semibold text-ink-700">{projectName ?? "Loose drawings"}</span>
         <button
           type="button"
           title="New sheet in this set"
@@ -96,7 +97,7 @@ export function SheetsPanel({ sheets, openId, onOpen, onNew, onRename, onDelete 
           </li>
         ))}
       </ul>
-    </section>
+    </div>
   );
 }
 

@@ -27,3 +27,4 @@ export const cadStore: CadStore = {
 };
 
 export const sheetRoute = (id: string): string => `/cad?id=${encodeURIComponent(id)}`;
+export const projectRoute = (id: string): string => `/project?id=${id}`;

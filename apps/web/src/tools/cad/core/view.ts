@@ -34,7 +34,15 @@ export function fitView(bounds: CadBounds, width: number, height: number): CadVi
 
 // Zoom about a screen point by 1.12 per wheel step (out when scrolling down).
 export function wheelZoom(v: CadView, at: CadPoint, deltaY: number): CadView {
-  const scale = clampScale(deltaY > 0 ? v.scale * 1.12 : v.scale / 1.12);
+  return zoomTo(v, at, clampScale(deltaY > 0 ? v.scale * 1.12 : v.scale / 1.12));
+}
+
+// Zoom in (factor below 1) or out about the canvas's centre, within the scale's limits.
+export function zoomAbout(v: CadView, factor: number, width: number, height: number): CadView {
+  return zoomTo(v, { x: (width || 800) / 2, y: (height || 600) / 2 }, clampScale(v.scale * factor));
+}
+
+function zoomTo(v: CadView, at: CadPoint, scale: number): CadView {
   const anchor = toModel(v, at);
   return { scale, ox: anchor.x - at.x * scale, oy: anchor.y + at.y * scale };
 }

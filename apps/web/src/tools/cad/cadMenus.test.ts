@@ -1,0 +1,125 @@
+import { describe, expect, it, vi } from "vitest";
+import type { Menu } from "../../workbench";
+import { cadDock } from "./cadPanels";
+import { cadMenus, type CadMenuActions, type CadMenuState } from "./cadMenus";
+
+const state: CadMenuState = {
+  saving: false,
+  canUndo: false,
+  canRedo: false,
+  hasSelection: false,
+  hasClipboard: false,
+  gridSnap: true,
+  objectSnap: true,
+  ortho: false,
+  angleStep: 90,
+  offsetDistance: 10,
+  hatchPattern: "lines",
+  hatchSpacing: 4,
+  filletRadius: 0,
+  themeId: "black",
+  layout: cadDock.defaults,
+  hasProject: false,
+  viewModeLabel: "Focus mode",
+};
+
+const actions = () =>
+  new Proxy(
+    {},
+    { get: (cache: Record<string, unknown>, key: string) => (cache[key] ??= vi.fn()) },
+  ) as unknown as CadMenuActions;
+const item = (menus: Menu[], menu: string, label: string) => {
+  const found = menus.find((m) => m.label === menu)?.items.find((i) => i.label === label);
+  if (!found) throw new Error(`${menu} > ${label} missing`);
+  return found;
+};
+const enabled = (menus: Menu[], menu: string, label: string) => !item(menus, menu, label).disabled;
+
+describe("the CAD menu bar", () => {
+  it("has the menus in order", () => {
+    expect(cadMenus(state, actions()).map((m) => m.label)).toEqual([
+      "File",
+      "Edit",
+      "Draw",
+      "Annotate",
+      "Modify",
+      "View",
+      "Background",
+      "Project",
+    ]);
+  });
+
+  it.each([
+    ["Edit", "Undo", { canUndo: true }],
+    ["Edit", "Redo", { canRedo: true }],
+    ["Edit", "Paste", { hasClipboard: true }],
+    ["Edit", "Cut", { hasSelection: true }],
+    ["Edit", "Delete", { hasSelection: true }],
+    ["Modify", "Mirror vertically", { hasSelection: true }],
+    ["Modify", "Polar array…", { hasSelection: true }],
+    ["Modify", "Move to active layer", { hasSelection: true }],
+    ["View", "Zoom to selection", { hasSelection: true }],
+    ["Project", "Open the project", { hasProject: true }],
+    ["Project", "Unfile this sheet", { hasProject: true }],
+  ] as const)("%s > %s is enabled only when it can act", (menu, label, patch) => {
+    expect(enabled(cadMenus(state, actions()), menu, label)).toBe(false);
+    expect(enabled(cadMenus({ ...state, ...patch }, actions()), menu, label)).toBe(true);
+  });
+
+  it("disables Save while saving", () => {
+    expect(enabled(cadMenus({ ...state, saving: true }, actions()), "File", "Save")).toBe(false);
+  });
+
+  it("labels the settings with their values and the toggles with what they do next", () => {
+    const menus = cadMenus({ ...state, gridSnap: false, ortho: true, angleStep: 45, filletRadius: 2.5 }, actions());
+    const labels = (menu: string) => menus.find((m) => m.label === menu)!.items.map((i) => i.label);
+    expect(labels("Modify")).toEqual(
+      expect.arrayContaining(["Offset distance: 10 mm…", "Hatch: lines at 4 mm…", "Fillet radius: 2.5 mm…"]),
+    );
+    expect(labels("View")).toEqual(
+      expect.arrayContaining(["Grid snap on", "Object snap off", "Ortho off", "Angle step: 45 deg", "Focus mode"]),
+    );
+    expect(labels("View")).toEqual(
+      expect.arrayContaining(["Hide sheets", "Hide properties", "Hide library", "Hide command"]),
+    );
+  });
+
+  it("marks the theme in use and runs the chosen one", () => {
+    const a = actions();
+    const menus = cadMenus({ ...state, themeId: "paper" }, a);
+    const background = menus.find((m) => m.label === "Background")!.items.map((i) => i.label);
+    expect(background).toEqual(["Black", "Slate", "Grey", "Paper  ·  in use", "Cream", "Custom colour…"]);
+    item(menus, "Background", "Cream").onSelect?.();
+    expect(a.theme).toHaveBeenCalledWith("cream");
+  });
+
+  it("shows a closed panel and offers Reset layout only once the layout differs", () => {
+    const a = actions();
+    expect(enabled(cadMenus(state, a), "View", "Reset layout")).toBe(false);
+    const layout = { ...cadDock.defaults, library: { open: false, size: 240 } };
+    const menus = cadMenus({ ...state, layout }, a);
+    expect(enabled(menus, "View", "Reset layout")).toBe(true);
+    item(menus, "View", "Show library").onSelect?.();
+    expect(a.togglePanel).toHaveBeenCalledWith("library", true);
+  });
+
+  it("puts the tools in Draw, Annotate and Modify with their keys", () => {
+    const menus = cadMenus(state, actions());
+    expect(menus.find((m) => m.label === "Draw")!.items.map((i) => `${i.label} ${i.shortcut}`)).toEqual([
+      "Line L",
+      "Polyline PL",
+      "Rectangle REC",
+      "Circle C",
+      "Arc A",
+      "Ellipse EL",
+      "Point PO",
+      "Hatch H",
+    ]);
+    expect(menus.find((m) => m.label === "Annotate")!.items.map((i) => i.label)).toEqual([
+      "Text",
+      "Dimension",
+      "Leader",
+      "Measure",
+    ]);
+  });
+});

@@ -1,0 +1,28 @@
+// The CAD page's command line and status line, as the CAD flows drive and read them.
+import type { Page } from "@playwright/test";
+
+/** Types a command or coordinate into the command line and presses Enter. */
+export async function command(page: Page, text: string): Promise<void> {
+  const line = page.getByLabel("Command line");
+  await line.fill(text);
+  await line.press("Enter");
+}
+
+/** The status line along the canvas's bottom. */
+export const cadStatus = (page: Page) => page.getByTestId("cad-status");
+
+// Screen position of a model point once the view was framed with ZOOMFIT around `bounds`.
+export async function screenOf(
+  page: Page,
+  bounds: { minX: number; maxX: number; maxY: number; minY: number },
+  x: number,
+  y: number,
+) {
+  const box = (await page.locator('canvas[aria-label="Drawing"]').boundingBox())!;
+  const scale =
+    1.08 *
+    Math.max((bounds.maxX - bounds.minX) / (box.width - 80), (bounds.maxY - bounds.minY) / (box.height - 80), 0.01);
+  const ox = bounds.minX - 40 * scale;
+  const oy = bounds.maxY + 40 * scale;
+  return { x: box.x + (x - ox) / scale, y: box.y + (oy - y) / scale };
+}
