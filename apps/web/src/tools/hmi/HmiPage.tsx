@@ -2,7 +2,8 @@
 import { newApplication, normaliseApplication, type HmiApplication } from "@kirv/hmi";
 import type { LadderProgram } from "@kirv/ladder";
 import { useState } from "react";
-import { hmiCreate, hmiGet, hmiList, hmiSave, ladderLoad } from "../../api/commands";
+import { useNavigate } from "react-router";
+import { getProject, hmiCreate, hmiGet, hmiList, hmiSave, ladderLoad } from "../../api/commands";
 import type { DocRecord } from "../../api/types";
 import { errorAsText } from "../../format/errorText";
 import { Busy } from "../../pages/Busy";
@@ -16,6 +17,7 @@ interface Opened {
   readonly record: DocRecord;
   readonly doc: HmiApplication;
   readonly program: LadderProgram | null;
+  readonly projectName: string | null;
 }
 
 async function open(id: string): Promise<Opened> {
@@ -27,8 +29,16 @@ async function open(id: string): Promise<Opened> {
   } catch {
     parsed = null;
   }
-  const ladder = await ladderLoad(record.projectId);
-  return { record, doc: normaliseApplication(parsed, record.name), program: programFromDoc(ladder?.doc) };
+  const [ladder, project] = await Promise.all([
+    ladderLoad(record.projectId),
+    record.projectId === null ? null : getProject(record.projectId).catch(() => null),
+  ]);
+  return {
+    record,
+    doc: normaliseApplication(parsed, record.name),
+    program: programFromDoc(ladder?.doc),
+    projectName: project?.name ?? null,
+  };
 }
 
 export function HmiPage() {
@@ -36,6 +46,7 @@ export function HmiPage() {
   const list = useLoaded(hmiList, listKey);
   const [opened, setOpened] = useState<Opened | null>(null);
   const [failure, setFailure] = useState<string | null>(null);
+  const navigate = useNavigate();
 
   const openId = (id: string) => {
     setFailure(null);
@@ -60,6 +71,14 @@ export function HmiPage() {
         initialDoc={opened.doc}
         initialName={opened.record.name}
         program={opened.program}
+        projectName={opened.projectName}
+        onOpenLadder={() =>
+          void navigate(
+            opened.record.projectId === null
+              ? "/ladder"
+              : `/ladder?project=${encodeURIComponent(opened.record.projectId)}`,
+          )
+        }
         save={({ id, name, doc }) => hmiSave(id, name, JSON.stringify(doc)).catch(() => false)}
         onClose={() => {
           setOpened(null);

@@ -1,8 +1,7 @@
 // The Tools panel: objects and library symbols to add, and the alarms while running.
-import { searchSymbols, symbolLibrary, SYMBOL_CATEGORIES, WIDGET_KINDS, type HmiRuntime } from "@kirv/hmi";
+import { searchSymbols, symbolLibrary, SYMBOL_CATEGORIES, type HmiRuntime } from "@kirv/hmi";
 import { useState } from "react";
-
-export const INSERT_KINDS = WIDGET_KINDS.filter((k) => !["selector", "alarmHistory", "symbol"].includes(k.kind));
+import { INSERT_KINDS } from "./core/insertKinds";
 
 export function HmiToolsPanel(props: {
   runtime: HmiRuntime | null;
@@ -15,7 +14,7 @@ export function HmiToolsPanel(props: {
   const outstanding = props.runtime?.outstanding().slice(0, 6) ?? [];
   const button = "block w-full rounded px-1 py-0.5 text-left hover:bg-ink-50";
   return (
-    <aside className="w-56 shrink-0 overflow-auto border-l border-ink-100 p-2 text-xs" aria-label="Tools">
+    <aside className="p-2 text-xs" aria-label="Tools">
       {props.runtime && (
         <div className="mb-2 rounded border border-ink-200 p-1">
           <div className="flex justify-between font-semibold">
