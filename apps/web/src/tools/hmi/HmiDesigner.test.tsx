@@ -1,6 +1,6 @@
 import { addWidget, newApplication, type HmiApplication } from "@kirv/hmi";
-import { fireEvent, render, screen } from "@testing-library/react";
-import { beforeAll, describe, expect, it, vi } from "vitest";
+import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { HmiDesigner } from "./HmiDesigner";
 
 beforeAll(() => {
@@ -10,6 +10,8 @@ beforeAll(() => {
     unobserve() {}
   } as unknown as typeof ResizeObserver;
 });
+
+afterEach(() => localStorage.clear());
 
 function docWithLamp(): HmiApplication {
   const app = newApplication("Line 1");
@@ -64,5 +66,64 @@ describe("HmiDesigner keys", () => {
     fireEvent.click(screen.getByRole("button", { name: "Save" }));
     await vi.waitFor(() => expect(save).toHaveBeenCalled());
     expect(screen.getByRole("button", { name: "Save" })).toBeTruthy();
+  });
+});
+
+describe("HmiDesigner frame", () => {
+  const openMenu = (menu: string) =>
+    fireEvent.click(within(screen.getByRole("menubar")).getByRole("button", { name: menu }));
+  const choose = (menu: string, item: string) => {
+    openMenu(menu);
+    fireEvent.click(within(screen.getByRole("menu", { name: menu })).getByText(item));
+  };
+
+  it("closes a panel from the View menu, keeps it closed when opened again, and Reset layout brings it back", () => {
+    open();
+    expect(screen.getByRole("region", { name: "Tools" })).toBeTruthy();
+    choose("View", "Tools");
+    expect(screen.queryByRole("region", { name: "Tools" })).toBeNull();
+    expect(JSON.parse(localStorage.getItem("kirv.hmi.layout.v1")!).tools.open).toBe(false);
+
+    cleanup();
+    open();
+    expect(screen.queryByRole("region", { name: "Tools" })).toBeNull();
+    openMenu("View");
+    expect(screen.getByRole("menuitemcheckbox", { name: "Tools" }).getAttribute("aria-checked")).toBe("false");
+    expect(screen.getByRole("menuitemcheckbox", { name: "Project" }).getAttribute("aria-checked")).toBe("true");
+    fireEvent.click(screen.getByRole("menuitem", { name: "Reset layout" }));
+    expect(screen.getByRole("region", { name: "Tools" })).toBeTruthy();
+  });
+
+  it("inserts from the Insert menu as one undoable step, and sets the symbol style undoably", () => {
+    open();
+    const layers = () => document.querySelectorAll("[data-widget]").length;
+    choose("Insert", "Tank level");
+    expect(layers()).toBe(2);
+    expect(screen.getByRole("region", { name: "Properties" }).textContent).toContain("tank");
+    choose("View", "Realistic symbols");
+    openMenu("View");
+    expect(screen.getByRole("menuitemcheckbox", { name: "Realistic symbols" }).getAttribute("aria-checked")).toBe(
+      "true",
+    );
+    openMenu("View");
+    choose("Edit", "Undo");
+    openMenu("View");
+    expect(screen.getByRole("menuitemcheckbox", { name: "Schematic symbols" }).getAttribute("aria-checked")).toBe(
+      "true",
+    );
+    openMenu("View");
+    choose("Edit", "Undo");
+    expect(layers()).toBe(1);
+  });
+
+  it("opens the recorded run drawer, which says when there are no trends", () => {
+    open();
+    choose("Run", "Recorded run…");
+    const drawer = screen.getByRole("complementary", { name: "Recorded run" });
+    expect(drawer.textContent).toContain(
+      "No trends are defined yet. Add one under Setup, Trends, and it will record while the panel runs.",
+    );
+    fireEvent.click(within(drawer).getByRole("button", { name: "Close" }));
+    expect(screen.queryByRole("complementary", { name: "Recorded run" })).toBeNull();
   });
 });
