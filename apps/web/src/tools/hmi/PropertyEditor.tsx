@@ -10,6 +10,7 @@ import {
 import type { LadderTag } from "@kirv/ladder";
 import { ColourPicker } from "./ColourPicker";
 import { animationPatch, bindingChoice, bindingFor, writtenTag } from "./core/propertyEdits";
+import { FONTS, isBold } from "./core/fonts";
 import { Check, Choice, NumberInput, Section, TextInput } from "./fields";
 
 type SectionName = "Type" | "Value" | "Format" | "Animation" | "Action" | "Data";
@@ -126,6 +127,12 @@ export function PropertyEditor(props: PropertyEditorProps) {
               />
             </label>
           )}
+          <Choice
+            label="Font"
+            value={text.fontFamily ?? FONTS[0]![1]}
+            options={FONTS.map(([label, family]) => [family, label] as const)}
+            onChange={(fontFamily) => setText({ fontFamily })}
+          />
           <NumberInput
             label="Size"
             min={6}
@@ -138,6 +145,18 @@ export function PropertyEditor(props: PropertyEditorProps) {
             options={["300", "400", "500", "600", "700", "800"].map((v) => [v, v] as const)}
             onChange={(v) => setText({ fontWeight: Number(v) })}
           />
+          <NumberInput
+            label="Spacing"
+            step={0.5}
+            value={text.letterSpacing ?? 0}
+            onChange={(letterSpacing) => setText({ letterSpacing })}
+          />
+          <NumberInput
+            label="Leading"
+            step={0.1}
+            value={text.lineHeight ?? 1.2}
+            onChange={(lineHeight) => setText({ lineHeight })}
+          />
           <Choice
             label="Align"
             value={text.align ?? "center"}
@@ -148,6 +167,35 @@ export function PropertyEditor(props: PropertyEditorProps) {
             ]}
             onChange={(v) => setText({ align: v as TextSettings["align"] })}
           />
+          <Choice
+            label="Vertical"
+            value={text.valign ?? "middle"}
+            options={[
+              ["top", "Top"],
+              ["middle", "Middle"],
+              ["bottom", "Bottom"],
+            ]}
+            onChange={(v) => setText({ valign: v as TextSettings["valign"] })}
+          />
+          <Choice
+            label="Case"
+            value={text.transform ?? "none"}
+            options={[
+              ["none", "As typed"],
+              ["uppercase", "UPPER"],
+              ["lowercase", "lower"],
+            ]}
+            onChange={(v) => setText({ transform: v as TextSettings["transform"] })}
+          />
+          <div className="flex gap-3">
+            <Check
+              label="B"
+              checked={isBold(text.fontWeight)}
+              onChange={(on) => setText({ fontWeight: on ? 700 : 400 })}
+            />
+            <Check label="I" checked={text.italic === true} onChange={(italic) => setText({ italic })} />
+            <Check label="U" checked={text.underline === true} onChange={(underline) => setText({ underline })} />
+          </div>
           <Check label="Wrap lines" checked={text.wrap !== false} onChange={(wrap) => setText({ wrap })} />
         </Section>
       )}
