@@ -13,6 +13,7 @@ const layer = (page: Page, name: string) => page.locator(`[data-widget][aria-lab
 const operated = (page: Page, name: string) =>
   page.getByTestId("hmi-glass").locator(`[data-widget-id][aria-label="${name}"]`);
 const properties = (page: Page) => page.getByTestId("hmi-properties");
+const toolbar = (page: Page) => page.getByRole("toolbar", { name: "Designer tools" });
 
 async function addNamed(page: Page, label: string, name: string): Promise<void> {
   await page.getByRole("complementary", { name: "Tools" }).getByRole("button", { name: label, exact: true }).click();
@@ -98,9 +99,11 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await listed.click();
   await expect(layer(page, "Start")).toBeVisible();
   await expect(layer(page, "Motor")).toBeVisible();
-  await expect(page.getByRole("complementary", { name: "Project" }).getByText("Motor running · crit")).toBeVisible();
+  const tree = page.getByRole("complementary", { name: "Project" });
+  await tree.getByText("Alarms 1", { exact: true }).click();
+  await expect(tree.getByText("Motor running · crit")).toBeVisible();
 
-  await page.getByRole("button", { name: "Run", exact: true }).click();
+  await toolbar(page).getByRole("button", { name: "Run", exact: true }).click();
   const motor = operated(page, "Motor");
   await expect(motor).toHaveAttribute("data-lit", "false");
   // Press and hold Start: the motor runs and stays on after release.
@@ -129,6 +132,6 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await operated(page, "Start").click();
   await expect(motor).toHaveAttribute("data-lit", "true");
 
-  await page.getByRole("button", { name: "Stop", exact: true }).first().click();
-  await expect(page.getByRole("button", { name: "Run", exact: true })).toBeVisible();
+  await toolbar(page).getByRole("button", { name: "Stop", exact: true }).click();
+  await expect(toolbar(page).getByRole("button", { name: "Run", exact: true })).toBeVisible();
 });

@@ -1,7 +1,7 @@
 import { addWidget, newApplication, type HmiApplication } from "@kirv/hmi";
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { HmiDesigner } from "./HmiDesigner";
+import { HmiDesigner, type HmiDesignerProps } from "./HmiDesigner";
 
 beforeAll(() => {
   globalThis.ResizeObserver ??= class {
@@ -18,7 +18,7 @@ function docWithLamp(): HmiApplication {
   return addWidget(app, "s1", { id: "wlamp001", kind: "lamp", name: "Motor", rect: { x: 40, y: 40, w: 32, h: 32 } });
 }
 
-function open(save = vi.fn(async () => true)) {
+function open(save = vi.fn(async () => true), extra: Partial<HmiDesignerProps> = {}) {
   render(
     <HmiDesigner
       id="h1"
@@ -27,6 +27,7 @@ function open(save = vi.fn(async () => true)) {
       program={null}
       save={save}
       onClose={() => {}}
+      {...extra}
     />,
   );
   const layer = () => document.querySelector('[data-widget="wlamp001"]');
@@ -114,6 +115,34 @@ describe("HmiDesigner frame", () => {
     openMenu("View");
     choose("Edit", "Undo");
     expect(layers()).toBe(1);
+  });
+
+  it("offers Assist only with an assistant, whose window applies its change as one undo step", () => {
+    open();
+    expect(screen.getByRole("button", { name: "Assist" }).hasAttribute("disabled")).toBe(true);
+    // The strip of closed panels does not offer it either.
+    expect(screen.queryAllByTitle(/Draw a screen from a description/)).toHaveLength(0);
+    cleanup();
+
+    open(undefined, {
+      renderAssist: ({ change, close }) => (
+        <div role="dialog" aria-label="Assistant">
+          <button onClick={() => change((a) => ({ ...a, screens: a.screens.map((s) => ({ ...s, widgets: [] })) }))}>
+            Empty the screen
+          </button>
+          <button onClick={close}>Done</button>
+        </div>
+      ),
+    });
+    expect(screen.getAllByTitle(/Draw a screen from a description/)).toHaveLength(1);
+    choose("Insert", "Draw a screen from a description…");
+    const assistant = screen.getByRole("dialog", { name: "Assistant" });
+    fireEvent.click(within(assistant).getByText("Empty the screen"));
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(0);
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
+    fireEvent.click(within(assistant).getByText("Done"));
+    expect(screen.queryByRole("dialog", { name: "Assistant" })).toBeNull();
   });
 
   it("opens the recorded run drawer, which says when there are no trends", () => {

@@ -258,7 +258,11 @@ export function HmiDesigner(props: HmiDesignerProps) {
     <WorkbenchRoot rootRef={view.ref} immersive={view.immersive}>
       <div className="flex h-full min-h-0 flex-col" data-testid="hmi-designer">
         <MenuBar menus={menus} />
-        <div className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-2 py-1">
+        <div
+          role="toolbar"
+          aria-label="Designer tools"
+          className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-2 py-1"
+        >
           <input
             aria-label="Application name"
             className="rounded border border-ink-200 px-1 text-sm"
@@ -361,6 +365,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
         </div>
         <HmiDockFrame
           layout={layout}
+          withFloating={props.renderAssist !== undefined}
           headers={{
             properties: selected && (
               <span className="truncate text-[11px] text-ink-700">{selected.name ?? selected.kind}</span>

@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import { ClosedPanelsStrip, DockPanel, isClosed, type DockSide } from "../../workbench";
 import type { useDockLayout } from "../../workbench";
-import { FLOATING_PANELS, hmiDock, hmiPanels } from "./core/hmiPanels";
+import { FLOATING_PANELS, hmiDock, hmiDockedOnly, hmiPanels } from "./core/hmiPanels";
 
 export interface HmiDockFrameProps {
   readonly layout: ReturnType<typeof useDockLayout>;
@@ -11,11 +11,13 @@ export interface HmiDockFrameProps {
   readonly bodies: Readonly<Record<string, ReactNode>>;
   /** Extra header content, by panel id. */
   readonly headers?: Readonly<Record<string, ReactNode>>;
+  /** Whether the floating panels have something to show; the strip offers them only then. */
+  readonly withFloating: boolean;
   /** The glass and whatever lies directly above or below it. */
   readonly children: ReactNode;
 }
 
-export function HmiDockFrame({ layout, bodies, headers, children }: HmiDockFrameProps) {
+export function HmiDockFrame({ layout, bodies, headers, withFloating, children }: HmiDockFrameProps) {
   const panelsOn = (side: DockSide) =>
     hmiPanels
       .filter(
@@ -49,7 +51,7 @@ export function HmiDockFrame({ layout, bodies, headers, children }: HmiDockFrame
         {panelsOn("right")}
       </div>
       <ClosedPanelsStrip
-        dock={hmiDock}
+        dock={withFloating ? hmiDock : hmiDockedOnly}
         layout={layout.layout}
         onOpen={(id) => layout.setOpen(id, true)}
         onReset={layout.reset}

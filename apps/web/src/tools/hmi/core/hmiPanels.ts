@@ -48,6 +48,14 @@ export const hmiPanels: readonly PanelDef[] = [
 /** Assist floats as the assistant's window; it is never docked beside the glass. */
 export const FLOATING_PANELS: ReadonlySet<string> = new Set(["assist"]);
 
-export const hmiDock = createDock(hmiPanels, "kirv.hmi.layout.v1");
+const LAYOUT_KEY = "kirv.hmi.layout.v1";
+
+export const hmiDock = createDock(hmiPanels, LAYOUT_KEY);
+
+/** The same dock without the floating panels, for a designer that has none to show. */
+export const hmiDockedOnly = createDock(
+  hmiPanels.filter((def) => !FLOATING_PANELS.has(def.id)),
+  LAYOUT_KEY,
+);
 
 export const HMI_MODE_KEY = "kirv.hmi.mode.v1";
