@@ -2,6 +2,9 @@
 import { searchSymbols, symbolLibrary, SYMBOL_CATEGORIES, type HmiRuntime } from "@kirv/hmi";
 import { useState } from "react";
 import { INSERT_KINDS } from "./core/insertKinds";
+import { loadToolGroups, saveToolGroups } from "./core/toolGroups";
+
+const GROUPS = ["Objects", ...SYMBOL_CATEGORIES.filter((c) => symbolLibrary.some((s) => s.category === c))];
 
 export function HmiToolsPanel(props: {
   runtime: HmiRuntime | null;
@@ -10,6 +13,18 @@ export function HmiToolsPanel(props: {
   onAckAll: () => void;
 }) {
   const [query, setQuery] = useState("");
+  const [groups, setGroups] = useState(loadToolGroups);
+  const setOpen = (next: Record<string, boolean>) => {
+    setGroups(next);
+    saveToolGroups(next);
+  };
+  const group = (name: string) => ({
+    open: groups[name] === true,
+    onToggle: (e: React.SyntheticEvent<HTMLDetailsElement>) => {
+      const open = e.currentTarget.open;
+      if (open !== (groups[name] === true)) setOpen({ ...groups, [name]: open });
+    },
+  });
   const found = query.trim() === "" ? [] : searchSymbols(query);
   const outstanding = props.runtime?.outstanding().slice(0, 6) ?? [];
   const button = "block w-full rounded px-1 py-0.5 text-left hover:bg-ink-50";
@@ -49,7 +64,15 @@ export function HmiToolsPanel(props: {
         </>
       ) : (
         <>
-          <details open className="mt-2">
+          <div className="mt-1 flex gap-2">
+            <button type="button" onClick={() => setOpen(Object.fromEntries(GROUPS.map((g) => [g, true])))}>
+              Expand all
+            </button>
+            <button type="button" onClick={() => setOpen(Object.fromEntries(GROUPS.map((g) => [g, false])))}>
+              Collapse all
+            </button>
+          </div>
+          <details {...group("Objects")} className="mt-2">
             <summary className="font-semibold">Objects {INSERT_KINDS.length}</summary>
             {INSERT_KINDS.map((k) => (
               <button key={k.kind} className={button} onClick={() => props.onAdd(k.kind)}>
@@ -60,7 +83,7 @@ export function HmiToolsPanel(props: {
           {SYMBOL_CATEGORIES.map((c) => {
             const symbols = symbolLibrary.filter((s) => s.category === c);
             return symbols.length === 0 ? null : (
-              <details key={c} className="mt-1">
+              <details key={c} {...group(c)} className="mt-1">
                 <summary className="font-semibold">
                   {c} {symbols.length}
                 </summary>
