@@ -39,7 +39,7 @@ describe("updateWidgetView", () => {
   // Every step: 0 (nothing, an arc left out), 30, 80 (animated), back to 0, and a missing value.
   it.each(widgets)("brings a %s to exactly what a fresh draw shows, keeping its node", (_name, widget) => {
     const box = drawWidget(document, { widget, ctx: ctxWith({ V: 0 }) }) as HTMLElement;
-    for (const values of [{ V: 30 }, { V: 80 }, { V: 0 }, {}]) {
+    for (const values of [{ V: 30 }, { V: 80 }, { V: 0 }, {}] as Record<string, number>[]) {
       const ctx = ctxWith(values);
       const fresh = drawWidget(document, { widget, ctx }) as HTMLElement;
       const kept = updateWidgetView(box, { widget, ctx });

@@ -39,6 +39,7 @@ import {
   startDesigner,
 } from "./core/designerState";
 import { hmiMenus } from "./core/hmiMenus";
+import { acknowledgeAll } from "./core/operate";
 import { HMI_MODE_KEY, hmiDock } from "./core/hmiPanels";
 import { isTyping } from "./core/keys";
 import { fitScale, stepZoom, ZOOM_LEVELS, zoomScale } from "./core/zoom";
@@ -106,9 +107,10 @@ export function HmiDesigner(props: HmiDesignerProps) {
   useEffect(() => (runtime === null ? undefined : startOperateLoop(runtime, () => setFrame((f) => f + 1))), [runtime]);
   // The recorders of the last run stay readable after Stop.
   const [lastRuntime, setLastRuntime] = useState<HmiRuntime | null>(null);
-  useEffect(() => {
+  const startOrStop = () => {
     if (runtime !== null) setLastRuntime(runtime);
-  }, [runtime]);
+    dispatch({ type: "run", running: !state.running });
+  };
 
   useEffect(() => {
     const el = area.current;
@@ -198,7 +200,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
   const togglePanel = (id: string) => layout.setOpen(id, !panelOpen(id));
   const assistOpen = props.renderAssist !== undefined && panelOpen("assist");
   const ackAll = () => {
-    runtime?.fire([{ kind: "ackAll" }], Date.now());
+    if (runtime !== null) acknowledgeAll(runtime);
     setFrame((f) => f + 1);
   };
   const menus = hmiMenus(
@@ -244,7 +246,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
       newScreen: () => change((a) => addScreen(a).app),
       goToScreen: (id) => dispatch({ type: "screen", id }),
       setup: setSetup,
-      run: () => dispatch({ type: "run", running: !state.running }),
+      run: startOrStop,
       ackAll,
       recordedRun: () => setRecorded(true),
     },
@@ -291,7 +293,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
             className={TOOL}
             disabled={program === null}
             title={program === null ? "This project has no ladder program to run against." : undefined}
-            onClick={() => dispatch({ type: "run", running: !state.running })}
+            onClick={startOrStop}
           >
             {state.running ? "Stop" : "Run"}
           </button>
