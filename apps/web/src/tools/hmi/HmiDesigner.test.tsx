@@ -4,6 +4,14 @@ import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { HmiDesigner, type HmiDesignerProps } from "./HmiDesigner";
 
 beforeAll(() => {
+  // The test DOM's files cannot read themselves as text.
+  File.prototype.text ??= function (this: File) {
+    return new Promise<string>((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(String(reader.result));
+      reader.readAsText(this);
+    });
+  };
   globalThis.ResizeObserver ??= class {
     observe() {}
     disconnect() {}
@@ -143,6 +151,26 @@ describe("HmiDesigner frame", () => {
     expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
     fireEvent.click(within(assistant).getByText("Done"));
     expect(screen.queryByRole("dialog", { name: "Assistant" })).toBeNull();
+  });
+
+  it("imports an SVG symbol as one undoable step and tells in the message bar; a refused file adds nothing", async () => {
+    open();
+    const input = screen.getByLabelText("Import symbol (SVG)");
+    const pick = (name: string, text: string) =>
+      fireEvent.change(input, { target: { files: [new File([text], name, { type: "image/svg+xml" })] } });
+    pick("pump.svg", '<svg xmlns="http://www.w3.org/2000/svg"><circle r="3" onload="x()"/></svg>');
+    const bar = await screen.findByRole("status");
+    expect(bar.textContent).toContain("Imported pump.svg, with 1 thing stripped: circle[onload].");
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(2);
+    expect(screen.getByRole("region", { name: "Properties" }).textContent).toContain("pump");
+
+    pick("broken.svg", "<svg");
+    await vi.waitFor(() => expect(screen.getByRole("status").textContent).toContain("That file is not valid SVG."));
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(2);
+    fireEvent.click(within(screen.getByRole("status")).getByRole("button", { name: "Dismiss" }));
+    expect(screen.queryByRole("status")).toBeNull();
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
   });
 
   it("opens the recorded run drawer, which says when there are no trends", () => {

@@ -14,6 +14,7 @@ import {
   updateWidget,
   copyOf,
   duplicatePlace,
+  symbolFromSvg,
   type HmiApplication,
   type HmiWidget,
 } from "@kirv/hmi";
@@ -82,6 +83,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
   const [message, setMessage] = useState<string | null>(null);
   const [recorded, setRecorded] = useState(false);
   const layout = useDockLayout(hmiDock);
+  const svgInput = useRef<HTMLInputElement>(null);
   const view = useViewMode({ key: HMI_MODE_KEY });
   const area = useRef<HTMLDivElement>(null);
   const doc = designerDoc(state);
@@ -141,6 +143,19 @@ export function HmiDesigner(props: HmiDesignerProps) {
   const remove = () => {
     const action = deleteSelected(state);
     if (action) dispatch(action);
+  };
+  const importSymbol = async (file: File) => {
+    let text: string | null = null;
+    try {
+      text = await file.text();
+    } catch {
+      // Unreadable: said below.
+    }
+    const result =
+      text === null ? { widget: null, message: "Could not read that SVG." } : symbolFromSvg(doc, file.name, text);
+    const widget = result.widget;
+    if (widget !== null && screen !== undefined) change((a) => addWidget(a, screen.id, widget), widget.id);
+    setMessage(result.message);
   };
   const toFront = (front: boolean) => screen && selected && change((a) => restack(a, screen.id, selected.id, front));
   const unsaved = state.unsaved || name !== savedName;
@@ -223,6 +238,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
     },
     {
       save: () => void save(),
+      importSymbol: () => svgInput.current?.click(),
       ...(props.onOpenLadder ? { openLadder: props.onOpenLadder } : {}),
       close: props.onClose,
       undo: () => dispatch({ type: "undo" }),
@@ -464,6 +480,18 @@ export function HmiDesigner(props: HmiDesignerProps) {
             onClose={() => setSetup(null)}
           />
         )}
+        <input
+          ref={svgInput}
+          type="file"
+          accept=".svg,image/svg+xml"
+          hidden
+          aria-label="Import symbol (SVG)"
+          onChange={(e) => {
+            const file = e.target.files?.[0];
+            e.target.value = "";
+            if (file) void importSymbol(file);
+          }}
+        />
         {recorded && (
           <RecordedRunView trends={doc.trends} runtime={runtime ?? lastRuntime} onClose={() => setRecorded(false)} />
         )}
