@@ -1,13 +1,13 @@
 // The HMI designer against the real back end: a screen bound to a seal-in
 // program, operated, alarmed, saved and reopened; undo across a drag.
 import type { Locator, Page } from "@playwright/test";
-import { workedExamples } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
+import { openDesignerOnSealIn } from "../support/hmiDesigner";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
 test.use({ viewport: WINDOW });
-
-const sealIn = workedExamples.find((e) => e.key === "motor-seal-in")!.program;
+// Long flows with a reload each; a loaded machine needs more than the default time.
+test.slow();
 
 const layer = (page: Page, name: string) => page.locator(`[data-widget][aria-label="${name}"]`);
 const operated = (page: Page, name: string) =>
@@ -38,13 +38,7 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   modelServer,
 }, testInfo) => {
   await modelServer.queue(tagsReply([]));
-  await page.goto(new URL("hmi", devhost.url).href);
-  await page.evaluate(
-    (doc) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Seal-in", doc }),
-    JSON.stringify(sealIn),
-  );
-  await page.getByRole("button", { name: "New HMI application" }).click();
-  await expect(page.getByTestId("hmi-designer")).toBeVisible();
+  await openDesignerOnSealIn(page, devhost.url);
   await expect(page.getByText("4 PLC tags")).toBeVisible();
 
   for (const [name, tag, x] of [

@@ -1,13 +1,13 @@
 // The HMI designer's frame against the real back end: its menus by keyboard,
 // docked panels whose layout survives a reload, and the recorded run drawer.
 import type { Page } from "@playwright/test";
-import { workedExamples } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
+import { openDesignerOnSealIn } from "../support/hmiDesigner";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
 test.use({ viewport: WINDOW });
-
-const sealIn = workedExamples.find((e) => e.key === "motor-seal-in")!.program;
+// Long flows with a reload each; a loaded machine needs more than the default time.
+test.slow();
 
 /** Opens a menu from the keyboard and picks the item `tabs` stops further on. */
 async function chooseByKeyboard(page: Page, menu: string, tabs: number): Promise<void> {
@@ -25,13 +25,7 @@ test("menus by keyboard; a closed panel stays closed after a reload and comes ba
   modelServer,
 }, testInfo) => {
   await modelServer.queue(tagsReply([]));
-  await page.goto(new URL("hmi", devhost.url).href);
-  await page.evaluate(
-    (doc) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Seal-in", doc }),
-    JSON.stringify(sealIn),
-  );
-  await page.getByRole("button", { name: "New HMI application" }).click();
-  await expect(page.getByTestId("hmi-designer")).toBeVisible();
+  await openDesignerOnSealIn(page, devhost.url);
   const layers = page.locator("[data-widget]");
   await expect(layers).toHaveCount(0);
 

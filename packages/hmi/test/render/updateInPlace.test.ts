@@ -1,8 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
 import {
-  buildTagSpace,
-  createTagContext,
   drawWidget,
   newApplication,
   ScreenView,
@@ -10,15 +8,9 @@ import {
   type HmiApplication,
   type HmiWidget,
 } from "../../src/index";
+import { ctxWith } from "./tagContext";
 
 const rect = { x: 10, y: 20, w: 96, h: 96 };
-const ctxWith = (values: Record<string, number>) =>
-  createTagContext(
-    buildTagSpace(
-      [],
-      Object.entries(values).map(([name, value]) => ({ name, value })),
-    ),
-  );
 const bound = { kind: "hmi", tag: "V" } as const;
 const alarmed = [{ id: "a1", when: { kind: "expr", source: "{V} > 50" }, fill: "#B4531A" }] as const;
 
