@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
-import { newApplication, symbolFromSvg } from "../../src/index";
+import { isSvgFile, newApplication, pictureFromSvg, symbolFromSvg } from "../../src/index";
 
 const NS = 'xmlns="http://www.w3.org/2000/svg"';
 
@@ -51,5 +51,25 @@ describe("symbolFromSvg", () => {
     ],
   ])("refuses %s with its sentence and no widget", (_name, text, message) => {
     expect(symbolFromSvg(newApplication(), "x.svg", text)).toEqual({ widget: null, message });
+  });
+});
+
+describe("pictureFromSvg", () => {
+  it("uses a cleaned SVG as the symbol's picture, and refuses what cannot be read", () => {
+    const used = pictureFromSvg("logo.svg", `<svg ${NS}><script>x()</script><path d="M0 0"/></svg>`);
+    expect(used.message).toBe("Using logo.svg.");
+    expect(used.image?.kind).toBe("svg");
+    expect(JSON.stringify(used.image)).not.toContain("script");
+    expect(pictureFromSvg("logo.svg", "<svg")).toEqual({ image: null, message: "That file is not valid SVG." });
+  });
+
+  it.each<[string, string, boolean]>([
+    ["logo.svg", "", true],
+    ["LOGO.SVG", "application/octet-stream", true],
+    ["drawing", "image/svg+xml", true],
+    ["photo.png", "image/png", false],
+    ["svg.png", "image/png", false],
+  ])("%s of type %s is read as SVG: %s", (name, type, svg) => {
+    expect(isSvgFile({ name, type })).toBe(svg);
   });
 });

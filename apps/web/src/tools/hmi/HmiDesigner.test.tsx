@@ -2,16 +2,10 @@ import { addWidget, newApplication, type HmiApplication } from "@kirv/hmi";
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { HmiDesigner, type HmiDesignerProps } from "./HmiDesigner";
+import { letFilesReadText } from "./testFiles";
 
 beforeAll(() => {
-  // The test DOM's files cannot read themselves as text.
-  File.prototype.text ??= function (this: File) {
-    return new Promise<string>((resolve) => {
-      const reader = new FileReader();
-      reader.onload = () => resolve(String(reader.result));
-      reader.readAsText(this);
-    });
-  };
+  letFilesReadText();
   globalThis.ResizeObserver ??= class {
     observe() {}
     disconnect() {}

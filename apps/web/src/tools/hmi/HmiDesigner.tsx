@@ -410,6 +410,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
                 trends={doc.trends}
                 onChange={patchSelected}
                 onDelete={remove}
+                onMessage={setMessage}
               />
             ) : (
               <p className="p-2 text-xs text-ink-500">

@@ -1,9 +1,14 @@
 import type { HmiWidget } from "@kirv/hmi";
 import { fireEvent, render, screen } from "@testing-library/react";
-import { describe, expect, it, vi } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 import { PropertyEditor } from "./PropertyEditor";
+import { letFilesReadText } from "./testFiles";
 
-function edit(widget: HmiWidget) {
+beforeAll(() => {
+  letFilesReadText();
+});
+
+function edit(widget: HmiWidget, onMessage = vi.fn()) {
   const onChange = vi.fn();
   render(
     <PropertyEditor
@@ -14,6 +19,7 @@ function edit(widget: HmiWidget) {
       trends={[]}
       onChange={onChange}
       onDelete={() => {}}
+      onMessage={onMessage}
     />,
   );
   return onChange;
@@ -66,5 +72,67 @@ describe("PropertyEditor type fields", () => {
     const onChange = edit(label);
     fireEvent.click(screen.getByLabelText(name));
     expect(onChange).toHaveBeenLastCalledWith({ text_: { fontSize: 18, fontWeight: 700, ...written } });
+  });
+});
+
+describe("PropertyEditor symbol section", () => {
+  const pump: HmiWidget = { id: "s1", kind: "symbol", rect: { x: 0, y: 0, w: 96, h: 96 }, symbol: "pump" };
+  const pick = (file: File) =>
+    fireEvent.change(screen.getByLabelText("Replace with an image"), { target: { files: [file] } });
+
+  it("lists the library by category, marks realistic drawings, and chooses one", () => {
+    const onChange = edit(pump);
+    const list = screen.getByLabelText("Drawing") as HTMLSelectElement;
+    const labels = Array.from(list.options).map((o) => o.text);
+    expect(labels.every((l) => / · /.test(l))).toBe(true);
+    expect(labels.some((l) => l.endsWith(" ✦"))).toBe(true);
+    expect(labels.some((l) => !l.endsWith(" ✦"))).toBe(true);
+    const other = Array.from(list.options).find((o) => o.value !== "pump")!;
+    fireEvent.change(list, { target: { value: other.value } });
+    expect(onChange).toHaveBeenLastCalledWith({ symbol: other.value });
+  });
+
+  it("takes a cleaned SVG, a small raster as a data URL, and refuses a raster over 1.5 MB", async () => {
+    const onMessage = vi.fn();
+    const onChange = edit(pump, onMessage);
+    pick(new File(['<svg xmlns="http://www.w3.org/2000/svg"><script>x()</script></svg>'], "logo.svg"));
+    await vi.waitFor(() => expect(onMessage).toHaveBeenLastCalledWith("Using logo.svg."));
+    const svg = onChange.mock.lastCall?.[0] as { image: { kind: string; svg: string } };
+    expect(svg.image.kind).toBe("svg");
+    expect(svg.image.svg).not.toContain("script");
+
+    pick(new File([new Uint8Array(1_500_001)], "photo.png", { type: "image/png" }));
+    await vi.waitFor(() =>
+      expect(onMessage).toHaveBeenLastCalledWith(
+        "That image is over 1.5 MB. A panel graphic should be smaller than a photograph.",
+      ),
+    );
+    expect(onChange).toHaveBeenCalledTimes(1);
+
+    pick(new File([new Uint8Array([137, 80, 78, 71])], "badge.png", { type: "image/png" }));
+    await vi.waitFor(() => expect(onMessage).toHaveBeenLastCalledWith("Using badge.png."));
+    expect(onChange).toHaveBeenLastCalledWith({
+      image: { kind: "raster", src: "data:image/png;base64,iVBORw==", alt: "badge.png" },
+    });
+  });
+
+  it.each<[string, HmiWidget["image"], string]>([
+    [
+      "a raster picture by its alt text",
+      { kind: "raster", src: "data:image/png;base64,AA==", alt: "badge.png" },
+      "Using your own picture (badge.png).",
+    ],
+    [
+      "a raster picture without alt text",
+      { kind: "raster", src: "data:image/png;base64,AA==" },
+      "Using your own picture (image).",
+    ],
+    ["an SVG picture", { kind: "svg", svg: "<svg/>" }, "Using your own picture (SVG)."],
+  ])("names %s, and Back to the drawing removes it", (_name, image, text) => {
+    const onChange = edit({ ...pump, image });
+    expect(screen.queryByLabelText("Drawing")).toBeNull();
+    expect(screen.getByText(text, { exact: false })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Back to the drawing" }));
+    expect(onChange).toHaveBeenLastCalledWith({ image: undefined });
   });
 });

@@ -12,14 +12,16 @@ import { ColourPicker } from "./ColourPicker";
 import { animationPatch, bindingChoice, bindingFor, writtenTag } from "./core/propertyEdits";
 import { FONTS, isBold } from "./core/fonts";
 import { Check, Choice, NumberInput, Section, TextInput } from "./fields";
+import { SymbolSection } from "./SymbolSection";
 
-type SectionName = "Type" | "Value" | "Format" | "Animation" | "Action" | "Data";
+type SectionName = "Type" | "Symbol" | "Value" | "Format" | "Animation" | "Action" | "Data";
 
 function sectionsFor(kind: string): SectionName[] {
   if (kind === "text") return ["Type"];
   if (kind === "numeric") return ["Type", "Value", "Format", "Animation"];
   if (kind === "button" || kind === "toggle") return ["Type", "Action", "Animation"];
-  if (kind === "bar" || kind === "gauge" || kind === "symbol") return ["Value", "Format", "Animation"];
+  if (kind === "bar" || kind === "gauge") return ["Value", "Format", "Animation"];
+  if (kind === "symbol") return ["Symbol", "Value", "Format", "Animation"];
   if (kind === "multistate") return ["Type", "Value", "Animation"];
   if (kind === "trend" || kind === "alarmSummary" || kind === "alarmHistory") return ["Type", "Data"];
   if (kind === "line" || kind === "polyline") return [];
@@ -34,6 +36,8 @@ export interface PropertyEditorProps {
   readonly trends: readonly TrendDef[];
   readonly onChange: (patch: Partial<HmiWidget>) => void;
   readonly onDelete: () => void;
+  /** Where the outcome of bringing in a picture is told. */
+  readonly onMessage?: (message: string) => void;
 }
 
 export function PropertyEditor(props: PropertyEditorProps) {
@@ -197,6 +201,11 @@ export function PropertyEditor(props: PropertyEditorProps) {
             <Check label="U" checked={text.underline === true} onChange={(underline) => setText({ underline })} />
           </div>
           <Check label="Wrap lines" checked={text.wrap !== false} onChange={(wrap) => setText({ wrap })} />
+        </Section>
+      )}
+      {has("Symbol") && (
+        <Section title="Symbol">
+          <SymbolSection widget={w} onChange={onChange} onMessage={props.onMessage ?? (() => {})} />
         </Section>
       )}
       {has("Value") && (
