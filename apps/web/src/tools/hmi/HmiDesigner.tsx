@@ -24,6 +24,7 @@ import { useEffect, useMemo, useReducer, useRef, useState, type ReactNode } from
 import { MenuBar, useDockLayout, useViewMode, ViewModeButton, WorkbenchRoot, isClosed } from "../../workbench";
 import { HmiCanvas } from "./HmiCanvas";
 import { HmiContextMenu, type MenuState } from "./HmiContextMenu";
+import { HiddenFileInput, readText } from "./HiddenFileInput";
 import { HmiDockFrame } from "./HmiDockFrame";
 import { HmiMessageBar } from "./HmiMessageBar";
 import { HmiProjectTree } from "./HmiProjectTree";
@@ -145,12 +146,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
     if (action) dispatch(action);
   };
   const importSymbol = async (file: File) => {
-    let text: string | null = null;
-    try {
-      text = await file.text();
-    } catch {
-      // Unreadable: said below.
-    }
+    const text = await readText(file);
     const result =
       text === null ? { widget: null, message: "Could not read that SVG." } : symbolFromSvg(doc, file.name, text);
     const widget = result.widget;
@@ -481,17 +477,11 @@ export function HmiDesigner(props: HmiDesignerProps) {
             onClose={() => setSetup(null)}
           />
         )}
-        <input
-          ref={svgInput}
-          type="file"
+        <HiddenFileInput
+          inputRef={svgInput}
           accept=".svg,image/svg+xml"
-          hidden
-          aria-label="Import symbol (SVG)"
-          onChange={(e) => {
-            const file = e.target.files?.[0];
-            e.target.value = "";
-            if (file) void importSymbol(file);
-          }}
+          label="Import symbol (SVG)"
+          onFile={(file) => void importSymbol(file)}
         />
         {recorded && (
           <RecordedRunView trends={doc.trends} runtime={runtime ?? lastRuntime} onClose={() => setRecorded(false)} />

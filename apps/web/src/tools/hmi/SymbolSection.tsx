@@ -11,6 +11,7 @@ import {
 } from "@kirv/hmi";
 import { useRef } from "react";
 import { Choice } from "./fields";
+import { HiddenFileInput, readText } from "./HiddenFileInput";
 
 export interface SymbolSectionProps {
   readonly widget: HmiWidget;
@@ -36,12 +37,7 @@ export function SymbolSection({ widget: w, onChange, onMessage }: SymbolSectionP
 
   const use = async (file: File) => {
     if (isSvgFile(file)) {
-      let text: string | null = null;
-      try {
-        text = await file.text();
-      } catch {
-        // Unreadable: said below.
-      }
+      const text = await readText(file);
       const result =
         text === null ? { image: null, message: "Could not read that SVG." } : pictureFromSvg(file.name, text);
       if (result.image !== null) onChange({ image: result.image });
@@ -76,17 +72,11 @@ export function SymbolSection({ widget: w, onChange, onMessage }: SymbolSectionP
       >
         Replace with an image
       </button>
-      <input
-        ref={input}
-        type="file"
+      <HiddenFileInput
+        inputRef={input}
         accept=".svg,.png,.jpg,.jpeg,.webp,image/*"
-        hidden
-        aria-label="Replace with an image"
-        onChange={(e) => {
-          const file = e.target.files?.[0];
-          e.target.value = "";
-          if (file) void use(file);
-        }}
+        label="Replace with an image"
+        onFile={(file) => void use(file)}
       />
       <p className="text-[11px] text-ink-500">
         PNG, JPG, WebP or SVG. Carried inside the application, so it travels with it. The ✦ symbols have a realistic
