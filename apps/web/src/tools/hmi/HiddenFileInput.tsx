@@ -1,23 +1,28 @@
 // A file chooser opened from a menu or button through its ref; hands over one file.
-import type { RefObject } from "react";
+import type { Ref } from "react";
 
-export function HiddenFileInput(props: {
-  inputRef: RefObject<HTMLInputElement | null>;
+export function HiddenFileInput({
+  ref,
+  accept,
+  label,
+  onFile,
+}: {
+  ref: Ref<HTMLInputElement>;
   accept: string;
   label: string;
   onFile: (file: File) => void;
 }) {
   return (
     <input
-      ref={props.inputRef}
+      ref={ref}
       type="file"
-      accept={props.accept}
+      accept={accept}
       hidden
-      aria-label={props.label}
+      aria-label={label}
       onChange={(e) => {
         const file = e.target.files?.[0];
         e.target.value = "";
-        if (file) props.onFile(file);
+        if (file) onFile(file);
       }}
     />
   );

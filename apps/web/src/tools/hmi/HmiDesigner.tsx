@@ -478,7 +478,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
           />
         )}
         <HiddenFileInput
-          inputRef={svgInput}
+          ref={svgInput}
           accept=".svg,image/svg+xml"
           label="Import symbol (SVG)"
           onFile={(file) => void importSymbol(file)}

@@ -73,7 +73,7 @@ export function SymbolSection({ widget: w, onChange, onMessage }: SymbolSectionP
         Replace with an image
       </button>
       <HiddenFileInput
-        inputRef={input}
+        ref={input}
         accept=".svg,.png,.jpg,.jpeg,.webp,image/*"
         label="Replace with an image"
         onFile={(file) => void use(file)}
