@@ -67,6 +67,8 @@ test("the assistant lays screens out, repairs what the model sends and undoes on
     JSON.stringify(sealIn),
   );
   await page.getByRole("button", { name: /^7" panel/ }).click();
+  // Assist starts closed; the toolbar's button opens it.
+  await page.getByRole("toolbar", { name: "Designer tools" }).getByRole("button", { name: "Assist" }).click();
   const dock = page.getByRole("region", { name: "KIRV AI, build a screen" });
   await expect(dock).toBeVisible();
   const replies = dock.getByTestId("assistant-reply");

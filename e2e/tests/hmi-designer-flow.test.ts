@@ -1,18 +1,19 @@
 // The HMI designer against the real back end: a screen bound to a seal-in
 // program, operated, alarmed, saved and reopened; undo across a drag.
 import type { Locator, Page } from "@playwright/test";
-import { workedExamples } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
+import { openDesignerOnSealIn } from "../support/hmiDesigner";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
 test.use({ viewport: WINDOW });
-
-const sealIn = workedExamples.find((e) => e.key === "motor-seal-in")!.program;
+// Long flows with a reload each; a loaded machine needs more than the default time.
+test.slow();
 
 const layer = (page: Page, name: string) => page.locator(`[data-widget][aria-label="${name}"]`);
 const operated = (page: Page, name: string) =>
   page.getByTestId("hmi-glass").locator(`[data-widget-id][aria-label="${name}"]`);
 const properties = (page: Page) => page.getByTestId("hmi-properties");
+const toolbar = (page: Page) => page.getByRole("toolbar", { name: "Designer tools" });
 
 async function addNamed(page: Page, label: string, name: string): Promise<void> {
   await page.getByRole("complementary", { name: "Tools" }).getByRole("button", { name: label, exact: true }).click();
@@ -36,15 +37,8 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   devhost,
   modelServer,
 }, testInfo) => {
-  test.setTimeout(90_000);
   await modelServer.queue(tagsReply([]));
-  await page.goto(new URL("hmi", devhost.url).href);
-  await page.evaluate(
-    (doc) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Seal-in", doc }),
-    JSON.stringify(sealIn),
-  );
-  await page.getByRole("button", { name: /^7" panel/ }).click();
-  await expect(page.getByTestId("hmi-designer")).toBeVisible();
+  await openDesignerOnSealIn(page, devhost.url);
   await expect(page.getByText("4 PLC tags")).toBeVisible();
 
   for (const [name, tag, x] of [
@@ -99,9 +93,11 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await listed.click();
   await expect(layer(page, "Start")).toBeVisible();
   await expect(layer(page, "Motor")).toBeVisible();
-  await expect(page.getByRole("complementary", { name: "Project" }).getByText("Motor running · crit")).toBeVisible();
+  const tree = page.getByRole("complementary", { name: "Project" });
+  await tree.getByText("Alarms 1", { exact: true }).click();
+  await expect(tree.getByText("Motor running · crit")).toBeVisible();
 
-  await page.getByRole("button", { name: "Run", exact: true }).click();
+  await toolbar(page).getByRole("button", { name: "Run", exact: true }).click();
   const motor = operated(page, "Motor");
   await expect(motor).toHaveAttribute("data-lit", "false");
   // Press and hold Start: the motor runs and stays on after release.
@@ -130,6 +126,6 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await operated(page, "Start").click();
   await expect(motor).toHaveAttribute("data-lit", "true");
 
-  await page.getByRole("button", { name: "Stop", exact: true }).first().click();
-  await expect(page.getByRole("button", { name: "Run", exact: true })).toBeVisible();
+  await toolbar(page).getByRole("button", { name: "Stop", exact: true }).click();
+  await expect(toolbar(page).getByRole("button", { name: "Run", exact: true })).toBeVisible();
 });

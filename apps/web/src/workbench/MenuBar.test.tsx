@@ -62,6 +62,30 @@ describe("MenuBar", () => {
     expect(screen.getAllByRole("separator")).toHaveLength(1);
   });
 
+  it("marks checkable items with a check mark only when checked", () => {
+    render(
+      <MenuBar
+        menus={[
+          {
+            label: "View",
+            items: [
+              { label: "Tools", checked: true, onSelect: vi.fn() },
+              { label: "Assist", checked: false, onSelect: vi.fn() },
+              { label: "Fit", onSelect: vi.fn() },
+            ],
+          },
+        ]}
+      />,
+    );
+    fireEvent.click(screen.getByText("View"));
+    const checkable = screen.getAllByRole("menuitemcheckbox");
+    expect(checkable.map((item) => [item.textContent, item.getAttribute("aria-checked")])).toEqual([
+      ["✓Tools", "true"],
+      ["Assist", "false"],
+    ]);
+    expect(screen.getByRole("menuitem").textContent).toBe("Fit");
+  });
+
   it.each([
     ["a press outside", () => fireEvent.mouseDown(screen.getByText("outside"))],
     ["Escape", () => fireEvent.keyDown(document, { key: "Escape" })],

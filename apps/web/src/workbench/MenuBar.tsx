@@ -9,6 +9,8 @@ export interface MenuItem {
   shortcut?: string;
   separator?: boolean;
   disabled?: boolean;
+  /** Set for items that show a check mark: true shows it, false leaves its place empty. */
+  checked?: boolean;
   onSelect?: () => void;
 }
 
@@ -89,7 +91,8 @@ export function MenuBar({ menus, title }: MenuBarProps) {
                       {item.separator && <div role="separator" className="my-1 h-px bg-[#E2E8F0]" />}
                       <button
                         type="button"
-                        role="menuitem"
+                        role={item.checked === undefined ? "menuitem" : "menuitemcheckbox"}
+                        aria-checked={item.checked}
                         disabled={disabled}
                         onClick={() => choose(item)}
                         className={joinClasses(
@@ -97,6 +100,11 @@ export function MenuBar({ menus, title }: MenuBarProps) {
                           disabled ? "cursor-default" : "hover:bg-[#2891FF]/10",
                         )}
                       >
+                        {item.checked !== undefined && (
+                          <span aria-hidden className="-mr-2 w-3 text-[12px] text-[#334155]">
+                            {item.checked ? "✓" : ""}
+                          </span>
+                        )}
                         <span
                           className={joinClasses(
                             "min-w-0 flex-1 truncate text-[12px]",

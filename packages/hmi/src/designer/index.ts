@@ -1,3 +1,4 @@
 export * from "./history";
 export * from "./screenEdits";
 export * from "./drag";
+export * from "./symbolImport";

@@ -1,5 +1,6 @@
 // Draws a screen into a container and keeps it current: after each tick only
-// the widgets whose inputs changed are drawn again.
+// the widgets whose inputs changed are drawn again, in place where the kind allows
+// (its nodes stay, so a button held down stays the same node).
 
 import { evaluateBinding } from "../expr/bindings";
 import type { TagContext } from "../expr/tagSpace";
@@ -8,7 +9,7 @@ import type { AlarmItem } from "../runtime/alarmLists";
 import type { LiveData } from "../runtime/hmiRuntime";
 import { css, div } from "./dom";
 import { screenDrawList } from "./faceplates";
-import { drawWidget } from "./widgetView";
+import { drawWidget, updateWidgetView, type WidgetViewInput } from "./widgetView";
 import { priorityStyle, timeText } from "./widgetValues";
 
 export interface ScreenInput {
@@ -84,7 +85,7 @@ export class ScreenView {
         next.set(w.id, old);
         continue;
       }
-      const el = drawWidget(doc, {
+      const view: WidgetViewInput = {
         widget: w,
         ctx: input.ctx,
         role: input.role ?? input.app.role,
@@ -92,14 +93,19 @@ export class ScreenView {
         ...(live === undefined ? {} : { live }),
         ...(this.handlers.onPress === undefined ? {} : { onPress: this.handlers.onPress }),
         ...(this.handlers.onRelease === undefined ? {} : { onRelease: this.handlers.onRelease }),
-      });
+      };
+      redrawn++;
+      if (old?.el && old.widget === w && updateWidgetView(old.el, view)) {
+        next.set(w.id, { widget: w, sig, el: old.el });
+        continue;
+      }
+      const el = drawWidget(doc, view);
       if (old?.el && el) old.el.replaceWith(el);
       else {
         old?.el?.remove();
         placed ||= el !== null;
       }
       next.set(w.id, { widget: w, sig, el });
-      redrawn++;
     }
     for (const [id, d] of this.drawn) if (!next.has(id)) d.el?.remove();
     this.drawn = next;

@@ -1,18 +1,21 @@
 // Draws one widget as DOM: an absolutely placed box at its rect. Design mode
 // (no tag context) shows preview values; operate mode shows live values and
 // runs presses. Pictures brought in are cleaned at draw time and shown as
-// images, so nothing in them can run or fetch.
+// images, so nothing in them can run or fetch. The kinds that change most often
+// in operate mode keep their nodes and take new values in place.
 
 import { bindingNumber, bindingTruth } from "../expr/bindings";
 import type { TagContext } from "../expr/tagSpace";
 import { roleAllows } from "../model/roles";
 import type { HmiWidget, Role, SymbolStyle } from "../model/types";
+import type { SvgNode } from "../symbols/svgNode";
 import type { AlarmItem } from "../runtime/alarmLists";
 import type { LiveData } from "../runtime/hmiRuntime";
 import { fitSvg } from "../symbols/fitSvg";
 import { sanitizeSvg } from "../symbols/sanitizeSvg";
 import { symbolSvg } from "../symbols/symbolSvg";
 import { css, div, svgBox, svgEl, svgFromNode } from "./dom";
+import { patchSvgNode } from "./patchSvg";
 import {
   appearance,
   arcPath,
@@ -152,7 +155,26 @@ function alarmRows(d: Draw): readonly AlarmItem[] {
   return d.live?.alarms ?? [];
 }
 
-type Drawer = (d: Draw) => void;
+/** Puts new values of the same widget into its drawn nodes; false when it must be drawn afresh. */
+type Updater = (d: Draw) => boolean;
+type Drawer = (d: Draw) => Updater | void;
+
+const sameLook = (a: Appearance, b: Appearance): boolean =>
+  a.fill === b.fill && a.stroke === b.stroke && a.opacity === b.opacity;
+
+/** An updater that runs `style` again only when an animation changed the colours. */
+function whenLookChanges(first: Draw, style: (d: Draw) => void): Updater {
+  let drawn = first.look;
+  return (d) => {
+    if (!sameLook(drawn, d.look)) style(d);
+    drawn = d.look;
+    return true;
+  };
+}
+
+function setText(el: Element, text: string): void {
+  if (el.textContent !== text) el.textContent = text;
+}
 
 const DRAWERS: Record<string, Drawer> = {
   rect: (d) => boxStyle(d),
@@ -180,40 +202,58 @@ const DRAWERS: Record<string, Drawer> = {
   text: (d) => {
     textStyle(d);
     d.box.textContent = d.w.text ?? "Text";
+    return whenLookChanges(d, textStyle);
   },
   numeric: (d) => {
-    boxStyle(d);
-    textStyle(d, d.box, true);
-    d.box.style.textAlign = d.w.text_?.align === "left" || d.w.text_?.align === "center" ? d.w.text_.align : "right";
-    d.box.style.padding = "0 6px";
-    d.box.style.fontVariantNumeric = "tabular-nums";
-    d.box.textContent = formatValue(d.ctx === null ? 0 : value(d), d.w.decimals, d.w.units);
+    const style = (d: Draw) => {
+      boxStyle(d);
+      textStyle(d, d.box, true);
+      d.box.style.textAlign = d.w.text_?.align === "left" || d.w.text_?.align === "center" ? d.w.text_.align : "right";
+      d.box.style.padding = "0 6px";
+      d.box.style.fontVariantNumeric = "tabular-nums";
+    };
+    const shown = (d: Draw) => formatValue(d.ctx === null ? 0 : value(d), d.w.decimals, d.w.units);
+    style(d);
+    d.box.textContent = shown(d);
+    const restyle = whenLookChanges(d, style);
+    return (d) => {
+      restyle(d);
+      setText(d.box, shown(d));
+      return true;
+    };
   },
   lamp: (d) => {
-    const on = lit(d);
-    css(d.box, {
-      borderRadius: "50%",
-      boxSizing: "border-box",
-      background: on ? (firstAnimFill(d.w) ?? "#3FBFB5") : d.look.fill,
-      border: `${strokeWidth(d.w) + (on ? 1 : 0)}px solid ${d.look.stroke}`,
-    });
-    d.box.dataset.lit = String(on);
+    const set = (d: Draw) => {
+      const on = lit(d);
+      css(d.box, {
+        borderRadius: "50%",
+        boxSizing: "border-box",
+        background: on ? (firstAnimFill(d.w) ?? "#3FBFB5") : d.look.fill,
+        border: `${strokeWidth(d.w) + (on ? 1 : 0)}px solid ${d.look.stroke}`,
+      });
+      d.box.dataset.lit = String(on);
+      return true;
+    };
+    set(d);
+    return set;
   },
   bar: (d) => {
     boxStyle(d);
-    const f = rangeFraction(d, 0.6 * (d.w.max ?? 100));
     const vertical = d.height >= d.width;
-    d.box.appendChild(
-      div(d.doc, {
-        position: "absolute",
-        left: "0",
-        bottom: "0",
+    const level = d.box.appendChild(div(d.doc, { position: "absolute", left: "0", bottom: "0" }));
+    const set = (d: Draw) => {
+      const f = rangeFraction(d, 0.6 * (d.w.max ?? 100));
+      css(level, {
         background: firstAnimFill(d.w) ?? d.look.stroke,
         opacity: "0.55",
         width: vertical ? "100%" : `${f * 100}%`,
         height: vertical ? `${f * 100}%` : "100%",
-      }),
-    );
+      });
+      return true;
+    };
+    set(d);
+    const restyle = whenLookChanges(d, boxStyle);
+    return (d) => (restyle(d), set(d));
   },
   gauge: (d) => {
     const sw = strokeWidth(d.w);
@@ -222,7 +262,7 @@ const DRAWERS: Record<string, Drawer> = {
     const cy = d.height / 2;
     const f = rangeFraction(d, 0.6 * (d.w.max ?? 100));
     const svg = svgBox(d.doc, d.width, d.height);
-    svg.appendChild(
+    const track = svg.appendChild(
       svgEl(d.doc, "path", {
         d: arcPath(cx, cy, r, 150, 390),
         fill: "none",
@@ -231,16 +271,16 @@ const DRAWERS: Record<string, Drawer> = {
         "stroke-linecap": "round",
       }),
     );
-    if (f > 0)
-      svg.appendChild(
-        svgEl(d.doc, "path", {
-          d: arcPath(cx, cy, r, 150, 150 + 240 * f),
-          fill: "none",
-          stroke: firstAnimFill(d.w) ?? d.look.stroke,
-          "stroke-width": 3 * sw,
-          "stroke-linecap": "round",
-        }),
-      );
+    const sweep = (f: number) => arcPath(cx, cy, r, 150, 150 + 240 * f);
+    // The value's arc is left out at 0.
+    const arc = svgEl(d.doc, "path", {
+      d: sweep(f),
+      fill: "none",
+      stroke: firstAnimFill(d.w) ?? d.look.stroke,
+      "stroke-width": 3 * sw,
+      "stroke-linecap": "round",
+    });
+    if (f > 0) svg.appendChild(arc);
     const t = svg.appendChild(
       svgEl(d.doc, "text", {
         x: cx,
@@ -253,6 +293,17 @@ const DRAWERS: Record<string, Drawer> = {
     );
     t.textContent = formatValue(d.ctx === null ? 0.6 * (d.w.max ?? 100) : value(d), d.w.decimals);
     d.box.appendChild(svg);
+    return (d) => {
+      const f = rangeFraction(d, 0.6 * (d.w.max ?? 100));
+      if (f <= 0) arc.remove();
+      else if (arc.parentNode === null) svg.insertBefore(arc, t);
+      track.setAttribute("stroke", d.look.fill);
+      arc.setAttribute("d", sweep(f));
+      arc.setAttribute("stroke", firstAnimFill(d.w) ?? d.look.stroke);
+      t.setAttribute("fill", d.look.stroke);
+      setText(t, formatValue(value(d), d.w.decimals));
+      return true;
+    };
   },
   multistate: (d) => {
     const states = Array.isArray(d.w.config?.states)
@@ -402,7 +453,7 @@ const DRAWERS: Record<string, Drawer> = {
   tank: (d) => {
     const min = d.w.min ?? 0;
     const max = d.w.max ?? 100;
-    const level = d.ctx === null ? (max === min ? 0 : 0.5) : fraction(value(d), min, max);
+    const levelOf = (d: Draw) => (d.ctx === null ? (max === min ? 0 : 0.5) : fraction(value(d), min, max));
     const cap = Math.min(10, 0.08 * d.height);
     d.box.appendChild(
       div(d.doc, {
@@ -428,13 +479,13 @@ const DRAWERS: Record<string, Drawer> = {
       boxSizing: "border-box",
       overflow: "hidden",
     });
-    body.appendChild(
+    const liquid = body.appendChild(
       div(d.doc, {
         position: "absolute",
         left: "0",
         bottom: "0",
         width: "100%",
-        height: `${level * 100}%`,
+        height: `${levelOf(d) * 100}%`,
         background: d.look.fill,
         transition: "height 220ms linear",
       }),
@@ -450,22 +501,32 @@ const DRAWERS: Record<string, Drawer> = {
           opacity: "0.4",
         }),
       );
-    if (d.ctx !== null)
-      body.appendChild(
-        div(
-          d.doc,
-          {
-            position: "absolute",
-            bottom: "2px",
-            width: "100%",
-            textAlign: "center",
-            color: d.look.stroke,
-            fontSize: "11px",
-          },
-          formatValue(value(d), d.w.decimals, d.w.units),
-        ),
-      );
+    const reading =
+      d.ctx === null
+        ? null
+        : body.appendChild(
+            div(
+              d.doc,
+              {
+                position: "absolute",
+                bottom: "2px",
+                width: "100%",
+                textAlign: "center",
+                color: d.look.stroke,
+                fontSize: "11px",
+              },
+              formatValue(value(d), d.w.decimals, d.w.units),
+            ),
+          );
     d.box.appendChild(body);
+    const drawnLook = d.look;
+    // New colours touch every part: then the tank is drawn afresh.
+    return (d) => {
+      if (!sameLook(drawnLook, d.look)) return false;
+      liquid.style.height = `${levelOf(d) * 100}%`;
+      if (reading !== null) setText(reading, formatValue(value(d), d.w.decimals, d.w.units));
+      return true;
+    };
   },
   thermometer: (d) => {
     const min = d.w.min ?? 0;
@@ -625,26 +686,32 @@ const DRAWERS: Record<string, Drawer> = {
 };
 DRAWERS.polyline = DRAWERS.line as Drawer; // drawn like a line
 
-function drawButton(d: Draw): void {
+function drawButton(d: Draw): Updater {
   const b = d.doc.createElement("button");
-  const on = d.w.kind === "toggle" && lit(d);
-  css(b, {
-    width: "100%",
-    height: "100%",
-    boxSizing: "border-box",
-    border: `${strokeWidth(d.w)}px solid ${d.look.stroke}`,
-    borderRadius: "3px",
-    background: on ? (firstAnimFill(d.w) ?? "#3FBFB5") : d.look.fill,
-    color: d.look.stroke,
-    fontSize: `${fontSize(d.w)}px`,
-    touchAction: "none",
-  });
+  // A button held down keeps its node while its colours follow the values.
+  const set = (d: Draw) => {
+    const on = d.w.kind === "toggle" && lit(d);
+    css(b, {
+      width: "100%",
+      height: "100%",
+      boxSizing: "border-box",
+      border: `${strokeWidth(d.w)}px solid ${d.look.stroke}`,
+      borderRadius: "3px",
+      background: on ? (firstAnimFill(d.w) ?? "#3FBFB5") : d.look.fill,
+      color: d.look.stroke,
+      fontSize: `${fontSize(d.w)}px`,
+      touchAction: "none",
+    });
+    return true;
+  };
+  set(d);
   b.textContent = d.w.text ?? "Button";
   pressable(d, b, true);
   d.box.appendChild(b);
+  return set;
 }
 
-function drawSymbol(d: Draw): void {
+function drawSymbol(d: Draw): Updater | void {
   const img = d.w.image;
   if (img?.kind === "raster") {
     if (typeof img.src !== "string" || !RASTER_DATA_URL.test(img.src)) return;
@@ -670,17 +737,26 @@ function drawSymbol(d: Draw): void {
     d.w.config?.style === "realistic" || d.w.config?.style === "schematic"
       ? d.w.config.style
       : (d.input.symbolStyle ?? "schematic");
-  const node = symbolSvg(d.w.symbol ?? "tank", {
-    width: d.width,
-    height: d.height,
-    style,
-    fill: d.look.fill,
-    stroke: d.look.stroke,
-    strokeWidth: strokeWidth(d.w),
-    level: d.ctx === null ? 0.6 : fraction(value(d), d.w.min ?? 0, d.w.max ?? 100),
-    uid: d.w.id,
-  });
-  if (node !== null) d.box.appendChild(svgFromNode(d.doc, node));
+  const drawing = (d: Draw) =>
+    symbolSvg(d.w.symbol ?? "tank", {
+      width: d.width,
+      height: d.height,
+      style,
+      fill: d.look.fill,
+      stroke: d.look.stroke,
+      strokeWidth: strokeWidth(d.w),
+      level: d.ctx === null ? 0.6 : fraction(value(d), d.w.min ?? 0, d.w.max ?? 100),
+      uid: d.w.id,
+    });
+  let node = drawing(d);
+  if (node === null) return;
+  const el = d.box.appendChild(svgFromNode(d.doc, node));
+  return (d) => {
+    const next = drawing(d);
+    if (next === null || !patchSvgNode(el, node as SvgNode, next)) return false;
+    node = next;
+    return true;
+  };
 }
 
 /** Grid lines at 25, 50 and 75 % of the height. */
@@ -859,7 +935,7 @@ export function drawWidget(doc: Document, input: WidgetViewInput): HTMLDivElemen
     top: `${Number(r.y) || 0}px`,
     width: `${width}px`,
     height: `${height}px`,
-    opacity: String(look.opacity * (typeof w.opacity === "number" ? w.opacity : 1)),
+    opacity: boxOpacity(w, look),
   });
   if (typeof w.rotation === "number" && w.rotation !== 0) box.style.transform = `rotate(${w.rotation}deg)`;
   box.dataset.widgetId = w.id;
@@ -868,6 +944,35 @@ export function drawWidget(doc: Document, input: WidgetViewInput): HTMLDivElemen
   const drawer = DRAWERS[w.kind];
   const d = { doc, w, box, look, ctx: input.ctx, input, width, height, live: input.live };
   if (drawer === undefined) placeholder(d, String(w.kind));
-  else drawer(d);
+  else {
+    const update = drawer(d);
+    if (update && input.ctx !== null) UPDATERS.set(box, update);
+  }
   return box;
+}
+
+const UPDATERS = new WeakMap<HTMLElement, Updater>();
+
+const boxOpacity = (w: HmiWidget, look: Appearance): string =>
+  String(look.opacity * (typeof w.opacity === "number" ? w.opacity : 1));
+
+/**
+ * Puts new live values of the widget drawn into `box` in place, keeping its nodes.
+ * False when it cannot (not drawn live, a kind drawn whole, hidden now, or a
+ * change of shape): then draw it afresh.
+ */
+export function updateWidgetView(box: HTMLElement, input: WidgetViewInput): boolean {
+  const update = UPDATERS.get(box);
+  const w = input.widget;
+  if (update === undefined || input.ctx === null) return false;
+  const look = appearance(w, input.ctx);
+  if (look.hidden) return false;
+  const width = Math.max(0, Number(w.rect.w) || 0);
+  const height = Math.max(0, Number(w.rect.h) || 0);
+  const doc = box.ownerDocument;
+  if (!update({ doc, w, box: box as HTMLDivElement, look, ctx: input.ctx, input, width, height, live: input.live }))
+    return false;
+  const opacity = boxOpacity(w, look);
+  if (box.style.opacity !== opacity) box.style.opacity = opacity;
+  return true;
 }

@@ -66,6 +66,12 @@ export class TrendRecorder {
     if (this.old.length > this.options.buckets) this.old.splice(0, this.old.length - this.options.buckets);
   }
 
+  /** Forgets the whole run. */
+  clear(): void {
+    this.live = [];
+    this.old = [];
+  }
+
   /** Buckets, then the live samples as entries of span 0. */
   entries(): RecorderEntry[] {
     return [...this.old, ...this.live.map((s) => ({ t: s.t, span: 0, lo: s.v, hi: s.v }))];

@@ -1,8 +1,6 @@
 // @vitest-environment jsdom
 import { describe, expect, it, vi } from "vitest";
 import {
-  buildTagSpace,
-  createTagContext,
   drawWidget,
   newApplication,
   ScreenView,
@@ -10,15 +8,9 @@ import {
   type HmiApplication,
   type HmiWidget,
 } from "../../src/index";
+import { ctxWith } from "./tagContext";
 
 const rect = { x: 10, y: 20, w: 96, h: 36 };
-const ctxWith = (values: Record<string, number>) =>
-  createTagContext(
-    buildTagSpace(
-      [],
-      Object.entries(values).map(([name, value]) => ({ name, value })),
-    ),
-  );
 
 describe("drawWidget", () => {
   it("writes outside text as text, never as markup", () => {

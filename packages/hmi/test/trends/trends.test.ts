@@ -134,6 +134,16 @@ describe("TrendRecorder", () => {
     for (let i = 0; i < 100_000; i++) rec.push({ t: i * 100, v: [i] });
     expect(rec.length).toBeLessThanOrEqual(2900);
   });
+
+  it("clears buckets and live samples alike, and records afresh after", () => {
+    const rec = new TrendRecorder(["a"], { liveSamples: 2, buckets: 3, bucketMs: 10 });
+    for (let t = 0; t < 50; t += 10) rec.push({ t, v: [t] });
+    expect(rec.entries().some((e) => e.span > 0)).toBe(true);
+    rec.clear();
+    expect([rec.length, rec.entries(), rec.extent()]).toEqual([0, [], null]);
+    rec.push({ t: 70, v: [7] });
+    expect(rec.entries()).toEqual([{ t: 70, span: 0, lo: [7], hi: [7] }]);
+  });
 });
 
 describe("recorded run CSV", () => {

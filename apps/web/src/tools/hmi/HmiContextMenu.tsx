@@ -20,6 +20,9 @@ export interface ContextMenuProps {
   readonly onPaste: () => void;
   readonly onScreenSettings: () => void;
   readonly onFit: () => void;
+  /** Whether the Properties panel is open; choosing Properties opens it. */
+  readonly propertiesOpen: boolean;
+  readonly onProperties: () => void;
 }
 
 const WIDTH = 200;
@@ -44,6 +47,7 @@ export function HmiContextMenu(p: ContextMenuProps) {
           ["Delete", "Del", p.onDelete],
           ["Bring to front", "", p.onFront],
           ["Send to back", "", p.onBack],
+          [p.propertiesOpen ? "Properties" : "Show properties", "", p.onProperties],
         ];
   // Kept inside the window with an 8 px margin.
   const left = Math.max(8, Math.min(p.menu.at.screenX, window.innerWidth - WIDTH - 8));

@@ -1,9 +1,11 @@
 import { addWidget, newApplication, type HmiApplication } from "@kirv/hmi";
-import { fireEvent, render, screen } from "@testing-library/react";
-import { beforeAll, describe, expect, it, vi } from "vitest";
-import { HmiDesigner } from "./HmiDesigner";
+import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { HmiDesigner, type HmiDesignerProps } from "./HmiDesigner";
+import { letFilesReadText } from "./testFiles";
 
 beforeAll(() => {
+  letFilesReadText();
   globalThis.ResizeObserver ??= class {
     observe() {}
     disconnect() {}
@@ -11,12 +13,14 @@ beforeAll(() => {
   } as unknown as typeof ResizeObserver;
 });
 
+afterEach(() => localStorage.clear());
+
 function docWithLamp(): HmiApplication {
   const app = newApplication("Line 1");
   return addWidget(app, "s1", { id: "wlamp001", kind: "lamp", name: "Motor", rect: { x: 40, y: 40, w: 32, h: 32 } });
 }
 
-function open(save = vi.fn(async () => true)) {
+function open(save = vi.fn(async () => true), extra: Partial<HmiDesignerProps> = {}) {
   render(
     <HmiDesigner
       id="h1"
@@ -25,6 +29,7 @@ function open(save = vi.fn(async () => true)) {
       program={null}
       save={save}
       onClose={() => {}}
+      {...extra}
     />,
   );
   const layer = () => document.querySelector('[data-widget="wlamp001"]');
@@ -64,5 +69,112 @@ describe("HmiDesigner keys", () => {
     fireEvent.click(screen.getByRole("button", { name: "Save" }));
     await vi.waitFor(() => expect(save).toHaveBeenCalled());
     expect(screen.getByRole("button", { name: "Save" })).toBeTruthy();
+  });
+});
+
+describe("HmiDesigner frame", () => {
+  const openMenu = (menu: string) =>
+    fireEvent.click(within(screen.getByRole("menubar")).getByRole("button", { name: menu }));
+  const choose = (menu: string, item: string) => {
+    openMenu(menu);
+    fireEvent.click(within(screen.getByRole("menu", { name: menu })).getByText(item));
+  };
+
+  it("closes a panel from the View menu, keeps it closed when opened again, and Reset layout brings it back", () => {
+    open();
+    expect(screen.getByRole("region", { name: "Tools" })).toBeTruthy();
+    choose("View", "Tools");
+    expect(screen.queryByRole("region", { name: "Tools" })).toBeNull();
+    expect(JSON.parse(localStorage.getItem("kirv.hmi.layout.v1")!).tools.open).toBe(false);
+
+    cleanup();
+    open();
+    expect(screen.queryByRole("region", { name: "Tools" })).toBeNull();
+    openMenu("View");
+    expect(screen.getByRole("menuitemcheckbox", { name: "Tools" }).getAttribute("aria-checked")).toBe("false");
+    expect(screen.getByRole("menuitemcheckbox", { name: "Project" }).getAttribute("aria-checked")).toBe("true");
+    fireEvent.click(screen.getByRole("menuitem", { name: "Reset layout" }));
+    expect(screen.getByRole("region", { name: "Tools" })).toBeTruthy();
+  });
+
+  it("inserts from the Insert menu as one undoable step, and sets the symbol style undoably", () => {
+    open();
+    const layers = () => document.querySelectorAll("[data-widget]").length;
+    choose("Insert", "Tank level");
+    expect(layers()).toBe(2);
+    expect(screen.getByRole("region", { name: "Properties" }).textContent).toContain("tank");
+    choose("View", "Realistic symbols");
+    openMenu("View");
+    expect(screen.getByRole("menuitemcheckbox", { name: "Realistic symbols" }).getAttribute("aria-checked")).toBe(
+      "true",
+    );
+    openMenu("View");
+    choose("Edit", "Undo");
+    openMenu("View");
+    expect(screen.getByRole("menuitemcheckbox", { name: "Schematic symbols" }).getAttribute("aria-checked")).toBe(
+      "true",
+    );
+    openMenu("View");
+    choose("Edit", "Undo");
+    expect(layers()).toBe(1);
+  });
+
+  it("offers Assist only with an assistant, whose window applies its change as one undo step", () => {
+    open();
+    expect(screen.getByRole("button", { name: "Assist" }).hasAttribute("disabled")).toBe(true);
+    // The strip of closed panels does not offer it either.
+    expect(screen.queryAllByTitle(/Draw a screen from a description/)).toHaveLength(0);
+    cleanup();
+
+    open(undefined, {
+      renderAssist: ({ change, close }) => (
+        <div role="dialog" aria-label="Assistant">
+          <button onClick={() => change((a) => ({ ...a, screens: a.screens.map((s) => ({ ...s, widgets: [] })) }))}>
+            Empty the screen
+          </button>
+          <button onClick={close}>Done</button>
+        </div>
+      ),
+    });
+    expect(screen.getAllByTitle(/Draw a screen from a description/)).toHaveLength(1);
+    choose("Insert", "Draw a screen from a description…");
+    const assistant = screen.getByRole("dialog", { name: "Assistant" });
+    fireEvent.click(within(assistant).getByText("Empty the screen"));
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(0);
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
+    fireEvent.click(within(assistant).getByText("Done"));
+    expect(screen.queryByRole("dialog", { name: "Assistant" })).toBeNull();
+  });
+
+  it("imports an SVG symbol as one undoable step and tells in the message bar; a refused file adds nothing", async () => {
+    open();
+    const input = screen.getByLabelText("Import symbol (SVG)");
+    const pick = (name: string, text: string) =>
+      fireEvent.change(input, { target: { files: [new File([text], name, { type: "image/svg+xml" })] } });
+    pick("pump.svg", '<svg xmlns="http://www.w3.org/2000/svg"><circle r="3" onload="x()"/></svg>');
+    const bar = await screen.findByRole("status");
+    expect(bar.textContent).toContain("Imported pump.svg, with 1 thing stripped: circle[onload].");
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(2);
+    expect(screen.getByRole("region", { name: "Properties" }).textContent).toContain("pump");
+
+    pick("broken.svg", "<svg");
+    await vi.waitFor(() => expect(screen.getByRole("status").textContent).toContain("That file is not valid SVG."));
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(2);
+    fireEvent.click(within(screen.getByRole("status")).getByRole("button", { name: "Dismiss" }));
+    expect(screen.queryByRole("status")).toBeNull();
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
+  });
+
+  it("opens the recorded run drawer, which says when there are no trends", () => {
+    open();
+    choose("Run", "Recorded run…");
+    const drawer = screen.getByRole("complementary", { name: "Recorded run" });
+    expect(drawer.textContent).toContain(
+      "No trends are defined yet. Add one under Setup, Trends, and it will record while the panel runs.",
+    );
+    fireEvent.click(within(drawer).getByRole("button", { name: "Close" }));
+    expect(screen.queryByRole("complementary", { name: "Recorded run" })).toBeNull();
   });
 });

@@ -1,5 +1,6 @@
-// The editor of one HMI application: toolbar, project tree, the glass, tools,
-// properties and the setup drawer; Run drives the screen from the ladder program.
+// The editor of one HMI application: menu bar, toolbar, the glass between docked
+// panels (project tree, tools, properties), the setup drawer and the message bar;
+// Run drives the screen from the ladder program.
 import {
   addScreen,
   addWidget,
@@ -13,20 +14,30 @@ import {
   updateWidget,
   copyOf,
   duplicatePlace,
+  symbolFromSvg,
   type HmiApplication,
   type HmiWidget,
+  applyScreenResult,
+  layoutFromTagTable,
+  screenContext,
 } from "@kirv/hmi";
 import type { LadderProgram } from "@kirv/ladder";
 import { Bell } from "lucide-react";
-import { useCallback, useEffect, useMemo, useReducer, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useReducer, useRef, useState, type ReactNode } from "react";
+import { MenuBar, useDockLayout, useViewMode, ViewModeButton, WorkbenchRoot, isClosed } from "../../workbench";
 import { HmiCanvas } from "./HmiCanvas";
 import { HmiAssist } from "./HmiAssist";
 import { HmiContextMenu, type MenuState } from "./HmiContextMenu";
+import { HiddenFileInput, readText } from "./HiddenFileInput";
+import { HmiDockFrame } from "./HmiDockFrame";
 import { HmiFileButtons } from "./HmiFileButtons";
 import type { PanelTarget } from "./hmiFiles";
 import type { ScreenRunDeps } from "./core/screenRun";
 import { useHmiFiles } from "./useHmiFiles";
+import { HmiMessageBar } from "./HmiMessageBar";
+import { HmiProjectTree } from "./HmiProjectTree";
 import { HmiToolsPanel } from "./HmiToolsPanel";
+import { RecordedRunView } from "./RecordedRunView";
 import { PropertyEditor } from "./PropertyEditor";
 import { SetupDrawer, type SetupTab } from "./SetupDrawer";
 import {
@@ -37,6 +48,9 @@ import {
   selectedWidget,
   startDesigner,
 } from "./core/designerState";
+import { hmiMenus } from "./core/hmiMenus";
+import { acknowledgeAll } from "./core/operate";
+import { HMI_MODE_KEY, hmiDock } from "./core/hmiPanels";
 import { isTyping } from "./core/keys";
 import { fitScale, stepZoom, ZOOM_LEVELS, zoomScale } from "./core/zoom";
 
@@ -47,10 +61,25 @@ export interface HmiDesignerProps {
   readonly program: LadderProgram | null;
   readonly save: (record: { id: string; name: string; doc: HmiApplication }) => Promise<boolean>;
   readonly onClose: () => void;
+  /** The project's name, when the application belongs to one. */
+  readonly projectName?: string | null;
+  /** Goes to the bound ladder program; absent without a ladder route. */
+  readonly onOpenLadder?: () => void;
   /** Where an exported panel is filed; without one it is downloaded. */
   readonly exportTarget?: PanelTarget | null;
-  /** The assistant's screen generation. */
+  /** The assistant's screen generation; with it, Assist opens the screen assistant. */
   readonly generate?: ScreenRunDeps["generate"];
+  /** The assistant's floating window; Assist stays disabled without it or `generate`. */
+  readonly renderAssist?: (api: AssistApi) => ReactNode;
+}
+
+/** What the assistant may do to the designer. */
+export interface AssistApi {
+  readonly doc: HmiApplication;
+  readonly screenId: string | null;
+  /** One undoable change of the document. */
+  readonly change: (fn: (app: HmiApplication) => HmiApplication) => void;
+  readonly close: () => void;
 }
 
 const TOOL = "rounded border border-ink-200 px-2 py-0.5 text-xs disabled:opacity-50";
@@ -64,6 +93,11 @@ export function HmiDesigner(props: HmiDesignerProps) {
   const [menu, setMenu] = useState<MenuState | null>(null);
   const [frame, setFrame] = useState(0);
   const [fit, setFit] = useState(1);
+  const [message, setMessage] = useState<string | null>(null);
+  const [recorded, setRecorded] = useState(false);
+  const layout = useDockLayout(hmiDock);
+  const svgInput = useRef<HTMLInputElement>(null);
+  const view = useViewMode({ key: HMI_MODE_KEY });
   const area = useRef<HTMLDivElement>(null);
   const doc = designerDoc(state);
   const screen = currentScreen(state);
@@ -92,6 +126,12 @@ export function HmiDesigner(props: HmiDesignerProps) {
     [state.running],
   );
   useEffect(() => (runtime === null ? undefined : startOperateLoop(runtime, () => setFrame((f) => f + 1))), [runtime]);
+  // The recorders of the last run stay readable after Stop.
+  const [lastRuntime, setLastRuntime] = useState<HmiRuntime | null>(null);
+  const startOrStop = () => {
+    if (runtime !== null) setLastRuntime(runtime);
+    dispatch({ type: "run", running: !state.running });
+  };
 
   useEffect(() => {
     const el = area.current;
@@ -123,6 +163,14 @@ export function HmiDesigner(props: HmiDesignerProps) {
     const action = deleteSelected(state);
     if (action) dispatch(action);
   };
+  const importSymbol = async (file: File) => {
+    const text = await readText(file);
+    const result =
+      text === null ? { widget: null, message: "Could not read that SVG." } : symbolFromSvg(doc, file.name, text);
+    const widget = result.widget;
+    if (widget !== null && screen !== undefined) change((a) => addWidget(a, screen.id, widget), widget.id);
+    setMessage(result.message);
+  };
   const toFront = (front: boolean) => screen && selected && change((a) => restack(a, screen.id, selected.id, front));
   const unsaved = state.unsaved || name !== savedName;
   const files = useHmiFiles({
@@ -136,6 +184,33 @@ export function HmiDesigner(props: HmiDesignerProps) {
       if (importedName !== null) setName(importedName);
     },
   });
+  const jsonInput = useRef<HTMLInputElement>(null);
+  // Insert > "Lay out this screen from the tag table": straight onto the screen, no model involved.
+  const layOutFromTags = () => {
+    if (screen === undefined || controllerTags.length === 0) return;
+    const layout = layoutFromTagTable(screenContext(doc, screen.id, controllerTags, "replace"));
+    if (layout.widgets.length > 0)
+      change(
+        (a) => applyScreenResult(a, screen.id, { widgets: layout.widgets, hmiTags: [], alarms: [] }, "replace"),
+        null,
+      );
+  };
+  const generate = props.generate;
+  const renderAssist =
+    props.renderAssist ??
+    (generate
+      ? () => (
+          <HmiAssist
+            appId={props.id}
+            doc={doc}
+            plcTags={controllerTags}
+            current={current}
+            change={(fn) => change(fn, null)}
+            undo={() => dispatch({ type: "undo" })}
+            generate={generate}
+          />
+        )
+      : undefined);
 
   const save = async () => {
     if (saving || !unsaved) return;
@@ -188,122 +263,219 @@ export function HmiDesigner(props: HmiDesignerProps) {
     return () => window.removeEventListener("keydown", on);
   }, []);
 
+  const panelOpen = (id: string) => !isClosed(layout.layout, id);
+  const togglePanel = (id: string) => layout.setOpen(id, !panelOpen(id));
+  const assistOpen = renderAssist !== undefined && panelOpen("assist");
+  const ackAll = () => {
+    if (runtime !== null) acknowledgeAll(runtime);
+    setFrame((f) => f + 1);
+  };
+  const menus = hmiMenus(
+    {
+      unsaved,
+      saving,
+      exporting: files.exporting,
+      canUndo: canUndo(state.history),
+      canRedo: canRedo(state.history),
+      hasSelection: selected !== undefined,
+      running: state.running,
+      hasProgram: program !== null,
+      hasControllerTags: controllerTags.length > 0,
+      layout: layout.layout,
+      viewMode: view.mode,
+      canFullscreen: view.canFullscreen,
+      symbolStyle: doc.symbolStyle ?? "schematic",
+      screens: doc.screens,
+      screenId: state.screenId,
+    },
+    {
+      save: () => void save(),
+      exportJson: files.exportJson,
+      exportPanel: () => void files.exportRunningPanel(),
+      importJson: () => jsonInput.current?.click(),
+      layoutFromTags: layOutFromTags,
+      importSymbol: () => svgInput.current?.click(),
+      ...(props.onOpenLadder ? { openLadder: props.onOpenLadder } : {}),
+      close: props.onClose,
+      undo: () => dispatch({ type: "undo" }),
+      redo: () => dispatch({ type: "redo" }),
+      duplicate,
+      remove,
+      front: () => toFront(true),
+      back: () => toFront(false),
+      togglePanel: (id) => (id !== "assist" || renderAssist ? togglePanel(id) : undefined),
+      fit: () => dispatch({ type: "zoom", zoom: "fit" }),
+      actualSize: () => dispatch({ type: "zoom", zoom: 1 }),
+      cycleView: view.cycle,
+      leaveFocus: () => {
+        if (view.mode === "full") view.collapse();
+        view.collapse();
+      },
+      symbols: (style) => change((a) => ({ ...a, symbolStyle: style })),
+      resetLayout: layout.reset,
+      insert: (kind) => add(kind),
+      ...(renderAssist ? { describeScreen: () => layout.setOpen("assist", true) } : {}),
+      newScreen: () => change((a) => addScreen(a).app),
+      goToScreen: (id) => dispatch({ type: "screen", id }),
+      setup: setSetup,
+      run: startOrStop,
+      ackAll,
+      recordedRun: () => setRecorded(true),
+    },
+  );
+
   const outstanding = runtime?.outstanding().length ?? 0;
   const unacked = runtime?.needsAckCount() ?? 0;
   const preset = screen ? presetForSize(screen.size) : undefined;
 
   return (
-    <div className="flex h-full flex-col" data-testid="hmi-designer">
-      <div className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-2 py-1">
-        <input
-          aria-label="Application name"
-          className="rounded border border-ink-200 px-1 text-sm"
-          value={name}
-          onChange={(e) => setName(e.target.value)}
-        />
-        <select
-          aria-label="Screen"
-          className="text-xs"
-          value={state.screenId ?? ""}
-          onChange={(e) => dispatch({ type: "screen", id: e.target.value })}
+    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive}>
+      <div className="flex h-full min-h-0 flex-col" data-testid="hmi-designer">
+        <MenuBar menus={menus} />
+        <div
+          role="toolbar"
+          aria-label="Designer tools"
+          className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-2 py-1"
         >
-          {doc.screens.map((s) => (
-            <option key={s.id} value={s.id}>
-              {s.name}
-            </option>
-          ))}
-        </select>
-        {screen && (
-          <span className="text-xs text-ink-500">
-            {screen.size.width}×{screen.size.height}
-            {preset ? ` · ${preset.label}` : ""}
+          <input
+            aria-label="Application name"
+            className="rounded border border-ink-200 px-1 text-sm"
+            value={name}
+            onChange={(e) => setName(e.target.value)}
+          />
+          <select
+            aria-label="Screen"
+            className="text-xs"
+            value={state.screenId ?? ""}
+            onChange={(e) => dispatch({ type: "screen", id: e.target.value })}
+          >
+            {doc.screens.map((s) => (
+              <option key={s.id} value={s.id}>
+                {s.name}
+              </option>
+            ))}
+          </select>
+          {screen && (
+            <span className="text-xs text-ink-500">
+              {screen.size.width}×{screen.size.height}
+              {preset ? ` · ${preset.label}` : ""}
+            </span>
+          )}
+          <button
+            className={TOOL}
+            disabled={program === null}
+            title={program === null ? "This project has no ladder program to run against." : undefined}
+            onClick={startOrStop}
+          >
+            {state.running ? "Stop" : "Run"}
+          </button>
+          {state.running && (
+            <span className="text-xs" data-testid="alarm-count">
+              <Bell size={12} className="mr-1 inline" aria-hidden />
+              {outstanding} alarm{outstanding === 1 ? "" : "s"}
+              {unacked > 0 ? `, ${unacked} unacknowledged` : ""}
+            </span>
+          )}
+          <button className={TOOL} disabled={!canUndo(state.history)} onClick={() => dispatch({ type: "undo" })}>
+            Undo
+          </button>
+          <button className={TOOL} disabled={!canRedo(state.history)} onClick={() => dispatch({ type: "redo" })}>
+            Redo
+          </button>
+          <button className={TOOL} onClick={() => change((a) => addScreen(a).app)}>
+            New screen
+          </button>
+          <span className="ml-auto text-xs text-ink-500">
+            {program ? `${controllerTags.length} PLC tags` : ""}
+            {props.projectName ? ` · ${props.projectName}` : ""}
           </span>
-        )}
-        <button
-          className={TOOL}
-          disabled={program === null}
-          title={program === null ? "This project has no ladder program to run against." : undefined}
-          onClick={() => dispatch({ type: "run", running: !state.running })}
+          <button
+            className={TOOL}
+            aria-pressed={assistOpen}
+            disabled={renderAssist === undefined}
+            onClick={() => togglePanel("assist")}
+          >
+            Assist
+          </button>
+          <button className={TOOL} onClick={() => setSetup(setup === null ? "alarms" : null)}>
+            Setup
+          </button>
+          <button
+            className={TOOL}
+            aria-label="Zoom out"
+            onClick={() => dispatch({ type: "zoom", zoom: stepZoom(state.zoom, fit, false) })}
+          >
+            −
+          </button>
+          <button
+            className={TOOL}
+            aria-label="Zoom in"
+            onClick={() => dispatch({ type: "zoom", zoom: stepZoom(state.zoom, fit, true) })}
+          >
+            +
+          </button>
+          <select
+            aria-label="Zoom"
+            className="text-xs"
+            value={String(state.zoom)}
+            onChange={(e) =>
+              dispatch({ type: "zoom", zoom: e.target.value === "fit" ? "fit" : Number(e.target.value) })
+            }
+          >
+            <option value="fit">Fit · {Math.round(fit * 100)}%</option>
+            {ZOOM_LEVELS.map((l) => (
+              <option key={l} value={String(l)}>
+                {Math.round(l * 100)}%
+              </option>
+            ))}
+          </select>
+          <ViewModeButton view={view} />
+          <HmiFileButtons files={files} targetLabel={props.exportTarget?.label ?? null} />
+          <button className={TOOL} disabled={saving || !unsaved} onClick={() => void save()}>
+            {unsaved ? "Save" : "Saved"}
+          </button>
+          <button className={TOOL} onClick={props.onClose}>
+            Close
+          </button>
+        </div>
+        <HmiDockFrame
+          layout={layout}
+          withFloating={renderAssist !== undefined}
+          headers={{
+            properties: selected && (
+              <span className="truncate text-[11px] text-ink-700">{selected.name ?? selected.kind}</span>
+            ),
+          }}
+          bodies={{
+            tree: (
+              <HmiProjectTree
+                doc={doc}
+                name={name}
+                screenId={state.screenId}
+                controllerTagCount={controllerTags.length}
+                onScreen={(id) => dispatch({ type: "screen", id })}
+                onSetup={setSetup}
+              />
+            ),
+            tools: <HmiToolsPanel runtime={runtime} frame={frame} onAdd={add} onAckAll={ackAll} />,
+            properties: selected ? (
+              <PropertyEditor
+                widget={selected}
+                controllerTags={controllerTags}
+                hmiTags={doc.tags}
+                screens={doc.screens}
+                trends={doc.trends}
+                onChange={patchSelected}
+                onDelete={remove}
+                onMessage={setMessage}
+              />
+            ) : (
+              <p className="p-2 text-xs text-ink-500">
+                Nothing selected. Pick an object on the panel, or add one from Tools.
+              </p>
+            ),
+          }}
         >
-          {state.running ? "Stop" : "Run"}
-        </button>
-        {state.running && (
-          <span className="text-xs" data-testid="alarm-count">
-            <Bell size={12} className="mr-1 inline" aria-hidden />
-            {outstanding} alarm{outstanding === 1 ? "" : "s"}
-            {unacked > 0 ? `, ${unacked} unacknowledged` : ""}
-          </span>
-        )}
-        <button className={TOOL} disabled={!canUndo(state.history)} onClick={() => dispatch({ type: "undo" })}>
-          Undo
-        </button>
-        <button className={TOOL} disabled={!canRedo(state.history)} onClick={() => dispatch({ type: "redo" })}>
-          Redo
-        </button>
-        <button className={TOOL} onClick={() => change((a) => addScreen(a).app)}>
-          New screen
-        </button>
-        <span className="ml-auto text-xs text-ink-500">{program ? `${controllerTags.length} PLC tags` : ""}</span>
-        <button className={TOOL} onClick={() => setSetup(setup === null ? "alarms" : null)}>
-          Setup
-        </button>
-        <button
-          className={TOOL}
-          aria-label="Zoom out"
-          onClick={() => dispatch({ type: "zoom", zoom: stepZoom(state.zoom, fit, false) })}
-        >
-          −
-        </button>
-        <button
-          className={TOOL}
-          aria-label="Zoom in"
-          onClick={() => dispatch({ type: "zoom", zoom: stepZoom(state.zoom, fit, true) })}
-        >
-          +
-        </button>
-        <select
-          aria-label="Zoom"
-          className="text-xs"
-          value={String(state.zoom)}
-          onChange={(e) => dispatch({ type: "zoom", zoom: e.target.value === "fit" ? "fit" : Number(e.target.value) })}
-        >
-          <option value="fit">Fit · {Math.round(fit * 100)}%</option>
-          {ZOOM_LEVELS.map((l) => (
-            <option key={l} value={String(l)}>
-              {Math.round(l * 100)}%
-            </option>
-          ))}
-        </select>
-        <HmiFileButtons files={files} targetLabel={props.exportTarget?.label ?? null} />
-        <button className={TOOL} disabled={saving || !unsaved} onClick={() => void save()}>
-          {unsaved ? "Save" : "Saved"}
-        </button>
-        <button className={TOOL} onClick={props.onClose}>
-          Close
-        </button>
-      </div>
-      <div className="flex min-h-0 flex-1">
-        <aside className="w-52 shrink-0 overflow-auto border-r border-ink-100 p-2 text-xs" aria-label="Project">
-          <div className="font-semibold">{name.toUpperCase()}</div>
-          <div className="mt-2 text-ink-500">Screens {doc.screens.length}</div>
-          {doc.screens.map((s) => (
-            <button
-              key={s.id}
-              className={`block w-full text-left ${s.id === state.screenId ? "font-semibold" : ""}`}
-              onClick={() => dispatch({ type: "screen", id: s.id })}
-            >
-              {s.name} · {s.widgets.length}
-            </button>
-          ))}
-          <div className="mt-2 text-ink-500">Alarms {doc.alarms.length}</div>
-          {doc.alarms.map((a) => (
-            <button key={a.id} className="block w-full text-left" onClick={() => setSetup("alarms")}>
-              {a.message} · {a.priority.slice(0, 4)}
-            </button>
-          ))}
-          <div className="mt-2 text-ink-500">Connection · {doc.connection.protocol}</div>
-        </aside>
-        <div className="flex min-w-0 flex-1 flex-col">
           <div
             ref={area}
             className="flex min-h-0 flex-1 items-start justify-center overflow-auto bg-ink-100 p-6"
@@ -332,78 +504,63 @@ export function HmiDesigner(props: HmiDesignerProps) {
               />
             )}
           </div>
-          <section className="h-56 shrink-0 overflow-auto border-t border-ink-100" aria-label="Properties">
-            <div className="px-2 pt-1 text-xs font-semibold">
-              Properties{selected ? ` · ${selected.name ?? selected.kind}` : ""}
-            </div>
-            {selected ? (
-              <PropertyEditor
-                widget={selected}
-                controllerTags={controllerTags}
-                hmiTags={doc.tags}
-                screens={doc.screens}
-                trends={doc.trends}
-                onChange={patchSelected}
-                onDelete={remove}
-              />
-            ) : (
-              <p className="p-2 text-xs text-ink-500">
-                Nothing selected. Pick an object on the panel, or add one from Tools.
-              </p>
-            )}
-          </section>
-        </div>
-        <HmiToolsPanel
-          runtime={runtime}
-          frame={frame}
-          onAdd={add}
-          onAckAll={() => {
-            runtime?.fire([{ kind: "ackAll" }], Date.now());
-            setFrame((f) => f + 1);
-          }}
+          <HmiMessageBar message={message} onDismiss={() => setMessage(null)} />
+        </HmiDockFrame>
+        {menu && (
+          <HmiContextMenu
+            menu={menu}
+            canPaste={state.clipboard !== null}
+            onClose={() => setMenu(null)}
+            onCut={() => {
+              dispatch({ type: "copy" });
+              remove();
+            }}
+            onCopy={() => dispatch({ type: "copy" })}
+            onDuplicate={duplicate}
+            onDelete={remove}
+            onFront={() => toFront(true)}
+            onBack={() => toFront(false)}
+            onPaste={() => dispatch({ type: "paste", at: menu.at })}
+            onScreenSettings={() => setSetup("screen")}
+            onFit={() => dispatch({ type: "zoom", zoom: "fit" })}
+            propertiesOpen={panelOpen("properties")}
+            onProperties={() => layout.setOpen("properties", true)}
+          />
+        )}
+        {setup !== null && (
+          <SetupDrawer
+            doc={doc}
+            controllerTags={runtime?.liveTags ?? controllerTags}
+            screenId={state.screenId}
+            tab={setup}
+            onTab={setSetup}
+            onChange={(fn) => change(fn)}
+            onClose={() => setSetup(null)}
+          />
+        )}
+        <HiddenFileInput
+          ref={jsonInput}
+          accept=".json,application/json"
+          label="Import JSON"
+          onFile={(file) => void files.importJson(file)}
         />
+        <HiddenFileInput
+          ref={svgInput}
+          accept=".svg,image/svg+xml"
+          label="Import symbol (SVG)"
+          onFile={(file) => void importSymbol(file)}
+        />
+        {recorded && (
+          <RecordedRunView trends={doc.trends} runtime={runtime ?? lastRuntime} onClose={() => setRecorded(false)} />
+        )}
+        {assistOpen &&
+          renderAssist?.({
+            doc,
+            screenId: state.screenId,
+            change: (fn) => change(fn),
+            close: () => layout.setOpen("assist", false),
+          })}
       </div>
-      {menu && (
-        <HmiContextMenu
-          menu={menu}
-          canPaste={state.clipboard !== null}
-          onClose={() => setMenu(null)}
-          onCut={() => {
-            dispatch({ type: "copy" });
-            remove();
-          }}
-          onCopy={() => dispatch({ type: "copy" })}
-          onDuplicate={duplicate}
-          onDelete={remove}
-          onFront={() => toFront(true)}
-          onBack={() => toFront(false)}
-          onPaste={() => dispatch({ type: "paste", at: menu.at })}
-          onScreenSettings={() => setSetup("screen")}
-          onFit={() => dispatch({ type: "zoom", zoom: "fit" })}
-        />
-      )}
-      {props.generate && (
-        <HmiAssist
-          appId={props.id}
-          doc={doc}
-          plcTags={controllerTags}
-          current={current}
-          change={(fn) => change(fn, null)}
-          undo={() => dispatch({ type: "undo" })}
-          generate={props.generate}
-        />
-      )}
-      {setup !== null && (
-        <SetupDrawer
-          doc={doc}
-          controllerTags={runtime?.liveTags ?? controllerTags}
-          screenId={state.screenId}
-          tab={setup}
-          onTab={setSetup}
-          onChange={(fn) => change(fn)}
-          onClose={() => setSetup(null)}
-        />
-      )}
-    </div>
+    </WorkbenchRoot>
   );
 }

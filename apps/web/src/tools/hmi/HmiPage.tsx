@@ -107,7 +107,7 @@ export function HmiPage() {
     : null;
 
   if (view.state === "open") {
-    const { record, doc, program } = view.opened;
+    const { record, doc, program, projectName } = view.opened;
     return (
       <HmiDesigner
         key={record.id}
@@ -117,6 +117,12 @@ export function HmiPage() {
         program={program}
         save={({ id: saveId, name, doc: saved }) => hmiSave(saveId, name, JSON.stringify(saved)).catch(() => false)}
         onClose={() => navigate("/hmi")}
+        projectName={projectName}
+        onOpenLadder={() =>
+          void navigate(
+            record.projectId === null ? "/ladder" : `/ladder?project=${encodeURIComponent(record.projectId)}`,
+          )
+        }
         exportTarget={exportTarget}
         generate={generateHmiScreen}
       />

@@ -10,15 +10,18 @@ import {
 import type { LadderTag } from "@kirv/ladder";
 import { ColourPicker } from "./ColourPicker";
 import { animationPatch, bindingChoice, bindingFor, writtenTag } from "./core/propertyEdits";
+import { FONTS, isBold } from "./core/fonts";
 import { Check, Choice, NumberInput, Section, TextInput } from "./fields";
+import { SymbolSection } from "./SymbolSection";
 
-type SectionName = "Type" | "Value" | "Format" | "Animation" | "Action" | "Data";
+type SectionName = "Type" | "Symbol" | "Value" | "Format" | "Animation" | "Action" | "Data";
 
 function sectionsFor(kind: string): SectionName[] {
   if (kind === "text") return ["Type"];
   if (kind === "numeric") return ["Type", "Value", "Format", "Animation"];
   if (kind === "button" || kind === "toggle") return ["Type", "Action", "Animation"];
-  if (kind === "bar" || kind === "gauge" || kind === "symbol") return ["Value", "Format", "Animation"];
+  if (kind === "bar" || kind === "gauge") return ["Value", "Format", "Animation"];
+  if (kind === "symbol") return ["Symbol", "Value", "Format", "Animation"];
   if (kind === "multistate") return ["Type", "Value", "Animation"];
   if (kind === "trend" || kind === "alarmSummary" || kind === "alarmHistory") return ["Type", "Data"];
   if (kind === "line" || kind === "polyline") return [];
@@ -33,6 +36,8 @@ export interface PropertyEditorProps {
   readonly trends: readonly TrendDef[];
   readonly onChange: (patch: Partial<HmiWidget>) => void;
   readonly onDelete: () => void;
+  /** Where the outcome of bringing in a picture is told. */
+  readonly onMessage?: (message: string) => void;
 }
 
 export function PropertyEditor(props: PropertyEditorProps) {
@@ -126,6 +131,12 @@ export function PropertyEditor(props: PropertyEditorProps) {
               />
             </label>
           )}
+          <Choice
+            label="Font"
+            value={text.fontFamily ?? FONTS[0]![1]}
+            options={FONTS.map(([label, family]) => [family, label] as const)}
+            onChange={(fontFamily) => setText({ fontFamily })}
+          />
           <NumberInput
             label="Size"
             min={6}
@@ -138,6 +149,18 @@ export function PropertyEditor(props: PropertyEditorProps) {
             options={["300", "400", "500", "600", "700", "800"].map((v) => [v, v] as const)}
             onChange={(v) => setText({ fontWeight: Number(v) })}
           />
+          <NumberInput
+            label="Spacing"
+            step={0.5}
+            value={text.letterSpacing ?? 0}
+            onChange={(letterSpacing) => setText({ letterSpacing })}
+          />
+          <NumberInput
+            label="Leading"
+            step={0.1}
+            value={text.lineHeight ?? 1.2}
+            onChange={(lineHeight) => setText({ lineHeight })}
+          />
           <Choice
             label="Align"
             value={text.align ?? "center"}
@@ -148,7 +171,41 @@ export function PropertyEditor(props: PropertyEditorProps) {
             ]}
             onChange={(v) => setText({ align: v as TextSettings["align"] })}
           />
+          <Choice
+            label="Vertical"
+            value={text.valign ?? "middle"}
+            options={[
+              ["top", "Top"],
+              ["middle", "Middle"],
+              ["bottom", "Bottom"],
+            ]}
+            onChange={(v) => setText({ valign: v as TextSettings["valign"] })}
+          />
+          <Choice
+            label="Case"
+            value={text.transform ?? "none"}
+            options={[
+              ["none", "As typed"],
+              ["uppercase", "UPPER"],
+              ["lowercase", "lower"],
+            ]}
+            onChange={(v) => setText({ transform: v as TextSettings["transform"] })}
+          />
+          <div className="flex gap-3">
+            <Check
+              label="B"
+              checked={isBold(text.fontWeight)}
+              onChange={(on) => setText({ fontWeight: on ? 700 : 400 })}
+            />
+            <Check label="I" checked={text.italic === true} onChange={(italic) => setText({ italic })} />
+            <Check label="U" checked={text.underline === true} onChange={(underline) => setText({ underline })} />
+          </div>
           <Check label="Wrap lines" checked={text.wrap !== false} onChange={(wrap) => setText({ wrap })} />
+        </Section>
+      )}
+      {has("Symbol") && (
+        <Section title="Symbol">
+          <SymbolSection widget={w} onChange={onChange} onMessage={props.onMessage ?? (() => {})} />
         </Section>
       )}
       {has("Value") && (
