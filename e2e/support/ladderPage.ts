@@ -8,3 +8,11 @@ export async function putAssistantAway(page: Page): Promise<void> {
     .getByTitle("Put it away. It comes back from the bar.")
     .click();
 }
+
+/** The tag table shows under the project tree once the tree's "Tag table" row is clicked. */
+export async function openTagTable(page: Page): Promise<void> {
+  await page
+    .getByRole("region", { name: "Project" })
+    .getByRole("button", { name: /^Tag table/ })
+    .click();
+}

@@ -115,11 +115,15 @@ test("the assistant lays screens out, repairs what the model sends and undoes on
   await dock.getByRole("textbox").press("Enter");
   await expect(replies.last()).toContainText("2 objects added.");
   await expect(objectsOnOverview(page)).toHaveText("Overview · 12");
-  await page.getByRole("button", { name: "Run", exact: true }).click();
+  await page.getByRole("toolbar", { name: "Designer tools" }).getByRole("button", { name: "Run", exact: true }).click();
   await page.waitForTimeout(300);
   await expectNothingRan(page);
   expect(outside).toEqual([]);
-  await page.getByRole("button", { name: "Stop", exact: true }).first().click();
+  await page
+    .getByRole("toolbar", { name: "Designer tools" })
+    .getByRole("button", { name: "Stop", exact: true })
+    .first()
+    .click();
 
   // Exported and opened from file://, the panel runs nothing of it either.
   const downloading = page.waitForEvent("download");

@@ -48,11 +48,15 @@ test("a hostile application file is imported clean, exported as a panel and runs
   await expectNothingRan(page);
 
   // In the designer, Run: the same hold as the panel must show.
-  await page.getByRole("button", { name: "Run", exact: true }).click();
+  await page.getByRole("toolbar", { name: "Designer tools" }).getByRole("button", { name: "Run", exact: true }).click();
   const glass = page.getByTestId("hmi-glass");
   await holdStart(page, glass);
   await expect(glass.getByRole("button", { name: "Reset" })).toBeDisabled();
-  await page.getByRole("button", { name: "Stop", exact: true }).first().click();
+  await page
+    .getByRole("toolbar", { name: "Designer tools" })
+    .getByRole("button", { name: "Stop", exact: true })
+    .first()
+    .click();
 
   const downloading = page.waitForEvent("download");
   await page.getByRole("button", { name: "Export as a running panel…" }).click();

@@ -1,6 +1,7 @@
 // The ladder editor against the real back end: building a rung from the keyboard,
 // undo and redo, autosave of every stored field, no lost edit on a switch of
 // program, and the back end's reason when it refuses a save.
+import { openTagTable } from "../support/ladderPage";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import type { Page } from "@playwright/test";
@@ -114,6 +115,7 @@ test("changing only a tag's address is saved, and the pill never says Saved befo
     rungs: [{ id: "r1", branches: [[{ id: "e1", type: "XIC", tag: "Start" }]], outputs: [] }],
   });
   await page.goto(`${devhost.url}ladder`);
+  await openTagTable(page);
   const address = page.getByLabel("Address of Start");
   await expect(address).toHaveValue("I0.0");
   await address.fill("I0.5");
@@ -223,6 +225,7 @@ test("a runtime fault met on 500 scans is one row of the Messages counted ×500"
     ],
   });
   await page.reload();
+  await openTagTable(page);
   await expect(page.getByLabel("Address of On")).toHaveValue("I0.0");
   await page.clock.pauseAt(new Date(Date.now() + 60_000));
   await page.getByRole("button", { name: "Simulate" }).click();

@@ -52,7 +52,8 @@ test("a network dragged by its title bar onto a drop zone moves there; zones sho
   await page.mouse.down();
   await page.mouse.move(barBox.x + barBox.width / 2, barBox.y + barBox.height / 2 + 20, { steps: 4 });
   await expect(zones(page)).toHaveCount(4);
-  // The zone between networks 2 and 3 (the window is short, the last zone is below it).
+  // The zone between networks 2 and 3, scrolled into the canvas (the window is short).
+  await zones(page).nth(2).scrollIntoViewIfNeeded();
   const between = (await zones(page).nth(2).boundingBox())!;
   await page.mouse.move(between.x + 40, between.y + between.height / 2, { steps: 8 });
   // Drag-over comes with the next move inside the zone.

@@ -2,6 +2,7 @@
 // address or a name with advice is never stored, and the stored program agrees.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
+import { openTagTable, putAssistantAway } from "../support/ladderPage";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -11,14 +12,6 @@ interface StoredTag {
   name: string;
   address?: string;
   isInput?: boolean;
-}
-
-/** The floating assistant stands over the I/O panel; it is put away first. */
-async function putAssistantAway(page: Page) {
-  await page
-    .getByRole("region", { name: "KIRV AI, write logic" })
-    .getByTitle("Put it away. It comes back from the bar.")
-    .click();
 }
 
 async function storedTags(page: Page): Promise<StoredTag[]> {
@@ -34,6 +27,7 @@ test("a new tag sits at M0.0, ticking input moves it to I0.0, and advice keeps t
 }, testInfo) => {
   await page.goto(`${devhost.url}ladder`);
   await putAssistantAway(page);
+  await openTagTable(page);
   const table = page.getByRole("table", { name: "Tags" });
   await page.getByRole("button", { name: "Add a tag" }).click();
   await expect(table.getByLabel("Name of NewTag1")).toHaveValue("NewTag1");
@@ -84,6 +78,7 @@ test("a new tag sits at M0.0, ticking input moves it to I0.0, and advice keeps t
 test("the table orders by address without moving the tags in the program", async ({ page, devhost }) => {
   await page.goto(`${devhost.url}ladder`);
   await putAssistantAway(page);
+  await openTagTable(page);
   const table = page.getByRole("table", { name: "Tags" });
   for (let i = 0; i < 3; i++) await page.getByRole("button", { name: "Add a tag" }).click();
   await page.locator('[data-tag-card="NewTag3"]').getByLabel("input").check();
