@@ -1,5 +1,6 @@
 // The toolbar's file buttons: the running panel, the application file out and in, trend runs.
 import { useRef } from "react";
+import { HiddenFileInput } from "./HiddenFileInput";
 import type { HmiFiles } from "./useHmiFiles";
 
 const TOOL = "rounded border border-ink-200 px-2 py-0.5 text-xs disabled:opacity-50";
@@ -22,17 +23,11 @@ export function HmiFileButtons({ files, targetLabel }: { files: HmiFiles; target
       <button className={TOOL} onClick={() => picker.current?.click()}>
         Import JSON…
       </button>
-      <input
+      <HiddenFileInput
         ref={picker}
-        type="file"
         accept=".json,application/json"
-        aria-label="Application file"
-        className="hidden"
-        onChange={(e) => {
-          const file = e.target.files?.[0];
-          e.target.value = "";
-          if (file) void files.importJson(file);
-        }}
+        label="Application file"
+        onFile={(file) => void files.importJson(file)}
       />
       {files.hasRecordedRuns && (
         <button className={TOOL} onClick={files.exportTrendRuns}>
