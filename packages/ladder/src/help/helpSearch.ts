@@ -9,6 +9,11 @@ export function helpTopicById(id: string, topics: readonly HelpTopic[] = helpTop
   return topics.find((t) => t.id === id) ?? topics[0]!;
 }
 
+/** The title of the topic with an id, none for an id not in the list (no help link then). */
+export function helpTopicTitle(id: string, topics: readonly HelpTopic[] = helpTopics): string | undefined {
+  return topics.find((t) => t.id === id)?.title;
+}
+
 function blockText(block: HelpBlock): string {
   switch (block.kind) {
     case "p":

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import {
   compareLine,
   helpTopicById,
+  helpTopicTitle,
   helpTopics,
   instructionCatalogue,
   instructionHelp,
@@ -38,6 +39,19 @@ describe("help topics", () => {
   it("falls back to the first topic for an id not in the list", () => {
     expect(helpTopicById("branches").title).toBe("Branches");
     expect(helpTopicById("no-such-topic").title).toBe("Getting started");
+  });
+
+  it("gives a topic's title only for an id in the list", () => {
+    expect(
+      ["members", "instructions", "project-tree", "addressing", "no-such-topic", ""].map((id) => helpTopicTitle(id)),
+    ).toEqual([
+      "Timer and counter members",
+      "Instruction reference",
+      "The project tree",
+      "Addresses",
+      undefined,
+      undefined,
+    ]);
   });
 
   it("keeps the editing key table in order", () => {

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { act, fireEvent, render, screen } from "@testing-library/react";
-import { instructionByType } from "@kirv/ladder";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
+import { instructionByType, instructionHelp } from "@kirv/ladder";
 import { Palette } from "./Palette";
 
 afterEach(() => vi.useRealTimers());
@@ -15,7 +15,9 @@ describe("palette hover help", () => {
     expect(screen.queryByRole("tooltip")).toBeNull();
     act(() => vi.advanceTimersByTime(20));
     const tip = screen.getByRole("tooltip");
-    expect(tip.textContent).toBe(`XIC, Examine On${instructionByType("XIC")!.help}\n\nShortcut: A`);
+    expect(tip.textContent).toBe(
+      `XIC, Examine On${instructionByType("XIC")!.help}\n\nWatch out: ${instructionHelp.XIC.gotcha}\n\nShortcut: A`,
+    );
     fireEvent.pointerOut(xic);
     expect(screen.queryByRole("tooltip")).toBeNull();
 
@@ -34,5 +36,43 @@ describe("palette hover help", () => {
     fireEvent.pointerDown(ote);
     act(() => vi.advanceTimersByTime(1000));
     expect(screen.queryByRole("tooltip")).toBeNull();
+  });
+});
+
+describe("palette tips and the manual", () => {
+  const tipOf = (type: string) => {
+    fireEvent.pointerOver(screen.getByRole("button", { name: type }));
+    act(() => vi.advanceTimersByTime(400));
+    return screen.getByRole("tooltip");
+  };
+
+  it.each([
+    // type, the pitfall's place in the text, shortcut, link, topic
+    ["OTE", true, "D", "Help: Instruction reference →", "instructions"],
+    ["TON", true, null, "Help: Timer and counter members →", "members"],
+    ["CTD", false, null, "Help: Timer and counter members →", "members"],
+    ["GRT", false, null, "Help: Instruction reference →", "instructions"],
+  ] as const)("%s: warning, shortcut and a link that opens the manual", (type, warned, shortcut, link, topic) => {
+    vi.useFakeTimers();
+    const onHelp = vi.fn();
+    render(<Palette onPlace={() => undefined} onHelp={onHelp} />);
+    const tip = tipOf(type);
+    const gotcha = instructionHelp[type].gotcha;
+    expect(gotcha !== undefined).toBe(warned);
+    const text = tip.querySelector(".whitespace-pre-line")!.textContent;
+    expect(text).toBe(
+      instructionByType(type)!.help +
+        (warned ? `\n\nWatch out: ${gotcha}` : "") +
+        (shortcut ? `\n\nShortcut: ${shortcut}` : ""),
+    );
+    fireEvent.click(within(tip).getByRole("button", { name: link }));
+    expect(onHelp.mock.calls).toEqual([[topic]]);
+    expect(screen.queryByRole("tooltip")).toBeNull();
+  });
+
+  it("shows no link when the host opens no help", () => {
+    vi.useFakeTimers();
+    render(<Palette onPlace={() => undefined} />);
+    expect(within(tipOf("XIO")).queryByRole("button")).toBeNull();
   });
 });

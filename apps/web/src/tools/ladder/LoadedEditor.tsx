@@ -13,6 +13,7 @@ import {
   declareTag,
   defaultScanMs,
   dockRoutine,
+  helpTopicTitle,
   popOutRoutine,
   openRoutine,
   routineTabs,
@@ -353,7 +354,7 @@ export function LoadedEditor(props: LoadedProps) {
           </ProjectTree>
         );
       case "instructions":
-        return <Palette onPlace={ops.place} />;
+        return <Palette onPlace={ops.place} onHelp={help.open} />;
       case "io":
         return (
           <IoPanel
@@ -455,6 +456,7 @@ export function LoadedEditor(props: LoadedProps) {
       )}
       <EditorWorkArea
         layout={layout}
+        onHelp={help.open}
         body={panelBody}
         floating={floating.sim ? ["sim"] : []}
         onClose={(id) => id === "sim" && sim.stop()}
@@ -534,7 +536,13 @@ export function LoadedEditor(props: LoadedProps) {
           </div>
         }
       />
-      <EditorTour open={tour.open} onClose={tour.end} onEnsureVisible={tour.ensureVisible} />
+      <EditorTour
+        open={tour.open}
+        onClose={tour.end}
+        onHelp={help.open}
+        topicTitle={helpTopicTitle}
+        onEnsureVisible={tour.ensureVisible}
+      />
       <EditorWindows
         routines={routines}
         poppedOut={editing.poppedOut}

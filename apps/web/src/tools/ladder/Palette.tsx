@@ -1,11 +1,24 @@
 // The instruction bar: the catalogue by group, and the branch, network and delete actions.
-import { type InstructionGroup, type PaletteAction, instructionCatalogue, paletteTip } from "@kirv/ladder";
+import {
+  type InstructionGroup,
+  type PaletteAction,
+  helpTopicTitle,
+  instructionCatalogue,
+  instructionHelp,
+  paletteTip,
+} from "@kirv/ladder";
 import { HelpTip } from "./HelpTip";
 import { pageDrag } from "./pageDrag";
 
 const groups: readonly InstructionGroup[] = ["Bit", "Timer/Counter", "Compare", "Program", "Move/Math"];
 
-export function Palette({ onPlace }: { onPlace: (action: PaletteAction) => void }) {
+export interface PaletteProps {
+  onPlace: (action: PaletteAction) => void;
+  /** Opens the manual at a topic; without it the tips carry no help link. */
+  onHelp?: (topic: string) => void;
+}
+
+export function Palette({ onPlace, onHelp }: PaletteProps) {
   const button = (key: string, label: string, title: string | undefined, action: PaletteAction) => (
     <button
       key={key}
@@ -42,9 +55,16 @@ export function Palette({ onPlace }: { onPlace: (action: PaletteAction) => void 
           {instructionCatalogue
             .filter((def) => def.group === group)
             .map((def) => {
-              const tip = paletteTip(def.type);
+              const tip = paletteTip(def.type, instructionHelp[def.type].gotcha);
               return (
-                <HelpTip key={def.type} label={tip.label} text={tip.text} place="top">
+                <HelpTip
+                  key={def.type}
+                  label={tip.label}
+                  text={tip.text}
+                  place="top"
+                  topicTitle={helpTopicTitle(tip.topic)}
+                  onOpenHelp={onHelp && (() => onHelp(tip.topic))}
+                >
                   {button(def.type, def.type, undefined, { kind: "instruction", type: def.type })}
                 </HelpTip>
               );

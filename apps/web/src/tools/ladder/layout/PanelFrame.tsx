@@ -1,6 +1,7 @@
 // One panel of the editor: a titled frame with its actions, help and close buttons.
 import type { CSSProperties, ReactNode } from "react";
 import { CircleHelp, X } from "lucide-react";
+import { HelpTip } from "../HelpTip";
 import { editorPanel } from "../ladderPanels";
 import "./layout.css";
 
@@ -33,15 +34,16 @@ export function PanelFrame({ id, onClose, onHelp, actions, children, bodyStyle }
         {actions}
         <span className="ml-auto flex items-center gap-0.5">
           {onHelp && def?.helpTopic && (
-            <button
-              type="button"
-              title={`Help: ${title}. Open the manual at this panel.`}
-              aria-label={`Help for ${title}`}
-              onClick={() => onHelp(def.helpTopic)}
-              className={headerButton}
-            >
-              <CircleHelp size={12} aria-hidden />
-            </button>
+            <HelpTip label={`Help: ${title}`} text="Open the manual at this panel.">
+              <button
+                type="button"
+                aria-label={`Help for ${title}`}
+                onClick={() => onHelp(def.helpTopic)}
+                className={headerButton}
+              >
+                <CircleHelp size={12} aria-hidden />
+              </button>
+            </HelpTip>
           )}
           <button
             type="button"

@@ -6,6 +6,8 @@ const stored = () =>
   JSON.parse(localStorage.getItem("kirv-layout-v1") ?? "null") as Record<string, { open: boolean; size: number }>;
 const seam = (title: string) => screen.getByRole("separator", { name: `Resize ${title}` });
 const dock = () => screen.getByLabelText("Dock");
+const helpDialog = () => screen.queryByRole("dialog", { name: "KIRV Mini help" });
+const helpHeading = () => within(helpDialog()!).getByRole("heading", { level: 3 }).textContent;
 const resetButton = () => within(dock()).queryByRole("button", { name: "Reset layout" });
 
 async function openEditor() {
@@ -83,6 +85,24 @@ describe("editor layout", { timeout: 20_000 }, () => {
   });
 });
 
+describe("panel help buttons", { timeout: 20_000 }, () => {
+  it.each([
+    ["Project", "The project tree"],
+    ["Instructions", "Instruction reference"],
+    ["I/O and tags", "Addresses"],
+    ["Messages", "The Messages panel"],
+    ["Simulator", "The simulator"],
+  ])("%s opens the manual at %s", async (panel, topic) => {
+    await openEditor();
+    if (panel === "Simulator") fireEvent.click(within(dock()).getByRole("button", { name: "Simulator" }));
+    const button = screen.getByRole("button", { name: `Help for ${panel}` });
+    fireEvent.focus(button);
+    expect((await screen.findByRole("tooltip")).textContent).toBe(`Help: ${panel}Open the manual at this panel.`);
+    fireEvent.click(button);
+    expect(helpHeading()).toBe(topic);
+  });
+});
+
 describe("guided tour", { timeout: 20_000 }, () => {
   const card = () => screen.getByRole("dialog", { name: "KIRV Mini tour" });
   const heading = () => within(card()).getByRole("heading").textContent;
@@ -125,6 +145,21 @@ describe("guided tour", { timeout: 20_000 }, () => {
     expect(heading()).toBe("Welcome to KIRV Mini");
     fireEvent.click(within(card()).getByRole("button", { name: "Skip the tour" }));
     expect(screen.queryByRole("dialog", { name: "KIRV Mini tour" })).toBeNull();
+  });
+
+  it("Read more ends the tour, puts the layout back and opens the manual at the step's topic", async () => {
+    localStorage.setItem("kirv-layout-v1", JSON.stringify({ messages: { open: false, size: 150 } }));
+    await openEditor();
+    fireEvent.click(screen.getByRole("button", { name: "Take the guided tour" }));
+    expect(within(card()).getByRole("button", { name: "Read more: Getting started →" })).toBeTruthy();
+    for (let i = 0; i < 6; i++) fireEvent.keyDown(window, { key: "ArrowRight" });
+    expect(heading()).toBe("Messages");
+    expect(helpDialog()).toBeNull();
+    fireEvent.click(within(card()).getByRole("button", { name: "Read more: The Messages panel →" }));
+    expect(screen.queryByRole("dialog", { name: "KIRV Mini tour" })).toBeNull();
+    expect(helpHeading()).toBe("The Messages panel");
+    expect(stored().messages?.open).toBe(false);
+    expect(localStorage.getItem("kirv-tour-seen-v1")).toBe("1");
   });
 });
 
