@@ -19,7 +19,10 @@ export function useMonitorRun(program: LadderProgram) {
   const [scanMs, setScanMs] = useState(100);
   const springs = useRef(new Set<ReturnType<typeof setTimeout>>());
 
+  // A pushbutton pressed before the reset is not released into the fresh run.
   const reset = useCallback(() => {
+    springs.current.forEach(clearTimeout);
+    springs.current.clear();
     setRunning(false);
     setRun(resetRun(program));
   }, [program]);
