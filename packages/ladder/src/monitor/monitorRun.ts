@@ -26,6 +26,10 @@ export interface MonitorRun {
   /** Oldest first. */
   readonly samples: readonly TrendSample[];
   readonly watched: readonly string[];
+  /** Inputs forced since the last scan. */
+  readonly unseen: ReadonlySet<string>;
+  /** Pushbutton releases waiting for a scan to see the press first. */
+  readonly releases: ReadonlyMap<string, number>;
 }
 
 export const logLimit = 400;
@@ -49,13 +53,16 @@ export function resetRun(program: LadderProgram): MonitorRun {
     scans: 0,
     startedAt: null,
     elapsed: 0,
-    logged: new Map(),
+    // Changes are logged against the reset values, so the first scan's are logged too.
+    logged: new Map(tags.map((t) => [t.name, valueOf(t)])),
     log: [],
     samples: [],
     watched: tags
       .filter((t) => t.isOutput || t.type === "TIMER" || t.type === "COUNTER")
       .slice(0, defaultWatchCount)
       .map((t) => t.name),
+    unseen: new Set(),
+    releases: new Map(),
   };
 }
 
@@ -89,7 +96,7 @@ export function scanRun(run: MonitorRun, program: LadderProgram, elapsedMs: numb
     }
     logged.set(tag.name, value);
   }
-  return {
+  const scanned: MonitorRun = {
     ...run,
     tags: result.tags,
     edges: result.edges,
@@ -100,7 +107,9 @@ export function scanRun(run: MonitorRun, program: LadderProgram, elapsedMs: numb
     logged,
     log: [...lines, ...run.log].slice(0, logLimit),
     samples: [...run.samples, { t: since, values }].slice(-sampleLimit),
+    unseen: new Set(),
   };
+  return flushReleases(scanned, now);
 }
 
 /** Sets an input's value at once and logs the force. */
@@ -114,7 +123,22 @@ export function forceRun(run: MonitorRun, name: string, value: number, now: numb
     startedAt,
     tags: run.tags.map((t) => (t.name === name ? { ...t, value } : t)),
     log: [line, ...run.log].slice(0, logLimit),
+    unseen: new Set(run.unseen).add(name),
   };
+}
+
+/** Lets a pushbutton go: at once when a scan has seen its press, else right after the next scan. */
+export function releaseRun(run: MonitorRun, name: string, value: number, now: number): MonitorRun {
+  if (!run.unseen.has(name)) return forceRun(run, name, value, now);
+  return { ...run, releases: new Map(run.releases).set(name, value) };
+}
+
+/** Applies every release still waiting for a scan. */
+export function flushReleases(run: MonitorRun, now: number): MonitorRun {
+  if (run.releases.size === 0) return run;
+  let next: MonitorRun = { ...run, releases: new Map() };
+  for (const [name, value] of run.releases) next = forceRun(next, name, value, now);
+  return next;
 }
 
 /** A pushbutton's pressed and rest values, or nothing for an input that toggles. */

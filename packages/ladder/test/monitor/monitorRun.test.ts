@@ -1,10 +1,12 @@
 import { describe, expect, it } from "vitest";
 import {
   type LadderProgram,
+  flushReleases,
   forceRun,
   observedMs,
   pressMs,
   pushbutton,
+  releaseRun,
   resetRun,
   scanRun,
   trendRows,
@@ -68,6 +70,33 @@ describe("the monitor's run", () => {
     run = scanRun(run, example, 400, 10);
     expect(run.tags.find((t) => t.name === "RunTimer")?.acc).toBe(500);
     expect(watchValue(run.tags.find((t) => t.name === "RunTimer")!)).toBe("0.5s");
+  });
+
+  it("keeps a pushbutton pressed until a scan has seen the press, however late the scans come", () => {
+    const start = (run: ReturnType<typeof resetRun>) => run.tags.find((t) => t.name === "Start")?.value;
+    // Released before any scan: the release waits, the next scan latches Motor, then Start lets go.
+    let late = releaseRun(forceRun(resetRun(program), "Start", 1, 0), "Start", 0, 300);
+    expect(start(late)).toBe(1);
+    late = scanRun(late, program, 100, 400);
+    expect(start(late)).toBe(0);
+    expect(late.tags.find((t) => t.name === "Motor")?.value).toBe(1);
+    // The first scan's changes count from the reset values.
+    expect(late.log).toEqual([
+      "0.40s  FORCE  Start  OFF",
+      "0.40s  Motor  ON",
+      "0.40s  Count  100",
+      "0.00s  FORCE  Start  ON",
+    ]);
+    expect(late.releases.size).toBe(0);
+    // Released after a scan saw the press: at once.
+    let seen = scanRun(forceRun(resetRun(program), "Start", 1, 0), program, 100, 100);
+    seen = releaseRun(seen, "Start", 0, 200);
+    expect(start(seen)).toBe(0);
+    expect(seen.log[0]).toBe("0.20s  FORCE  Start  OFF");
+    // A stopped run lets waiting releases go without a scan.
+    const stopped = flushReleases(releaseRun(forceRun(resetRun(program), "Start", 1, 0), "Start", 0, 50), 60);
+    expect(start(stopped)).toBe(0);
+    expect(stopped.scans).toBe(0);
   });
 
   it.each<[number, number]>([

@@ -5,9 +5,11 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import {
   type LadderProgram,
   type MonitorRun,
+  flushReleases,
   forceRun,
   pressMs,
   pushbutton,
+  releaseRun,
   resetRun,
   scanRun,
   toggleWatched,
@@ -15,15 +17,24 @@ import {
 
 export function useMonitorRun(program: LadderProgram) {
   const [run, setRun] = useState<MonitorRun>(() => resetRun(program));
-  const [running, setRunning] = useState(false);
+  const [running, setRunningState] = useState(false);
   const [scanMs, setScanMs] = useState(100);
   const springs = useRef(new Set<ReturnType<typeof setTimeout>>());
+  const runningNow = useRef(false);
+
+  // A stopped run lets go of the buttons still waiting for a scan.
+  const setRunning = useCallback((next: boolean) => {
+    runningNow.current = next;
+    setRunningState(next);
+    if (!next) setRun((r) => flushReleases(r, performance.now()));
+  }, []);
 
   // A pushbutton pressed before the reset is not released into the fresh run.
   const reset = useCallback(() => {
     springs.current.forEach(clearTimeout);
     springs.current.clear();
-    setRunning(false);
+    runningNow.current = false;
+    setRunningState(false);
     setRun(resetRun(program));
   }, [program]);
 
@@ -58,7 +69,9 @@ export function useMonitorRun(program: LadderProgram) {
       setRun((r) => forceRun(r, name, button.pressed, performance.now()));
       const timer = setTimeout(() => {
         springs.current.delete(timer);
-        setRun((r) => forceRun(r, name, button.rest, performance.now()));
+        // While running, a press is seen by at least one scan however late the scans come.
+        const release = runningNow.current ? releaseRun : forceRun;
+        setRun((r) => release(r, name, button.rest, performance.now()));
       }, pressMs(scanMs));
       springs.current.add(timer);
     },
