@@ -25,11 +25,22 @@ export function WorkbenchRoot({ rootRef, immersive, className, children }: Workb
   );
 }
 
-export function ViewModeButton({ view, className }: { view: ViewModeState; className?: string }) {
+/** The view-mode button; `labelClassName` may hide its label, leaving the icon and its name. */
+export function ViewModeButton({
+  view,
+  className,
+  labelClassName,
+}: {
+  view: ViewModeState;
+  className?: string;
+  labelClassName?: string;
+}) {
   const Icon = view.mode === "docked" ? Maximize2 : Minimize2;
+  const label = viewModeLabel(view.mode, view.canFullscreen);
   return (
     <button
       type="button"
+      aria-label={label}
       title={viewModeTitle(view.mode, view.canFullscreen)}
       onClick={view.cycle}
       className={joinClasses(
@@ -38,7 +49,7 @@ export function ViewModeButton({ view, className }: { view: ViewModeState; class
       )}
     >
       <Icon size={12} aria-hidden />
-      {viewModeLabel(view.mode, view.canFullscreen)}
+      <span className={labelClassName}>{label}</span>
     </button>
   );
 }
