@@ -167,6 +167,33 @@ describe("HmiDesigner frame", () => {
     expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
   });
 
+  it("keeps the file actions off the toolbar; an imported application file tells in the message bar", async () => {
+    open();
+    const toolbar = screen.getByRole("toolbar", { name: "Designer tools" });
+    expect(
+      within(toolbar)
+        .getAllByRole("button")
+        .map((b) => b.getAttribute("aria-label") ?? b.textContent),
+    ).toEqual(["Run", "Assist", "Setup", "Zoom out", "Zoom in", "Focus mode", "Saved"]);
+    const two = {
+      ...newApplication("Line 9"),
+      screens: [...newApplication("x").screens, ...newApplication("y").screens],
+    };
+    two.screens[1] = { ...two.screens[1]!, id: "s2", name: "Pumps", slug: "pumps" };
+    fireEvent.change(screen.getByLabelText("Import JSON"), {
+      target: { files: [new File([JSON.stringify({ name: "Line 9", doc: two })], "line.hmi.json")] },
+    });
+    const bar = await screen.findByRole("status");
+    expect(bar.textContent).toContain("Imported line.hmi.json: 2 screens. Cmd Z puts it back.");
+    expect(screen.getByRole("textbox", { name: "Application name" })).toHaveProperty("value", "Line 9");
+    expect(within(toolbar).getByRole("button", { name: "Save" })).toBeTruthy();
+    expect(document.querySelector('[data-widget="wlamp001"]')).toBeNull();
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    expect(document.querySelector('[data-widget="wlamp001"]')).not.toBeNull();
+    fireEvent.click(within(bar).getByRole("button", { name: "Dismiss" }));
+    expect(screen.queryByRole("status")).toBeNull();
+  });
+
   it("opens the recorded run drawer, which says when there are no trends", () => {
     open();
     choose("Run", "Recorded run…");

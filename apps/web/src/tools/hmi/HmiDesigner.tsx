@@ -8,7 +8,6 @@ import {
   canUndo,
   HmiRuntime,
   newWidget,
-  presetForSize,
   restack,
   startOperateLoop,
   updateWidget,
@@ -22,20 +21,19 @@ import {
   screenContext,
 } from "@kirv/hmi";
 import type { LadderProgram } from "@kirv/ladder";
-import { Bell } from "lucide-react";
 import { useCallback, useEffect, useMemo, useReducer, useRef, useState, type ReactNode } from "react";
-import { MenuBar, useDockLayout, useViewMode, ViewModeButton, WorkbenchRoot, isClosed } from "../../workbench";
+import { MenuBar, useDockLayout, useViewMode, WorkbenchRoot, isClosed } from "../../workbench";
 import { HmiCanvas } from "./HmiCanvas";
 import { HmiAssist } from "./HmiAssist";
 import { HmiContextMenu, type MenuState } from "./HmiContextMenu";
 import { HiddenFileInput, readText } from "./HiddenFileInput";
 import { HmiDockFrame } from "./HmiDockFrame";
-import { HmiFileButtons } from "./HmiFileButtons";
 import type { PanelTarget } from "./hmiFiles";
 import type { ScreenRunDeps } from "./core/screenRun";
 import { useHmiFiles } from "./useHmiFiles";
 import { HmiMessageBar } from "./HmiMessageBar";
 import { HmiProjectTree } from "./HmiProjectTree";
+import { HmiToolbar } from "./HmiToolbar";
 import { HmiToolsPanel } from "./HmiToolsPanel";
 import { RecordedRunView } from "./RecordedRunView";
 import { PropertyEditor } from "./PropertyEditor";
@@ -52,7 +50,7 @@ import { hmiMenus } from "./core/hmiMenus";
 import { acknowledgeAll } from "./core/operate";
 import { HMI_MODE_KEY, hmiDock } from "./core/hmiPanels";
 import { isTyping } from "./core/keys";
-import { fitScale, stepZoom, ZOOM_LEVELS, zoomScale } from "./core/zoom";
+import { fitScale, stepZoom, zoomScale } from "./core/zoom";
 
 export interface HmiDesignerProps {
   readonly id: string;
@@ -81,8 +79,6 @@ export interface AssistApi {
   readonly change: (fn: (app: HmiApplication) => HmiApplication) => void;
   readonly close: () => void;
 }
-
-const TOOL = "rounded border border-ink-200 px-2 py-0.5 text-xs disabled:opacity-50";
 
 export function HmiDesigner(props: HmiDesignerProps) {
   const [state, dispatch] = useReducer(designerReducer, props.initialDoc, startDesigner);
@@ -178,7 +174,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
     name,
     program,
     target: props.exportTarget ?? null,
-    runtime,
+    onMessage: setMessage,
     onImported: (imported, importedName) => {
       dispatch({ type: "change", change: () => imported, select: null, screenId: imported.screens[0]?.id });
       if (importedName !== null) setName(importedName);
@@ -326,118 +322,34 @@ export function HmiDesigner(props: HmiDesignerProps) {
 
   const outstanding = runtime?.outstanding().length ?? 0;
   const unacked = runtime?.needsAckCount() ?? 0;
-  const preset = screen ? presetForSize(screen.size) : undefined;
 
   return (
     <WorkbenchRoot rootRef={view.ref} immersive={view.immersive}>
       <div className="flex h-full min-h-0 flex-col" data-testid="hmi-designer">
         <MenuBar menus={menus} />
-        <div
-          role="toolbar"
-          aria-label="Designer tools"
-          className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-2 py-1"
-        >
-          <input
-            aria-label="Application name"
-            className="rounded border border-ink-200 px-1 text-sm"
-            value={name}
-            onChange={(e) => setName(e.target.value)}
-          />
-          <select
-            aria-label="Screen"
-            className="text-xs"
-            value={state.screenId ?? ""}
-            onChange={(e) => dispatch({ type: "screen", id: e.target.value })}
-          >
-            {doc.screens.map((s) => (
-              <option key={s.id} value={s.id}>
-                {s.name}
-              </option>
-            ))}
-          </select>
-          {screen && (
-            <span className="text-xs text-ink-500">
-              {screen.size.width}×{screen.size.height}
-              {preset ? ` · ${preset.label}` : ""}
-            </span>
-          )}
-          <button
-            className={TOOL}
-            disabled={program === null}
-            title={program === null ? "This project has no ladder program to run against." : undefined}
-            onClick={startOrStop}
-          >
-            {state.running ? "Stop" : "Run"}
-          </button>
-          {state.running && (
-            <span className="text-xs" data-testid="alarm-count">
-              <Bell size={12} className="mr-1 inline" aria-hidden />
-              {outstanding} alarm{outstanding === 1 ? "" : "s"}
-              {unacked > 0 ? `, ${unacked} unacknowledged` : ""}
-            </span>
-          )}
-          <button className={TOOL} disabled={!canUndo(state.history)} onClick={() => dispatch({ type: "undo" })}>
-            Undo
-          </button>
-          <button className={TOOL} disabled={!canRedo(state.history)} onClick={() => dispatch({ type: "redo" })}>
-            Redo
-          </button>
-          <button className={TOOL} onClick={() => change((a) => addScreen(a).app)}>
-            New screen
-          </button>
-          <span className="ml-auto text-xs text-ink-500">
-            {program ? `${controllerTags.length} PLC tags` : ""}
-            {props.projectName ? ` · ${props.projectName}` : ""}
-          </span>
-          <button
-            className={TOOL}
-            aria-pressed={assistOpen}
-            disabled={renderAssist === undefined}
-            onClick={() => togglePanel("assist")}
-          >
-            Assist
-          </button>
-          <button className={TOOL} onClick={() => setSetup(setup === null ? "alarms" : null)}>
-            Setup
-          </button>
-          <button
-            className={TOOL}
-            aria-label="Zoom out"
-            onClick={() => dispatch({ type: "zoom", zoom: stepZoom(state.zoom, fit, false) })}
-          >
-            −
-          </button>
-          <button
-            className={TOOL}
-            aria-label="Zoom in"
-            onClick={() => dispatch({ type: "zoom", zoom: stepZoom(state.zoom, fit, true) })}
-          >
-            +
-          </button>
-          <select
-            aria-label="Zoom"
-            className="text-xs"
-            value={String(state.zoom)}
-            onChange={(e) =>
-              dispatch({ type: "zoom", zoom: e.target.value === "fit" ? "fit" : Number(e.target.value) })
-            }
-          >
-            <option value="fit">Fit · {Math.round(fit * 100)}%</option>
-            {ZOOM_LEVELS.map((l) => (
-              <option key={l} value={String(l)}>
-                {Math.round(l * 100)}%
-              </option>
-            ))}
-          </select>
-          <ViewModeButton view={view} />
-          <HmiFileButtons files={files} targetLabel={props.exportTarget?.label ?? null} />
-          <button className={TOOL} disabled={saving || !unsaved} onClick={() => void save()}>
-            {unsaved ? "Save" : "Saved"}
-          </button>
-          <button className={TOOL} onClick={props.onClose}>
-            Close
-          </button>
-        </div>
+        <HmiToolbar
+          name={name}
+          onName={setName}
+          screens={doc.screens}
+          screen={screen}
+          onScreen={(id) => dispatch({ type: "screen", id })}
+          onRun={program === null ? null : startOrStop}
+          running={state.running}
+          alarms={{ outstanding, unacked }}
+          tagCount={program ? controllerTags.length : null}
+          projectName={props.projectName ?? null}
+          onAssist={renderAssist === undefined ? null : () => togglePanel("assist")}
+          assistOpen={assistOpen}
+          onSetup={() => setSetup(setup === null ? "alarms" : null)}
+          zoom={state.zoom}
+          fit={fit}
+          onZoom={(zoom) => dispatch({ type: "zoom", zoom })}
+          onZoomStep={(zoomIn) => dispatch({ type: "zoom", zoom: stepZoom(state.zoom, fit, zoomIn) })}
+          view={view}
+          unsaved={unsaved}
+          saving={saving}
+          onSave={() => void save()}
+        />
         <HmiDockFrame
           layout={layout}
           withFloating={renderAssist !== undefined}

@@ -1,18 +1,8 @@
 // The Recorded run drawer: what each trend's recorder holds, as a chart and a table,
 // with its CSV export.
-import {
-  formatRunLength,
-  formatRunValue,
-  runChart,
-  runCsv,
-  runCsvFileName,
-  runPenStats,
-  RUN_CSV_TYPE,
-  type HmiRuntime,
-  type TrendDef,
-} from "@kirv/hmi";
+import { formatRunLength, formatRunValue, runChart, runPenStats, type HmiRuntime, type TrendDef } from "@kirv/hmi";
 import { useState } from "react";
-import { downloadFile } from "../ladder/downloadFile";
+import { exportTrendRun } from "./hmiFiles";
 
 const WIDTH = 520;
 const HEIGHT = 160;
@@ -99,11 +89,7 @@ export function RecordedRunView({ trends, runtime, onClose }: RecordedRunViewPro
           </tbody>
         </table>
         <div className="mt-2 flex gap-2">
-          <button
-            type="button"
-            className={BUTTON}
-            onClick={() => downloadFile(runCsv(recorder), runCsvFileName(trend.name), RUN_CSV_TYPE)}
-          >
+          <button type="button" className={BUTTON} onClick={() => exportTrendRun(trend.name, recorder)}>
             Export CSV
           </button>
           <button

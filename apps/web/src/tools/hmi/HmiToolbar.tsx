@@ -1,0 +1,170 @@
+// The designer's toolbar, on one row: name, screen, size, Run and the alarm count on the
+// left; the tag count, Assist, Setup, zoom, view mode and Save on the right. The file
+// actions live in the File menu only. In a narrow window the texts shorten and the
+// worded buttons turn into icons that keep their names, so nothing wraps over the glass.
+import { presetForSize, type HmiScreen } from "@kirv/hmi";
+import { Bell, Save, Settings2, Sparkles, type LucideIcon } from "lucide-react";
+import type { ReactNode } from "react";
+import { ViewModeButton, type ViewModeState } from "../../workbench";
+import { joinClasses } from "../../ui/joinClasses";
+import { ZOOM_LEVELS, type Zoom } from "./core/zoom";
+
+const TOOL = "shrink-0 whitespace-nowrap rounded border border-ink-200 px-2 py-0.5 text-xs disabled:opacity-50";
+/** Narrower than this, the worded buttons show their icons instead. */
+const NARROW_ICON = "hidden @max-4xl:inline";
+const NARROW_HIDE = "@max-4xl:hidden";
+const TEXT = "min-w-0 truncate text-xs text-ink-500";
+
+export interface HmiToolbarProps {
+  readonly name: string;
+  readonly onName: (name: string) => void;
+  readonly screens: readonly Pick<HmiScreen, "id" | "name">[];
+  readonly screen: Pick<HmiScreen, "id" | "size"> | undefined;
+  readonly onScreen: (id: string) => void;
+  /** Null without a ladder program: Run is disabled. */
+  readonly onRun: (() => void) | null;
+  readonly running: boolean;
+  /** Outstanding and unacknowledged alarms, shown while running. */
+  readonly alarms: { readonly outstanding: number; readonly unacked: number };
+  /** The controller's tag count, or null without a program. */
+  readonly tagCount: number | null;
+  readonly projectName: string | null;
+  /** Null without an assistant: Assist is disabled. */
+  readonly onAssist: (() => void) | null;
+  readonly assistOpen: boolean;
+  readonly onSetup: () => void;
+  readonly zoom: Zoom;
+  readonly fit: number;
+  readonly onZoom: (zoom: Zoom) => void;
+  readonly onZoomStep: (zoomIn: boolean) => void;
+  readonly view: ViewModeState;
+  readonly unsaved: boolean;
+  readonly saving: boolean;
+  readonly onSave: () => void;
+}
+
+/** A worded button that shows only its icon when the toolbar is narrow; its name stays the word. */
+function WordButton(props: {
+  label: string;
+  icon: LucideIcon;
+  disabled?: boolean;
+  pressed?: boolean;
+  title?: string;
+  onClick: () => void;
+}) {
+  const Icon = props.icon;
+  return (
+    <button
+      type="button"
+      className={joinClasses(TOOL, "@max-4xl:px-1.5")}
+      aria-label={props.label}
+      aria-pressed={props.pressed}
+      title={props.title ?? props.label}
+      disabled={props.disabled}
+      onClick={props.onClick}
+    >
+      <Icon size={13} aria-hidden className={NARROW_ICON} />
+      <span className={NARROW_HIDE}>{props.label}</span>
+    </button>
+  );
+}
+
+function Text({ title, className, children }: { title: string; className?: string; children: ReactNode }) {
+  return (
+    <span title={title} className={joinClasses(TEXT, className)}>
+      {children}
+    </span>
+  );
+}
+
+export function HmiToolbar(p: HmiToolbarProps) {
+  const preset = p.screen ? presetForSize(p.screen.size) : undefined;
+  const size = p.screen ? `${p.screen.size.width}×${p.screen.size.height}` : null;
+  const presetLabel = preset ? ` · ${preset.label}` : "";
+  const alarms =
+    `${p.alarms.outstanding} alarm${p.alarms.outstanding === 1 ? "" : "s"}` +
+    (p.alarms.unacked > 0 ? `, ${p.alarms.unacked} unacknowledged` : "");
+  const tags = (p.tagCount === null ? "" : `${p.tagCount} PLC tags`) + (p.projectName ? ` · ${p.projectName}` : "");
+  const saveLabel = p.unsaved ? "Save" : "Saved";
+  return (
+    <div
+      role="toolbar"
+      aria-label="Designer tools"
+      className="@container flex shrink-0 flex-nowrap items-center gap-1.5 overflow-x-auto border-b border-ink-100 px-2 py-1 @max-4xl:gap-1"
+    >
+      <input
+        aria-label="Application name"
+        className="w-40 min-w-16 rounded border border-ink-200 px-1 text-sm @max-4xl:w-32"
+        value={p.name}
+        onChange={(e) => p.onName(e.target.value)}
+      />
+      <select
+        aria-label="Screen"
+        className="max-w-40 shrink-0 text-xs"
+        value={p.screen?.id ?? ""}
+        onChange={(e) => p.onScreen(e.target.value)}
+      >
+        {p.screens.map((s) => (
+          <option key={s.id} value={s.id}>
+            {s.name}
+          </option>
+        ))}
+      </select>
+      {size !== null && (
+        <Text title={size + presetLabel} className="@max-4xl:shrink-0">
+          {size}
+          <span className={NARROW_HIDE}>{presetLabel}</span>
+        </Text>
+      )}
+      <button
+        type="button"
+        className={TOOL}
+        disabled={p.onRun === null}
+        title={p.onRun === null ? "This project has no ladder program to run against." : undefined}
+        onClick={p.onRun ?? undefined}
+      >
+        {p.running ? "Stop" : "Run"}
+      </button>
+      {p.running && (
+        <Text title={alarms} className="shrink-0 text-ink-900">
+          <span data-testid="alarm-count">
+            <Bell size={12} className="mr-1 inline" aria-hidden />
+            {alarms}
+          </span>
+        </Text>
+      )}
+      <Text title={tags} className="ml-auto">
+        {tags}
+      </Text>
+      <WordButton
+        label="Assist"
+        icon={Sparkles}
+        pressed={p.assistOpen}
+        disabled={p.onAssist === null}
+        onClick={() => p.onAssist?.()}
+      />
+      <WordButton label="Setup" icon={Settings2} onClick={p.onSetup} />
+      <button type="button" className={TOOL} aria-label="Zoom out" onClick={() => p.onZoomStep(false)}>
+        −
+      </button>
+      <button type="button" className={TOOL} aria-label="Zoom in" onClick={() => p.onZoomStep(true)}>
+        +
+      </button>
+      <select
+        aria-label="Zoom"
+        className="shrink-0 text-xs"
+        value={String(p.zoom)}
+        onChange={(e) => p.onZoom(e.target.value === "fit" ? "fit" : Number(e.target.value))}
+      >
+        <option value="fit">Fit · {Math.round(p.fit * 100)}%</option>
+        {ZOOM_LEVELS.map((l) => (
+          <option key={l} value={String(l)}>
+            {Math.round(l * 100)}%
+          </option>
+        ))}
+      </select>
+      <ViewModeButton view={p.view} className="shrink-0" labelClassName={NARROW_HIDE} />
+      <WordButton label={saveLabel} icon={Save} disabled={p.saving || !p.unsaved} onClick={p.onSave} />
+    </div>
+  );
+}
