@@ -14,3 +14,19 @@ export async function openDesignerOnSealIn(page: Page, hostUrl: string): Promise
   await page.getByRole("button", { name: /^7" panel/ }).click();
   await expect(page.getByTestId("hmi-designer")).toBeVisible();
 }
+
+/** Picks an item of the designer's menu bar; the item's name starts with `item`. */
+export async function fromMenu(page: Page, menu: string, item: string): Promise<void> {
+  await page.getByRole("menubar").getByRole("button", { name: menu }).click();
+  await page.getByRole("menu", { name: menu }).getByRole("menuitem", { name: item }).click();
+}
+
+/** Hands a file to File, Import JSON…. */
+export async function importApplication(
+  page: Page,
+  file: { name: string; mimeType: string; buffer: Buffer },
+): Promise<void> {
+  const choosing = page.waitForEvent("filechooser");
+  await fromMenu(page, "File", "Import JSON…");
+  await (await choosing).setFiles(file);
+}

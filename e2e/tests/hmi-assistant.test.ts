@@ -4,6 +4,7 @@
 import type { Page } from "@playwright/test";
 import { workedExamples } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
+import { fromMenu } from "../support/hmiDesigner";
 import { expectNothingRan, openPanelFile } from "../support/hostileHmi";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
@@ -100,7 +101,7 @@ test("the assistant lays screens out, repairs what the model sends and undoes on
   await page.getByRole("complementary", { name: "Tools" }).getByRole("button", { name: "Lamp", exact: true }).click();
   await expect(objectsOnOverview(page)).toHaveText("Overview · 3");
   await expect(dock.getByRole("button", { name: "Undo" })).toHaveCount(0);
-  await page.getByRole("button", { name: "Undo", exact: true }).first().click();
+  await fromMenu(page, "Edit", "Undo");
   await expect(objectsOnOverview(page)).toHaveText("Overview · 2");
   await dock.getByRole("button", { name: "Undo" }).click();
   await expect(objectsOnOverview(page)).toHaveText("Overview · 10");
@@ -127,7 +128,7 @@ test("the assistant lays screens out, repairs what the model sends and undoes on
 
   // Exported and opened from file://, the panel runs nothing of it either.
   const downloading = page.waitForEvent("download");
-  await page.getByRole("button", { name: "Export as a running panel…" }).click();
+  await fromMenu(page, "File", "Export as a running panel…");
   const file = testInfo.outputPath("assistant-panel.html");
   await (await downloading).saveAs(file);
   const { panel, url, requests, problems, close } = await openPanelFile(browser, file);

@@ -7,6 +7,7 @@ import { join } from "node:path";
 import type { Page } from "@playwright/test";
 import { workedExamples } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
+import { fromMenu, importApplication } from "../support/hmiDesigner";
 import { expectNothingRan, holdStart, HOSTILE_NAME, hostileApplication, openPanelFile } from "../support/hostileHmi";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
@@ -36,7 +37,7 @@ test("a hostile application file is imported clean, exported as a panel and runs
   await startApplication(page, devhost.url, /^4" panel/);
   await expect(page.getByLabel("Application name")).toHaveValue('4" panel application');
 
-  await page.getByLabel("Application file").setInputFiles({
+  await importApplication(page, {
     name: "hostile.hmi.json",
     mimeType: "application/json",
     buffer: Buffer.from(JSON.stringify({ name: HOSTILE_NAME, doc: hostileApplication() })),
@@ -59,7 +60,7 @@ test("a hostile application file is imported clean, exported as a panel and runs
     .click();
 
   const downloading = page.waitForEvent("download");
-  await page.getByRole("button", { name: "Export as a running panel…" }).click();
+  await fromMenu(page, "File", "Export as a running panel…");
   const download = await downloading;
   expect(download.suggestedFilename()).toBe("Line-4-script-img-src-x-onerror-window.__pwned-1.html");
   const file = testInfo.outputPath(download.suggestedFilename());
@@ -67,7 +68,7 @@ test("a hostile application file is imported clean, exported as a panel and runs
   await expectNothingRan(page);
 
   // A refused file changes nothing; Cmd Z takes the import back.
-  await page.getByLabel("Application file").setInputFiles({
+  await importApplication(page, {
     name: "empty.json",
     mimeType: "application/json",
     buffer: Buffer.from('{"screens": []}'),
@@ -109,7 +110,7 @@ test("with a project folder open, the panel is filed into its panel folder", asy
     }, workspace);
     await startApplication(page, devhost.url, /^10" panel/);
     await page.getByLabel("Application name").fill("Filler / Main");
-    await page.getByRole("button", { name: "Export as a running panel…" }).click();
+    await fromMenu(page, "File", "Export as a running panel…");
     const panels = join(folder, "04 HMI", "Panels");
     await expect(page.getByRole("status")).toContainText(`Panel saved to ${join(panels, "Filler-Main.html")}`);
     expect(await readdir(panels)).toEqual(["Filler-Main.html"]);
