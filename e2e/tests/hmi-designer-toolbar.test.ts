@@ -18,6 +18,8 @@ interface Item {
   readonly right: number;
   /** A click at its centre reaches it (nothing covers or clips it). */
   readonly hit: boolean;
+  /** Its content is cut short. */
+  readonly clipped: boolean;
 }
 
 /** The toolbar's items in order: their names, where they lie and whether they can be clicked. */
@@ -34,13 +36,14 @@ function itemsOf(page: Page): Promise<{ bar: DOMRect; items: Item[] }> {
         left: r.left,
         right: r.right,
         hit: at !== null && el.contains(at),
+        clipped: el.scrollWidth > el.clientWidth,
       };
     }),
   }));
 }
 
 /** The toolbar's items, left to right, with nothing the file menu already offers. */
-const expectedItems = (running: boolean) => [
+const expectedItems = (running: boolean, viewMode: string) => [
   "Application name",
   "Screen",
   '800×480 · 7" panel',
@@ -52,11 +55,21 @@ const expectedItems = (running: boolean) => [
   "Zoom out",
   "Zoom in",
   "Zoom",
-  "Focus mode",
+  viewMode,
   "Saved",
 ];
 
+// Each step presses a toolbar button (none for the first) and leaves the designer running or not,
+// docked or in focus mode, where the window is the designer's alone.
+const STEPS = [
+  { press: null, running: false, viewMode: "Focus mode" },
+  { press: "Run", running: true, viewMode: "Focus mode" },
+  { press: "Focus mode", running: true, viewMode: "Full screen" },
+  { press: "Stop", running: false, viewMode: "Full screen" },
+] as const;
+
 for (const size of [WINDOW, { width: 960, height: 600 }]) {
+  const wide = size.width === WINDOW.width;
   test(`at ${size.width}×${size.height} the toolbar is one row with every control in the window`, async ({
     page,
     devhost,
@@ -66,28 +79,34 @@ for (const size of [WINDOW, { width: 960, height: 600 }]) {
     await modelServer.queue(tagsReply([]));
     await openDesignerOnSealIn(page, devhost.url);
 
-    for (const running of [false, true]) {
-      if (running) await toolbar(page).getByRole("button", { name: "Run", exact: true }).click();
-      await expect(toolbar(page).getByTestId("alarm-count")).toHaveCount(running ? 1 : 0);
+    for (const step of STEPS) {
+      if (step.press !== null) await toolbar(page).getByRole("button", { name: step.press, exact: true }).click();
+      const where = `${step.running ? "running" : "stopped"}, ${step.viewMode === "Focus mode" ? "docked" : "focus"}`;
+      await expect(toolbar(page).getByTestId("alarm-count")).toHaveCount(step.running ? 1 : 0);
       const { bar, items } = await itemsOf(page);
-      expect(items.map((i) => i.name)).toEqual(expectedItems(running));
+      expect(
+        items.map((i) => i.name),
+        where,
+      ).toEqual(expectedItems(step.running, step.viewMode));
       const tallest = Math.max(...items.map((i) => i.bottom - i.top));
-      expect(bar.height, "one row of controls").toBeLessThan(2 * tallest);
+      expect(bar.height, `one row of controls, ${where}`).toBeLessThan(2 * tallest);
       for (const item of items) {
-        expect(item.top, item.name).toBeGreaterThanOrEqual(bar.top);
-        expect(item.bottom, item.name).toBeLessThanOrEqual(bar.bottom);
-        expect(item.left, item.name).toBeGreaterThanOrEqual(0);
-        expect(item.right, item.name).toBeLessThanOrEqual(size.width);
-        expect(item.hit, `${item.name} can be clicked`).toBe(true);
+        const what = `${item.name}, ${where}`;
+        expect(item.top, what).toBeGreaterThanOrEqual(bar.top);
+        expect(item.bottom, what).toBeLessThanOrEqual(bar.bottom);
+        expect(item.left, what).toBeGreaterThanOrEqual(0);
+        expect(item.right, what).toBeLessThanOrEqual(size.width);
+        expect(item.hit, `${what} can be clicked`).toBe(true);
+        // At the studio's size every text shows whole.
+        if (wide) expect(item.clipped, what).toBe(false);
       }
       // Nothing of the toolbar lies over the glass.
       const glass = await page.getByTestId("hmi-glass").boundingBox();
       expect(glass!.y).toBeGreaterThanOrEqual(bar.bottom);
+      if (step.press === "Run") await keepScreenshot(page, testInfo, `hmi-toolbar-${size.width}`);
     }
-    await keepScreenshot(page, testInfo, `hmi-toolbar-${size.width}`);
 
-    // Narrow, the buttons keep their names and still act.
-    await toolbar(page).getByRole("button", { name: "Stop", exact: true }).click();
+    // The buttons keep their names and still act.
     await toolbar(page).getByRole("button", { name: "Setup" }).click();
     await expect(page.getByRole("complementary", { name: "Setup" })).toBeVisible();
   });
