@@ -111,7 +111,7 @@ export function HmiToolbar(p: HmiToolbarProps) {
         ))}
       </select>
       {size !== null && (
-        <Text title={size + presetLabel} className="@max-4xl:shrink-0">
+        <Text title={size + presetLabel} className="shrink-0">
           {size}
           <span className={NARROW_HIDE}>{presetLabel}</span>
         </Text>
