@@ -1,7 +1,8 @@
 // The designer's toolbar, on one row: name, screen, size, Run and the alarm count on the
 // left; the tag count, Assist, Setup, zoom, view mode and Save on the right. The file
 // actions live in the File menu only. In a narrow window the texts shorten and the
-// worded buttons turn into icons that keep their names, so nothing wraps over the glass.
+// worded buttons turn into icons that keep their names, so nothing wraps over the glass;
+// narrower still, the row scrolls sideways rather than wrap.
 import { presetForSize, type HmiScreen } from "@kirv/hmi";
 import { Bell, Save, Settings2, Sparkles, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
@@ -10,7 +11,8 @@ import { joinClasses } from "../../ui/joinClasses";
 import { ZOOM_LEVELS, type Zoom } from "./core/zoom";
 
 const TOOL = "shrink-0 whitespace-nowrap rounded border border-ink-200 px-2 py-0.5 text-xs disabled:opacity-50";
-/** Narrower than this, the worded buttons show their icons instead. */
+// A toolbar narrower than 56rem (the 4xl container size; a 960 px window with the sidebar open)
+// shows the worded buttons' icons in place of their words.
 const NARROW_ICON = "hidden @max-4xl:inline";
 const NARROW_HIDE = "@max-4xl:hidden";
 const TEXT = "min-w-0 truncate text-xs text-ink-500";
