@@ -44,8 +44,8 @@ async function expectStatusWhole(page: Page) {
 // Docked, the assistant is as thick as the dock's rules make it (at least 280 by 190 px); in the
 // smallest window that leaves the editor too little to draw in, so there it is only floated.
 const WINDOWS = [
-  { name: "1280x800", width: 1280, height: 800, docks: ["bottom", "right"] },
-  { name: "960x600", width: 960, height: 600, docks: [] },
+  { name: "1280x800", width: 1280, height: 800, docks: ["bottom", "right"], widens: true },
+  { name: "960x600", width: 960, height: 600, docks: [], widens: false },
 ];
 
 for (const size of WINDOWS) {
@@ -66,6 +66,24 @@ for (const size of WINDOWS) {
       const panel = await boxOf(page.getByRole("region", { name, exact: true }).first());
       expectInside(panel, window, `the ${name} panel`);
       expectApart(panel, canvas, `the ${name} panel and the canvas`);
+    }
+
+    // Dragging the edge of one panel in the right column widens the whole column (where there is room).
+    if (size.widens) {
+      const right = await boxOf(page.getByTestId("cad-column-right"));
+      const edge = await boxOf(page.getByRole("separator", { name: "Resize Library" }));
+      await page.mouse.move(edge.x + edge.width / 2, edge.y + 40);
+      await page.mouse.down();
+      await page.mouse.move(edge.x + edge.width / 2 - 60, edge.y + 40, { steps: 4 });
+      await page.mouse.up();
+      await expect.poll(async () => (await boxOf(page.getByTestId("cad-column-right"))).width).toBe(right.width + 60);
+      const stored = await page.evaluate(() => JSON.parse(localStorage.getItem("kirv.cad.layout.v1") ?? "{}"));
+      expect([stored.properties?.size, stored.library?.size]).toEqual([right.width + 60, right.width + 60]);
+      expect((await boxOf(page.getByRole("region", { name: "Properties" }))).width).toBe(right.width + 60);
+      expect((await boxOf(page.locator('canvas[aria-label="Drawing"]'))).width).toBe(canvas.width - 60);
+      await page.getByRole("menubar").getByRole("button", { name: "View", exact: true }).click();
+      await page.getByRole("menu", { name: "View" }).getByRole("menuitem", { name: "Reset layout" }).click();
+      await expect.poll(async () => (await boxOf(page.getByTestId("cad-column-right"))).width).toBe(right.width);
     }
 
     // The Library's tabs all sit inside the panel, and each one opens.

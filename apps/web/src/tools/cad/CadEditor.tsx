@@ -83,7 +83,7 @@ import { CadAssistant } from "./CadAssistant";
 import type { PlacementDeps } from "./core/placementRun";
 import { offerDownload } from "./download";
 import { cadDock, cadPanels } from "./cadPanels";
-import { columnResize, fitColumns, sideColumn, type ColumnSide } from "./core/panelFit";
+import { columnResize, fitColumns, shownLayout, sideColumn, type ColumnSide } from "./core/panelFit";
 import { CadMenuBar } from "./CadMenuBar";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CadMenuActions, CadMenuState } from "./cadMenus";
@@ -598,7 +598,7 @@ export function CadEditor(props: CadEditorProps) {
       key={panelId}
       dock={cadDock}
       id={panelId}
-      layout={layout.layout}
+      layout={onScreen}
       onResize={(px) => {
         for (const [each, size] of columnResize(cadDock, layout.layout, panelId, px)) layout.setSize(each, size);
       }}
@@ -617,6 +617,7 @@ export function CadEditor(props: CadEditorProps) {
     bodyWidth > 0
       ? fitColumns(columns.left, columns.right, bodyWidth)
       : { left: columns.left.size, right: columns.right.size };
+  const onScreen = shownLayout(cadDock, layout.layout, shown);
   // The panels of a side share one column, one above the other.
   const column = (side: ColumnSide) =>
     columns[side].ids.length > 0 && (

@@ -2,7 +2,7 @@
 import { describe, expect, it } from "vitest";
 import type { DockLayout } from "../../../workbench";
 import { cadDock } from "../cadPanels";
-import { CANVAS_SHARE, columnResize, fitColumns, sideColumn, type SideColumn } from "./panelFit";
+import { CANVAS_SHARE, columnResize, fitColumns, shownLayout, sideColumn, type SideColumn } from "./panelFit";
 
 const defaults = (): DockLayout => structuredClone(cadDock.defaults);
 const column = (size: number, min: number): SideColumn => ({ ids: size > 0 ? ["p"] : [], size, min });
@@ -66,5 +66,20 @@ describe("the panel columns beside the canvas", () => {
     const closed = defaults();
     closed.properties = { open: false, size: 224 };
     expect(columnResize(cadDock, closed, "library", 300)).toEqual([["library", 300]]);
+  });
+
+  it("show each open side panel at its column's width, leaving the stored layout alone", () => {
+    const layout = defaults();
+    layout.properties = { open: false, size: 224 };
+    layout.sheets = { open: true, size: 300, side: "right" };
+    const before = structuredClone(layout);
+    const shown = shownLayout(cadDock, layout, { left: 0, right: 250 });
+    expect(shown).toEqual({
+      sheets: { open: true, size: 250, side: "right" },
+      properties: { open: false, size: 224 },
+      library: { open: true, size: 250 },
+      command: { open: true, size: 96 },
+    });
+    expect(layout).toEqual(before);
   });
 });

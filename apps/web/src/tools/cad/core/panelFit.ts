@@ -63,3 +63,15 @@ export function columnResize(dock: Dock, layout: DockLayout, id: string, size: n
   const ids = sideColumn(dock, layout, side).ids;
   return (ids.includes(id) ? ids : [id]).map((other) => [other, dock.clampSize(other, size)]);
 }
+
+/**
+ * The layout as it is on screen: each open side panel at its column's shown width, so that a drag
+ * of its edge starts from what the user sees rather than from a stored size the window cannot show.
+ */
+export function shownLayout(dock: Dock, layout: DockLayout, widths: { left: number; right: number }): DockLayout {
+  const shown: DockLayout = { ...layout };
+  for (const side of ["left", "right"] as const) {
+    for (const id of sideColumn(dock, layout, side).ids) shown[id] = { ...layout[id]!, size: widths[side] };
+  }
+  return shown;
+}
