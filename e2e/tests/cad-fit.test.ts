@@ -123,7 +123,15 @@ for (const size of WINDOWS) {
     expect(input.width).toBeGreaterThanOrEqual(160);
     expectInside(input, await boxOf(page.getByRole("region", { name: "Command" }).first()), "the command line");
     await keepScreenshot(page, testInfo, `cad-fit-${size.name}`);
+    // When the polyline's fields go, the line keeps its height: the canvas does not jump.
+    const placing = await boxOf(page.locator('canvas[aria-label="Drawing"]'));
+    // The first Escape leaves the command line, the second drops the points.
     await page.keyboard.press("Escape");
+    await page.keyboard.press("Escape");
+    await expect(status(page)).not.toContainText("right click to close");
+    await page.mouse.move(placing.x + 10, placing.y + 10);
+    await page.mouse.move(placing.x + 30, placing.y + 30);
+    expect(await boxOf(page.locator('canvas[aria-label="Drawing"]'))).toEqual(placing);
 
     // Called up, the assistant floats clear of the canvas, inside the window.
     await page.getByTestId("assistant-bar").getByRole("button", { name: "KIRV AI, draw" }).click();

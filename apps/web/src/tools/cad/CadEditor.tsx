@@ -83,6 +83,7 @@ import { CadAssistant } from "./CadAssistant";
 import type { PlacementDeps } from "./core/placementRun";
 import { offerDownload } from "./download";
 import { cadDock, cadPanels } from "./cadPanels";
+import { steadyHeight, type SteadyHeight } from "./core/steadyHeight";
 import { columnResize, fitColumns, shownLayout, sideColumn, type ColumnSide } from "./core/panelFit";
 import { CadMenuBar } from "./CadMenuBar";
 import { joinClasses } from "../../ui/joinClasses";
@@ -139,6 +140,19 @@ function useBoxWidth(box: RefObject<HTMLElement | null>): number {
   return width;
 }
 
+// The height the status line keeps, from its own content's measured size.
+function useSteadyHeight(box: RefObject<HTMLElement | null>): number {
+  const [kept, setKept] = useState<SteadyHeight>({ width: 0, height: 0 });
+  useLayoutEffect(() => {
+    const el = box.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    const observer = new ResizeObserver(() => setKept((was) => steadyHeight(was, el.offsetWidth, el.offsetHeight)));
+    observer.observe(el);
+    return () => observer.disconnect();
+  }, [box]);
+  return kept.height;
+}
+
 export function CadEditor(props: CadEditorProps) {
   const { id, store, titleFields, onChanged, navigate, projectId } = props;
   const [state, setState] = useState(() =>
@@ -151,6 +165,8 @@ export function CadEditor(props: CadEditorProps) {
   const canvasBox = useRef<HTMLElement>(null);
   const bodyBox = useRef<HTMLDivElement>(null);
   const bodyWidth = useBoxWidth(bodyBox);
+  const statusBox = useRef<HTMLParagraphElement>(null);
+  const statusHeight = useSteadyHeight(statusBox);
   const canvasArea = useCallback(() => canvasBox.current?.getBoundingClientRect() ?? null, []);
   const layout = useDockLayout(cadDock);
   const view = useViewMode({ key: "kirv.cad.mode.v1" });
@@ -718,35 +734,38 @@ export function CadEditor(props: CadEditorProps) {
             />
           </main>
           {/* Each field keeps its text whole: fields that do not fit move to a second row. */}
-          <p
-            className="flex min-h-6 shrink-0 flex-wrap items-center gap-x-1 border-t border-ink-100 px-2 py-0.5 text-[11px] text-ink-500"
-            data-testid="cad-status"
-          >
-            {status.map((part, i) => (
-              <Fragment key={i}>
-                {i > 0 && (
-                  <span aria-hidden className="text-ink-300">
-                    {" · "}
-                  </span>
-                )}
-                <span
-                  data-testid="cad-status-field"
-                  className={joinClasses(
-                    "max-w-full whitespace-pre-wrap",
-                    i === 0 && "min-w-[min(19ch,100%)] tabular-nums",
-                    part.snap && "text-[#B4531A]",
+          <div className="shrink-0" style={{ minHeight: statusHeight }}>
+            <p
+              ref={statusBox}
+              className="flex min-h-6 flex-wrap items-center gap-x-1 border-t border-ink-100 px-2 py-0.5 text-[11px] text-ink-500"
+              data-testid="cad-status"
+            >
+              {status.map((part, i) => (
+                <Fragment key={i}>
+                  {i > 0 && (
+                    <span aria-hidden className="text-ink-300">
+                      {" · "}
+                    </span>
                   )}
-                >
-                  {part.text}
+                  <span
+                    data-testid="cad-status-field"
+                    className={joinClasses(
+                      "max-w-full whitespace-pre-wrap",
+                      i === 0 && "min-w-[min(19ch,100%)] tabular-nums",
+                      part.snap && "text-[#B4531A]",
+                    )}
+                  >
+                    {part.text}
+                  </span>
+                </Fragment>
+              ))}
+              {props.projectName && (
+                <span data-testid="cad-status-field" className="ml-auto max-w-full whitespace-pre-wrap">
+                  {props.projectName}
                 </span>
-              </Fragment>
-            ))}
-            {props.projectName && (
-              <span data-testid="cad-status-field" className="ml-auto max-w-full whitespace-pre-wrap">
-                {props.projectName}
-              </span>
-            )}
-          </p>
+              )}
+            </p>
+          </div>
           {bottomPanels}
         </div>
         {column("right")}
