@@ -39,13 +39,20 @@ const SUGGESTIONS = [
 
 export function CadAssistant({ drawingId, state, current, update, generate, canvasArea }: CadAssistantProps) {
   const [seeded, setSeeded] = useState(false);
-  // Once laid out, so that the canvas has its place.
+  // Once laid out, so that the canvas has its place: the second frame, after the panel columns
+  // have taken the widths the window leaves them.
   useEffect(() => {
-    const handle = requestAnimationFrame(() => {
-      seedFrame(canvasArea());
-      setSeeded(true);
+    let second = 0;
+    const first = requestAnimationFrame(() => {
+      second = requestAnimationFrame(() => {
+        seedFrame(canvasArea());
+        setSeeded(true);
+      });
     });
-    return () => cancelAnimationFrame(handle);
+    return () => {
+      cancelAnimationFrame(first);
+      cancelAnimationFrame(second);
+    };
   }, [canvasArea]);
   // The drawing each placement committed: the dock's Undo takes it back only while it is the newest.
   const [placed, setPlaced] = useState<CadDrawing | null>(null);
