@@ -33,12 +33,13 @@ test("a good reply places checked parts in one undo step; a junk reply changes n
   await page.goto(new URL("/cad", devhost.url).toString());
   await expect(status(page)).toContainText("0 entities · 5 layers");
 
-  // The dock starts put away in its bar; called up, it floats over the canvas, off the panels.
+  // The dock starts put away in its bar; called up, it floats beside the canvas, leaving the drawing in view.
   await page.getByTestId("assistant-bar").getByRole("button", { name: "KIRV AI, draw" }).click();
   const frame = (await page.getByRole("region", { name: "KIRV AI, draw" }).boundingBox())!;
   const canvas = (await page.locator('canvas[aria-label="Drawing"]').boundingBox())!;
-  expect(frame.x).toBeGreaterThanOrEqual(canvas.x);
-  expect(frame.x + frame.width).toBeLessThanOrEqual(canvas.x + canvas.width);
+  expect(frame.x + frame.width <= canvas.x || frame.x >= canvas.x + canvas.width).toBe(true);
+  expect(frame.x).toBeGreaterThanOrEqual(0);
+  expect(frame.x + frame.width).toBeLessThanOrEqual(WINDOW.width);
   await expect(page.getByRole("region", { name: "Library" })).toBeVisible();
 
   const dock = await ask(page, "A normally open contact at 100,100 and a 600 mm rail");

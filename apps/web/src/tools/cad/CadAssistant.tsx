@@ -2,7 +2,7 @@
 import { useEffect, useMemo, useState } from "react";
 import type { CadDrawing } from "@kirv/cad";
 import { AssistantDock, frameKey, listAssistantModels, memoryStore, useAssistant } from "../../assistant";
-import { frameOverCanvas, type Area } from "./core/assistantFrame";
+import { frameBesideCanvas, type Area } from "./core/assistantFrame";
 import { drawingOf, placeEntities, type CadEditorState } from "./core/editorState";
 import { undo } from "./core/history";
 import { placementRun, type PlacementDeps } from "./core/placementRun";
@@ -14,15 +14,18 @@ export interface CadAssistantProps {
   current: () => CadEditorState;
   update: (change: (s: CadEditorState) => CadEditorState) => void;
   generate: PlacementDeps["generate"];
-  // The canvas's box on the screen, where the dock first floats.
+  // The canvas's box on the screen, which the dock first floats clear of.
   canvasArea: () => Area | null;
 }
 
-// Without a stored frame the dock starts over the canvas, off the panels.
+// Without a stored frame the dock starts beside the canvas, so the drawing stays in view.
 function seedFrame(area: Area | null) {
   try {
     if (!area || localStorage.getItem(frameKey("cad")) !== null) return;
-    localStorage.setItem(frameKey("cad"), JSON.stringify(frameOverCanvas(area, window.innerWidth, window.innerHeight)));
+    localStorage.setItem(
+      frameKey("cad"),
+      JSON.stringify(frameBesideCanvas(area, window.innerWidth, window.innerHeight)),
+    );
   } catch {
     // Without storage the dock takes its usual place.
   }
@@ -36,13 +39,20 @@ const SUGGESTIONS = [
 
 export function CadAssistant({ drawingId, state, current, update, generate, canvasArea }: CadAssistantProps) {
   const [seeded, setSeeded] = useState(false);
-  // Once laid out, so that the canvas has its place.
+  // Once laid out, so that the canvas has its place: the second frame, after the panel columns
+  // have taken the widths the window leaves them.
   useEffect(() => {
-    const handle = requestAnimationFrame(() => {
-      seedFrame(canvasArea());
-      setSeeded(true);
+    let second = 0;
+    const first = requestAnimationFrame(() => {
+      second = requestAnimationFrame(() => {
+        seedFrame(canvasArea());
+        setSeeded(true);
+      });
     });
-    return () => cancelAnimationFrame(handle);
+    return () => {
+      cancelAnimationFrame(first);
+      cancelAnimationFrame(second);
+    };
   }, [canvasArea]);
   // The drawing each placement committed: the dock's Undo takes it back only while it is the newest.
   const [placed, setPlaced] = useState<CadDrawing | null>(null);

@@ -41,7 +41,8 @@ export const CadCommandLine = forwardRef<HTMLInputElement, CadCommandLineProps>(
 
   return (
     <section aria-label="Command" className="relative flex flex-col gap-1 px-2 py-1 text-[12px]">
-      <div className="flex items-center gap-2">
+      {/* A long prompt in a narrow panel puts the input on a line of its own rather than squeezing it. */}
+      <div className="flex flex-wrap items-center gap-x-2 gap-y-1">
         <span className="shrink-0 font-semibold text-ink-700" data-testid="cad-prompt">
           {prompt}
         </span>
@@ -50,7 +51,7 @@ export const CadCommandLine = forwardRef<HTMLInputElement, CadCommandLineProps>(
           aria-label="Command line"
           value={text}
           placeholder={COMMAND_LINE_PLACEHOLDER}
-          className="min-w-0 flex-1 rounded border px-2 py-1 font-mono"
+          className="min-w-40 flex-1 rounded border px-2 py-1 font-mono"
           onChange={(e) => {
             setText(e.target.value);
             setWalk(-1);

@@ -1,5 +1,5 @@
 // The CAD editor: one sheet on a canvas, with the menu bar, tool bar, docked panels and exchange.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { Fragment, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type RefObject } from "react";
 import {
   activeTheme,
   chooseCustomTheme,
@@ -47,7 +47,6 @@ import {
   useDockLayout,
   useViewMode,
   viewModeLabel,
-  type DockSide,
 } from "../../workbench";
 import {
   answerRequest,
@@ -84,7 +83,10 @@ import { CadAssistant } from "./CadAssistant";
 import type { PlacementDeps } from "./core/placementRun";
 import { offerDownload } from "./download";
 import { cadDock, cadPanels } from "./cadPanels";
+import { steadyHeight, type SteadyHeight } from "./core/steadyHeight";
+import { columnResize, fitColumns, shownLayout, sideColumn, type ColumnSide } from "./core/panelFit";
 import { CadMenuBar } from "./CadMenuBar";
+import { joinClasses } from "../../ui/joinClasses";
 import type { CadMenuActions, CadMenuState } from "./cadMenus";
 import { projectRoute, type CadStore } from "./cadStore";
 
@@ -125,6 +127,32 @@ const readTheme = () => {
   }
 };
 
+// The width of an element, followed as it changes (the observer also reports it once at the start).
+function useBoxWidth(box: RefObject<HTMLElement | null>): number {
+  const [width, setWidth] = useState(0);
+  useLayoutEffect(() => {
+    const el = box.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    const observer = new ResizeObserver(() => setWidth(el.clientWidth));
+    observer.observe(el);
+    return () => observer.disconnect();
+  }, [box]);
+  return width;
+}
+
+// The height the status line keeps, from its own content's measured size.
+function useSteadyHeight(box: RefObject<HTMLElement | null>): number {
+  const [kept, setKept] = useState<SteadyHeight>({ width: 0, height: 0 });
+  useLayoutEffect(() => {
+    const el = box.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    const observer = new ResizeObserver(() => setKept((was) => steadyHeight(was, el.offsetWidth, el.offsetHeight)));
+    observer.observe(el);
+    return () => observer.disconnect();
+  }, [box]);
+  return kept.height;
+}
+
 export function CadEditor(props: CadEditorProps) {
   const { id, store, titleFields, onChanged, navigate, projectId } = props;
   const [state, setState] = useState(() =>
@@ -135,6 +163,10 @@ export function CadEditor(props: CadEditorProps) {
   const commandInput = useRef<HTMLInputElement>(null);
   const fileInput = useRef<HTMLInputElement>(null);
   const canvasBox = useRef<HTMLElement>(null);
+  const bodyBox = useRef<HTMLDivElement>(null);
+  const bodyWidth = useBoxWidth(bodyBox);
+  const statusBox = useRef<HTMLParagraphElement>(null);
+  const statusHeight = useSteadyHeight(statusBox);
   const canvasArea = useCallback(() => canvasBox.current?.getBoundingClientRect() ?? null, []);
   const layout = useDockLayout(cadDock);
   const view = useViewMode({ key: "kirv.cad.mode.v1" });
@@ -577,25 +609,53 @@ export function CadEditor(props: CadEditorProps) {
     }
   };
 
-  const panelsOn = (side: DockSide) =>
-    cadPanels
-      .filter((def) => cadDock.sideOf(layout.layout, def.id) === side && !isClosed(layout.layout, def.id))
-      .map((def) => (
-        <DockPanel
-          key={def.id}
-          dock={cadDock}
-          id={def.id}
-          layout={layout.layout}
-          onResize={(px) => layout.setSize(def.id, px)}
-          onClose={() => layout.setOpen(def.id, false)}
-          onMove={(next) => layout.setSide(def.id, next)}
-        >
-          {panelBody(def.id)}
-        </DockPanel>
-      ));
+  const panel = (panelId: string) => (
+    <DockPanel
+      key={panelId}
+      dock={cadDock}
+      id={panelId}
+      layout={onScreen}
+      onResize={(px) => {
+        for (const [each, size] of columnResize(cadDock, layout.layout, panelId, px)) layout.setSize(each, size);
+      }}
+      onClose={() => layout.setOpen(panelId, false)}
+      onMove={(next) => layout.setSide(panelId, next)}
+    >
+      {panelBody(panelId)}
+    </DockPanel>
+  );
+  const columns = {
+    left: sideColumn(cadDock, layout.layout, "left"),
+    right: sideColumn(cadDock, layout.layout, "right"),
+  };
+  // Until the body has been measured the columns take their stored sizes.
+  const shown =
+    bodyWidth > 0
+      ? fitColumns(columns.left, columns.right, bodyWidth)
+      : { left: columns.left.size, right: columns.right.size };
+  const onScreen = shownLayout(cadDock, layout.layout, shown);
+  // The panels of a side share one column, one above the other.
+  const column = (side: ColumnSide) =>
+    columns[side].ids.length > 0 && (
+      <div
+        data-testid={`cad-column-${side}`}
+        className="flex min-h-0 shrink-0 flex-col [&>section]:min-h-0 [&>section]:w-full! [&>section]:flex-1!"
+        style={{ width: shown[side] }}
+      >
+        {columns[side].ids.map(panel)}
+      </div>
+    );
+  const bottomPanels = cadPanels
+    .filter((def) => cadDock.sideOf(layout.layout, def.id) === "bottom" && !isClosed(layout.layout, def.id))
+    .map((def) => panel(def.id));
 
   return (
-    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive} className="text-[12px] text-ink-900">
+    // A docked assistant takes its edge of the window; the editor leaves it that room.
+    <WorkbenchRoot
+      rootRef={view.ref}
+      immersive={view.immersive}
+      className="pt-[var(--kirv-ai-top,0px)] pr-[var(--kirv-ai-right,0px)] pb-[var(--kirv-ai-bottom,0px)] text-[12px] text-ink-900"
+    >
       <div className="m-2 mb-0 rounded-md border border-[#C9D2DC]" data-testid="cad-editor">
         <CadMenuBar
           state={menuState}
@@ -656,8 +716,8 @@ export function CadEditor(props: CadEditorProps) {
           onOrtho={() => update((s) => ({ ...s, ortho: !s.ortho }))}
         />
       </div>
-      <div className="mt-2 flex min-h-0 flex-1">
-        {panelsOn("left")}
+      <div ref={bodyBox} className="mt-2 flex min-h-0 flex-1">
+        {column("left")}
         <div className="flex min-w-0 flex-1 flex-col">
           <main ref={canvasBox} className="relative min-h-0 flex-1">
             <CadCanvas
@@ -673,23 +733,42 @@ export function CadEditor(props: CadEditorProps) {
               onDoubleClick={() => update((s) => (s.tool === "polyline" ? finishShape(s) : s))}
             />
           </main>
-          <p
-            className="flex h-6 shrink-0 items-center gap-3 overflow-hidden border-t border-ink-100 px-2 text-[11px] whitespace-nowrap text-ink-500"
-            data-testid="cad-status"
-          >
-            <span className="min-w-0 truncate">
+          {/* Each field keeps its text whole: fields that do not fit move to a second row. */}
+          <div className="shrink-0" style={{ minHeight: statusHeight }}>
+            <p
+              ref={statusBox}
+              className="flex min-h-6 flex-wrap items-center gap-x-1 border-t border-ink-100 px-2 py-0.5 text-[11px] text-ink-500"
+              data-testid="cad-status"
+            >
               {status.map((part, i) => (
-                <span key={i}>
-                  {i > 0 && " · "}
-                  <span className={part.snap ? "text-[#B4531A]" : undefined}>{part.text}</span>
-                </span>
+                <Fragment key={i}>
+                  {i > 0 && (
+                    <span aria-hidden className="text-ink-300">
+                      {" · "}
+                    </span>
+                  )}
+                  <span
+                    data-testid="cad-status-field"
+                    className={joinClasses(
+                      "max-w-full whitespace-pre-wrap",
+                      i === 0 && "min-w-[min(19ch,100%)] tabular-nums",
+                      part.snap && "text-[#B4531A]",
+                    )}
+                  >
+                    {part.text}
+                  </span>
+                </Fragment>
               ))}
-            </span>
-            <span className="ml-auto">{props.projectName ?? ""}</span>
-          </p>
-          {panelsOn("bottom")}
+              {props.projectName && (
+                <span data-testid="cad-status-field" className="ml-auto max-w-full whitespace-pre-wrap">
+                  {props.projectName}
+                </span>
+              )}
+            </p>
+          </div>
+          {bottomPanels}
         </div>
-        {panelsOn("right")}
+        {column("right")}
       </div>
       <ClosedPanelsStrip
         dock={cadDock}

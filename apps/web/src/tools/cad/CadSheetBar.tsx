@@ -1,5 +1,5 @@
 // The bar above the canvas: the sheet's name, its project, the active layer, the status note,
-// the view mode, DXF and PDF exchange and Save.
+// the view mode, DXF and PDF exchange and Save. In a narrow window the buttons wrap onto a second row.
 import type { CadLayer } from "@kirv/cad";
 import { ViewModeButton, type ViewModeState } from "../../workbench";
 
@@ -25,11 +25,11 @@ const action = "shrink-0 rounded px-2 py-0.5 hover:bg-ink-100";
 
 export function CadSheetBar(p: CadSheetBarProps) {
   return (
-    <div className="flex flex-nowrap items-center gap-2 border-b border-ink-100 px-2 py-1">
+    <div className="flex flex-wrap items-center gap-x-2 gap-y-1 border-b border-ink-100 px-2 py-1">
       <input
         aria-label="Sheet name"
         value={p.name}
-        className="w-48 min-w-0 rounded border border-ink-200 px-2 py-0.5"
+        className="w-48 min-w-32 rounded border border-ink-200 px-2 py-0.5"
         onChange={(e) => p.onName(e.target.value)}
       />
       <select

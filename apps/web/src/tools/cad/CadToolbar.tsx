@@ -1,5 +1,5 @@
 // The tool bar: the tools by group (icons, named by their labels), edit and zoom buttons, and the
-// snapping toggles, on one line.
+// snapping toggles, wrapping onto a second line in a narrow window rather than hiding any.
 import { Fragment } from "react";
 import {
   ArrowRightToLine,
@@ -108,7 +108,7 @@ export function CadToolbar(p: CadToolbarProps) {
     <div
       role="toolbar"
       aria-label="Tools"
-      className="flex flex-nowrap items-center gap-0.5 overflow-x-auto border-b border-ink-100 px-2 py-1"
+      className="flex flex-wrap items-center gap-0.5 border-b border-ink-100 px-2 py-1"
     >
       {GROUPS.map((group) => (
         <Fragment key={group}>

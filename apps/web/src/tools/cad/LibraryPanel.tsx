@@ -17,14 +17,15 @@ export function LibraryPanel({ onTemplate, onSymbol, onFrame, ...layers }: Libra
   const family: SymbolFamily = tab === "Panel" ? "panel" : "schematic";
   return (
     <div className="flex min-h-0 flex-col text-[12px]">
-      <div role="tablist" className="flex gap-1 border-b px-1">
+      {/* The tabs share one row while the panel is wide enough and take a second one when it is not. */}
+      <div role="tablist" aria-label="Library" className="flex flex-wrap gap-x-0.5 border-b px-1">
         {TABS.map((name) => (
           <button
             key={name}
             type="button"
             role="tab"
             aria-selected={tab === name}
-            className={`px-2 py-1 ${tab === name ? "border-b-2 border-ink-700 font-semibold" : ""}`}
+            className={`shrink-0 px-1.5 py-1 ${tab === name ? "border-b-2 border-ink-700 font-semibold" : ""}`}
             onClick={() => setTab(name)}
           >
             {name}

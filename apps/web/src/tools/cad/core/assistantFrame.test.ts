@@ -1,25 +1,47 @@
+// @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { frameOverCanvas } from "./assistantFrame";
+import { frameBesideCanvas, type Area } from "./assistantFrame";
 
-const inside = (
-  f: { x: number; y: number; w: number; h: number },
-  a: { left: number; top: number; right: number; bottom: number },
-) => f.x >= a.left && f.y >= a.top && f.x + f.w <= a.right && f.y + f.h <= a.bottom;
+type Frame = { x: number; y: number; w: number; h: number };
+const overlap = (f: Frame, a: Area) =>
+  Math.max(0, Math.min(f.x + f.w, a.right) - Math.max(f.x, a.left)) *
+  Math.max(0, Math.min(f.y + f.h, a.bottom) - Math.max(f.y, a.top));
+const inWindow = (f: Frame, W: number, H: number) => f.x >= 0 && f.y >= 0 && f.x + f.w <= W && f.y + f.h <= H;
 
 describe("the assistant's first frame", () => {
-  it("is put away, and comes up in the canvas's bottom right corner when the canvas is large enough", () => {
-    const area = { left: 464, top: 108, right: 1040, bottom: 760 };
-    const frame = frameOverCanvas(area, 1280, 800);
-    expect(frame).toEqual({ x: 1040 - 340 - 12, y: 760 - 400 - 12, w: 340, h: 400, mode: "minimised" });
-    expect(inside(frame, area)).toBe(true);
+  // Canvas boxes as the editor lays them out: sidebar 256, Sheets column, canvas, right column.
+  it.each([
+    { why: "1280 x 800, default panels", W: 1280, H: 800, canvas: { left: 465, top: 113, right: 1040, bottom: 622 } },
+    { why: "960 x 600, default panels", W: 960, H: 600, canvas: { left: 418, top: 160, right: 768, bottom: 395 } },
+    { why: "Sheets moved to the right", W: 1280, H: 800, canvas: { left: 257, top: 113, right: 831, bottom: 622 } },
+    { why: "a short window", W: 960, H: 400, canvas: { left: 418, top: 160, right: 768, bottom: 300 } },
+  ])("stays off the canvas and inside the window: $why", ({ W, H, canvas }) => {
+    const frame = frameBesideCanvas(canvas, W, H);
+    expect(frame.mode).toBe("minimised");
+    expect(frame.w).toBeGreaterThanOrEqual(280);
+    expect(frame.h).toBeGreaterThanOrEqual(190);
+    expect(inWindow(frame, W, H)).toBe(true);
+    expect(overlap(frame, canvas)).toBe(0);
   });
 
-  it("keeps its least size on a narrow canvas, starting at the canvas's left edge, inside the window", () => {
-    const area = { left: 464, top: 108, right: 700, bottom: 300 };
-    const frame = frameOverCanvas(area, 1280, 800);
-    expect(frame).toMatchObject({ x: 464, y: 108, w: 280, h: 190 });
-    const cornered = frameOverCanvas({ left: 1100, top: 700, right: 1280, bottom: 800 }, 1280, 800);
-    expect(cornered.x + cornered.w).toBeLessThanOrEqual(1280);
-    expect(cornered.y + cornered.h).toBeLessThanOrEqual(800);
+  it("takes the side with more room, at its usual size when that fits", () => {
+    expect(frameBesideCanvas({ left: 465, top: 113, right: 1040, bottom: 622 }, 1280, 800)).toEqual({
+      x: 12,
+      y: 800 - 56 - 400,
+      w: 340,
+      h: 400,
+      mode: "minimised",
+    });
+    expect(frameBesideCanvas({ left: 257, top: 113, right: 831, bottom: 622 }, 1280, 800)).toMatchObject({
+      x: 1280 - 340 - 12,
+      w: 340,
+    });
+  });
+
+  it("overlaps the canvas only by what its least width needs when neither side has room", () => {
+    const canvas = { left: 264, top: 113, right: 1040, bottom: 622 };
+    const frame = frameBesideCanvas(canvas, 1280, 800);
+    expect(frame).toMatchObject({ x: 0, w: 280 });
+    expect(frame.x + frame.w - canvas.left).toBe(16);
   });
 });
