@@ -205,6 +205,15 @@ for (const size of sizes) {
       expectWithin(await box(address), tree, "address of the last tag");
       await expectUncovered(address, "address field");
       await expect(address).toHaveValue("T0");
+
+      // Each field keeps to its column: left to right, none running into the next.
+      const fields = ["Name of Level", "Address of Level", "Type of Level", "Use of Level", "Device of Level"];
+      const boxes = [];
+      for (const label of fields) boxes.push(await box(table.getByLabel(label, { exact: true })));
+      for (let i = 1; i < boxes.length; i++) {
+        const left = boxes[i - 1]!;
+        expect(left.x + left.width, `${fields[i - 1]} runs into ${fields[i]}`).toBeLessThanOrEqual(boxes[i]!.x + 0.5);
+      }
       await keepScreenshot(page, testInfo, `ladder-tag-table-${at}`);
     });
   });
