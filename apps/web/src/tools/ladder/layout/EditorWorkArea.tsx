@@ -78,6 +78,7 @@ export function EditorWorkArea(props: EditorWorkAreaProps) {
       </div>
       {shown("messages") && (
         <>
+          {/* Messages gives up height before the instruction bar does. */}
           {seam("messages", "y", true)}
           <div className="flex" style={{ flex: `0 4 ${size("messages")}px`, minHeight: least("messages") }}>
             {frame("messages")}
