@@ -1,12 +1,10 @@
 // Helpers for flows on the ladder page.
-import type { Page } from "@playwright/test";
+import type { Locator, Page } from "@playwright/test";
 
-/** The floating assistant stands over the panels' lower right corner: it is put away first. */
-export async function putAssistantAway(page: Page): Promise<void> {
-  await page
-    .getByRole("region", { name: "KIRV AI, write logic" })
-    .getByTitle("Put it away. It comes back from the bar.")
-    .click();
+/** The assistant starts put away in its bar under the dock strip: its button there floats it. */
+export async function openAssistant(page: Page): Promise<Locator> {
+  await page.getByTestId("assistant-bar").getByRole("button", { name: "KIRV AI, write logic" }).click();
+  return page.getByRole("region", { name: "KIRV AI, write logic" });
 }
 
 /** The tag table shows under the project tree once the tree's "Tag table" row is clicked. */

@@ -3,6 +3,7 @@
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
 import { openSeededLadder } from "../support/ladder";
+import { openAssistant } from "../support/ladderPage";
 import { keepScreenshot } from "../support/screens";
 
 test.use({ viewport: { width: 960, height: 600 } });
@@ -158,7 +159,7 @@ test("the write-logic assistant opened in a large window stays wholly inside onc
 }, testInfo) => {
   await page.setViewportSize({ width: 1280, height: 800 });
   await openSeeded(page, devhost.url);
-  const dock = page.getByTestId("assistant-dock");
+  const dock = await openAssistant(page);
   await expect(dock).toBeVisible();
   await page.setViewportSize({ width: 960, height: 600 });
   await expect

@@ -4,7 +4,6 @@
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot } from "../support/screens";
-import { putAssistantAway } from "../support/ladderPage";
 
 test.use({ viewport: WINDOW });
 test.slow();
@@ -34,7 +33,6 @@ async function openSeeded(page: Page, url: string) {
   );
   await page.reload();
   await expect(page.getByRole("region", { name: "Network 2" })).toBeVisible();
-  await putAssistantAway(page);
 }
 
 /** Zoom in by the buttons: three steps from 100 % reach 160 %. */

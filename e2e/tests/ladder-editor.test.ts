@@ -195,11 +195,6 @@ test("the frame's view modes and dock on the ladder page: F and Escape, the top 
   await page.keyboard.press("Escape");
   await expect(focusButton).toBeVisible();
 
-  // The floating assistant stands over the panel's corner; it is put away first.
-  await page
-    .getByRole("region", { name: "KIRV AI, write logic" })
-    .getByTitle("Put it away. It comes back from the bar.")
-    .click();
   await page.getByRole("button", { name: "Close Messages", exact: true }).click();
   await expect(page.getByRole("region", { name: "Messages" })).toHaveCount(0);
   await page.reload();

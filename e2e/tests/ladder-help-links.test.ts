@@ -2,7 +2,6 @@
 // panel's topic, and the tour's Read more link ends the tour and opens it at the step's.
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot } from "../support/screens";
-import { putAssistantAway } from "../support/ladderPage";
 
 test.use({ viewport: WINDOW });
 
@@ -12,7 +11,6 @@ test("a panel's help button and the tour's Read more open the manual at their to
 }, testInfo) => {
   await page.goto(`${devhost.url}ladder`);
   await expect(page.getByTestId("save-state")).toHaveText("Saved");
-  await putAssistantAway(page);
   const help = page.getByRole("dialog", { name: "KIRV Mini help" });
 
   const ioHelp = page.getByRole("button", { name: "Help for I/O and tags" });

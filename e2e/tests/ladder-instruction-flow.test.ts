@@ -3,7 +3,6 @@
 // drawn by dragging from one gap to another, at 100 % and zoomed in.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
-import { putAssistantAway } from "../support/ladderPage";
 import { openSeededLadder, pointerDrag } from "../support/ladder";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
@@ -52,7 +51,6 @@ test("a contact dragged from the palette is named and declared with the advice b
   devhost,
 }, testInfo) => {
   await openEmpty(page, devhost.url);
-  await putAssistantAway(page);
   const network = page.getByRole("region", { name: "Network 1" });
   await palette(page).getByRole("button", { name: "XIC", exact: true }).dragTo(network.locator("[data-gap]").first());
   const contact = network.getByRole("button", { name: "XIC no tag" });

@@ -6,7 +6,6 @@ import { execFileSync } from "node:child_process";
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot } from "../support/screens";
-import { putAssistantAway } from "../support/ladderPage";
 
 test.use({ viewport: WINDOW });
 test.slow();
@@ -40,7 +39,6 @@ async function openSeeded(page: Page, url: string) {
   );
   await page.reload();
   await expect(page.getByRole("region", { name: "Network 2" })).toBeVisible();
-  await putAssistantAway(page);
 }
 
 const seam = (page: Page, title: string) => page.getByRole("separator", { name: `Resize ${title}` });

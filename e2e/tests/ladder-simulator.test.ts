@@ -3,7 +3,6 @@
 // the wiring view, and an edit that stops the run.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
-import { putAssistantAway } from "../support/ladderPage";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -73,8 +72,6 @@ test("a seal-in rung runs from the canvas: Start seals in, the NC Stop drops it 
   await seed(page, sealIn);
   await page.reload();
   await expect(network(page, 1).getByRole("button", { name: "OTE Motor" })).toBeVisible();
-  // The floating assistant stands over the simulator panel's wiring view.
-  await putAssistantAway(page);
 
   await page.getByRole("button", { name: "Simulate" }).click();
   const going = page.getByRole("status").filter({ hasText: "Going online" });

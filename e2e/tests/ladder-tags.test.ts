@@ -2,7 +2,7 @@
 // address or a name with advice is never stored, and the stored program agrees.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
-import { openTagTable, putAssistantAway } from "../support/ladderPage";
+import { openTagTable } from "../support/ladderPage";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -26,7 +26,6 @@ test("a new tag sits at M0.0, ticking input moves it to I0.0, and advice keeps t
   devhost,
 }, testInfo) => {
   await page.goto(`${devhost.url}ladder`);
-  await putAssistantAway(page);
   await openTagTable(page);
   const table = page.getByRole("table", { name: "Tags" });
   await page.getByRole("button", { name: "Add a tag" }).click();
@@ -77,7 +76,6 @@ test("a new tag sits at M0.0, ticking input moves it to I0.0, and advice keeps t
 
 test("the table orders by address without moving the tags in the program", async ({ page, devhost }) => {
   await page.goto(`${devhost.url}ladder`);
-  await putAssistantAway(page);
   await openTagTable(page);
   const table = page.getByRole("table", { name: "Tags" });
   for (let i = 0; i < 3; i++) await page.getByRole("button", { name: "Add a tag" }).click();

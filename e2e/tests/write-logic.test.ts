@@ -2,6 +2,7 @@
 // model server: a reply wrapped in prose becomes rungs appended to the open program and
 // undone in one step; an unusable reply is followed by a usable one; a failed call says so.
 import { expect, test } from "../support/fixtures";
+import { openAssistant } from "../support/ladderPage";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -37,7 +38,7 @@ test("generated rungs are appended in one undoable edit, after one unusable repl
   await expect(page.getByRole("region", { name: "Network 1" })).toBeVisible();
   await expect(page.getByRole("region", { name: "Network 2" })).toHaveCount(0);
 
-  const dock = page.getByRole("region", { name: "KIRV AI, write logic" });
+  const dock = await openAssistant(page);
   await dock.getByRole("textbox").fill("A lamp that follows its button");
   await dock.getByRole("textbox").press("Enter");
   await expect(dock.getByTestId("assistant-reply")).toContainText(
@@ -69,7 +70,7 @@ test("a reply of the wrong shape and a failed call change nothing and say why", 
   await modelServer.queue({ ...tagsReply([{ name: "llama3:8b", size: 1 }]), repeat: true });
   await modelServer.queue({ path: "/api/chat", chat: ['{"tags": "none", "rungs": []}'] });
   await page.goto(`${devhost.url}ladder`);
-  const dock = page.getByRole("region", { name: "KIRV AI, write logic" });
+  const dock = await openAssistant(page);
   await dock.getByRole("textbox").fill("A lamp");
   await dock.getByRole("textbox").press("Enter");
   await expect(dock.getByText("That came back in a shape the editor could not load.", { exact: false })).toBeVisible();

@@ -23,5 +23,8 @@ export function orderedTagIndexes(tags: readonly LadderTag[], order: TagOrder): 
   return indexes;
 }
 
+/** The width the tag table is laid out for before it is scaled to its panel. */
+export const tagTableWidth = 430;
+
 /** The table's scale in a panel of the given width: width / 430 within 0.62..1. */
-export const tagTableScale = (width: number) => Math.min(1, Math.max(0.62, width / 430));
+export const tagTableScale = (width: number) => Math.min(1, Math.max(0.62, width / tagTableWidth));

@@ -1,3 +1,4 @@
+export * from "./controllerIo";
 export * from "./frontPlate";
 export * from "./wiringLayout";
 export * from "./timerCounter";

@@ -3,6 +3,7 @@
 
 import type { LadderTag } from "../model/program";
 import { addressOfTerminal, terminalOf } from "../address/terminals";
+import { controllerIo } from "./controllerIo";
 
 export interface WiredRow {
   readonly tag: LadderTag;
@@ -35,14 +36,9 @@ function wired(tags: readonly LadderTag[], strip: "in" | "out"): WiredRow[] {
 
 /** Rows for the input and output tags of a tag list. */
 export function wiringLayout(tags: readonly LadderTag[]): WiringLayout {
-  const inputs = wired(
-    tags.filter((t) => t.isInput),
-    "in",
-  );
-  const outputs = wired(
-    tags.filter((t) => t.isOutput && !t.isInput),
-    "out",
-  );
+  const io = controllerIo(tags);
+  const inputs = wired(io.inputs, "in");
+  const outputs = wired(io.outputs, "out");
   const shown = new Set([...inputs, ...outputs].map((row) => row.tag));
   const unwired = tags.filter((t) => (t.isInput || t.isOutput) && !shown.has(t));
   const height = 60 + 52 * Math.max(inputs.length, outputs.length, 1) + 44;

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import {
   circuitLive,
+  controllerIo,
   inputDrive,
   notShownText,
   onlineSchedule,
@@ -61,6 +62,30 @@ describe("plateLeds", () => {
   it("marks a held program in the MAC line", () => {
     expect(plateMac(true)).toBe("MAC 00-1B-TA-0C-11-92");
     expect(plateMac(false)).toBe("MAC 00-1B-TA-00-11-92");
+  });
+});
+
+describe("controllerIo", () => {
+  it("splits inputs and outputs in tag order, a tag ticked both ways being an input, for the plate and the wiring alike", () => {
+    const tags = [
+      tag("Lamp", "BOOL", { isOutput: true, address: "Q0.0", value: 1 }),
+      tag("Both", "BOOL", { isInput: true, isOutput: true, address: "I0.2", value: 1 }),
+      tag("Memo", "BOOL", { address: "M0.0", value: 1 }),
+      tag("Start", "BOOL", { isInput: true, address: "I0.0", value: 0 }),
+    ];
+    const io = controllerIo(tags);
+    expect(io.inputs.map((t) => t.name)).toEqual(["Both", "Start"]);
+    expect(io.outputs.map((t) => t.name)).toEqual(["Lamp"]);
+    const leds = plateLeds(flags, io.inputs, io.outputs);
+    expect(leds.inputs.slice(0, 2)).toEqual([true, false]);
+    expect(leds.outputs.slice(0, 2)).toEqual([true, false]);
+    const layout = wiringLayout(tags);
+    expect(layout.inputs.map((r) => [r.tag.name, r.terminal])).toEqual([
+      ["Start", "I0.0"],
+      ["Both", "I0.2"],
+    ]);
+    expect(layout.outputs.map((r) => r.tag.name)).toEqual(["Lamp"]);
+    expect(layout.unwired).toEqual([]);
   });
 });
 

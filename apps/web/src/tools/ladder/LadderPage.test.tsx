@@ -87,6 +87,26 @@ describe("ladder page", { timeout: 20_000 }, () => {
     expect(screen.getByRole("complementary", { name: "Sidebar" })).toBeTruthy();
   });
 
+  it("the assistant starts in its bar under the dock strip, and once floated opens floating again", async () => {
+    const first = openLadder({ scratch: twoInputs });
+    const bar = await screen.findByTestId("assistant-bar");
+    expect(screen.queryByRole("region", { name: "KIRV AI, write logic" })).toBeNull();
+    const strip = screen.getByLabelText("Dock");
+    expect(strip.compareDocumentPosition(bar) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+    fireEvent.click(within(bar).getByRole("button", { name: "KIRV AI, write logic" }));
+    const dock = screen.getByRole("region", { name: "KIRV AI, write logic" });
+    expect(dock.getAttribute("data-mode")).toBe("floating");
+    expect(JSON.parse(localStorage.getItem("kirv.assistant.frame.ladder.v1") ?? "null")).toMatchObject({
+      mode: "floating",
+    });
+    first.unmount();
+    openLadder({ scratch: twoInputs });
+    expect((await screen.findByRole("region", { name: "KIRV AI, write logic" })).getAttribute("data-mode")).toBe(
+      "floating",
+    );
+    expect(screen.queryByTestId("assistant-bar")).toBeNull();
+  });
+
   it("starts an Untitled program when the stored document cannot be read", async () => {
     openLadder({ scratch: "not a program" });
     expect(((await screen.findByLabelText("Project name")) as HTMLInputElement).value).toBe("Untitled");

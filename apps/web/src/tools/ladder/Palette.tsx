@@ -37,7 +37,7 @@ export function Palette({ onPlace, onHelp }: PaletteProps) {
     </button>
   );
   return (
-    <div data-tour="panel-instructions" className="flex flex-wrap items-start gap-3 p-2">
+    <div data-tour="panel-instructions" className="flex flex-wrap items-start gap-x-3 gap-y-1.5 p-2">
       <div className="flex gap-1">
         {button(
           "branch",

@@ -10,6 +10,7 @@ import {
   nextFreeAddress,
   orderedTagIndexes,
   tagTableScale,
+  tagTableWidth,
   type TagOrder,
   tagNameAdvice,
   terminalOf,
@@ -129,7 +130,8 @@ export function TagTable({
   }
   const first = Math.max(0, Math.floor(view.top / (rowHeight * scale)) - spare);
   const last = Math.min(tags.length, Math.ceil((view.top + view.height) / (rowHeight * scale)) + spare);
-  const select = "min-w-0 rounded border border-ink-200 px-0.5 py-0.5 text-[11px]";
+  // Each selector keeps to its column; a narrow panel scrolls the table instead of crushing it.
+  const select = "w-full min-w-0 rounded border border-ink-200 px-0.5 py-0.5 text-[11px]";
   return (
     <div
       ref={measure}
@@ -141,7 +143,12 @@ export function TagTable({
         role="table"
         aria-label="Tags"
         className="text-[11px]"
-        style={{ transform: `scale(${scale})`, transformOrigin: "top left", width: `${100 / scale}%` }}
+        style={{
+          transform: `scale(${scale})`,
+          transformOrigin: "top left",
+          width: `${100 / scale}%`,
+          minWidth: tagTableWidth,
+        }}
       >
         {header}
         <div role="row" className="sticky top-[26px] z-10 flex bg-white text-left text-ink-500">

@@ -1,4 +1,6 @@
 // "KIRV AI, write logic", docked in the ladder editor. The editor's own undo takes a generation back.
+// It starts put away in its bar under the dock strip, so a first visit shows the canvas and
+// the palette uncovered; once floated or docked, the stored frame rules.
 import { useCallback, useEffect, useRef } from "react";
 import type { GenerationServices, LadderProgram } from "@kirv/ladder";
 import { aiComplete, settingsLoad } from "../../api/commands";
@@ -33,6 +35,7 @@ export function WriteLogicAssistant({
     <AssistantDock
       toolId="ladder"
       keepInside
+      startMode="minimised"
       title="KIRV AI, write logic"
       placeholder="A motor with start, stop and a seal-in, and a lamp that comes on after five seconds"
       suggestions={[

@@ -2,7 +2,7 @@
 // and counters ("Panel"), or the field wiring ("Wiring"), with Run, Stop and Reset.
 
 import { useState } from "react";
-import { type ControllerFlags, type LadderTag } from "@kirv/ladder";
+import { type ControllerFlags, type LadderTag, controllerIo } from "@kirv/ladder";
 import { joinClasses } from "../../../ui/joinClasses";
 import { ControllerFrontPlate } from "./ControllerFrontPlate";
 import type { InputOperations } from "./inputOperations";
@@ -42,8 +42,7 @@ export function SimulatorPanel(props: SimulatorPanelProps) {
   const [zoom, setZoom] = useState(1);
   const at = Math.max(0, simulatorZoomLevels.indexOf(zoom as (typeof simulatorZoomLevels)[number]));
   const stepZoom = (step: number) => setZoom(simulatorZoomLevels[at + step] ?? zoom);
-  const inputs = liveTags.filter((t) => t.isInput);
-  const outputs = liveTags.filter((t) => t.isOutput && !t.isInput);
+  const { inputs, outputs } = controllerIo(liveTags);
   const timers = liveTags.filter((t) => t.type === "TIMER" || t.type === "COUNTER");
   const tabClass = (on: boolean) =>
     joinClasses("rounded px-2 py-0.5", on ? "bg-[#1B7F84] text-white" : "text-ink-600 hover:bg-ink-100");
@@ -95,7 +94,8 @@ export function SimulatorPanel(props: SimulatorPanelProps) {
       </div>
       <div className="min-h-0 flex-1 space-y-3 overflow-auto p-2">
         {tab === "panel" && (
-          <div style={{ transform: `scale(${simulatorZoomLevels[at]})`, transformOrigin: "top left" }}>
+          // Zoomed in layout, not only drawn larger, so the rows below move down and the panel scrolls to it.
+          <div className="w-max" style={{ zoom: simulatorZoomLevels[at] }} data-testid="front-plate-zoom">
             <ControllerFrontPlate flags={flags} inputs={inputs} outputs={outputs} />
           </div>
         )}

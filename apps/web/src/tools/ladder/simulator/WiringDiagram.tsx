@@ -114,7 +114,8 @@ export function WiringDiagram({
       {wired ? (
         <svg
           viewBox={`0 0 ${wiringWidth} ${H}`}
-          style={{ width: "100%", maxWidth: wiringWidth * zoom }}
+          // A narrow panel scrolls to the drawing rather than shrinking its labels past reading.
+          style={{ width: "100%", maxWidth: wiringWidth * zoom, minWidth: wiringWidth * 0.8 * zoom }}
           role="img"
           aria-label="Wiring diagram"
         >
