@@ -14,7 +14,7 @@ import type { LiveData } from "../runtime/hmiRuntime";
 import { fitSvg } from "../symbols/fitSvg";
 import { sanitizeSvg } from "../symbols/sanitizeSvg";
 import { symbolSvg } from "../symbols/symbolSvg";
-import { css, div, svgBox, svgEl, svgFromNode } from "./dom";
+import { attr, css, div, setChangedStyle, svgBox, svgEl, svgFromNode } from "./dom";
 import { patchSvgNode } from "./patchSvg";
 import {
   appearance,
@@ -223,15 +223,17 @@ const DRAWERS: Record<string, Drawer> = {
     };
   },
   lamp: (d) => {
+    let shown: boolean | undefined;
     const set = (d: Draw) => {
       const on = lit(d);
-      css(d.box, {
+      setChangedStyle(d.box, {
         borderRadius: "50%",
         boxSizing: "border-box",
         background: on ? (firstAnimFill(d.w) ?? "#3FBFB5") : d.look.fill,
         border: `${strokeWidth(d.w) + (on ? 1 : 0)}px solid ${d.look.stroke}`,
       });
-      d.box.dataset.lit = String(on);
+      if (on !== shown) d.box.dataset.lit = String(on);
+      shown = on;
       return true;
     };
     set(d);
@@ -243,7 +245,7 @@ const DRAWERS: Record<string, Drawer> = {
     const level = d.box.appendChild(div(d.doc, { position: "absolute", left: "0", bottom: "0" }));
     const set = (d: Draw) => {
       const f = rangeFraction(d, 0.6 * (d.w.max ?? 100));
-      css(level, {
+      setChangedStyle(level, {
         background: firstAnimFill(d.w) ?? d.look.stroke,
         opacity: "0.55",
         width: vertical ? "100%" : `${f * 100}%`,
@@ -297,10 +299,10 @@ const DRAWERS: Record<string, Drawer> = {
       const f = rangeFraction(d, 0.6 * (d.w.max ?? 100));
       if (f <= 0) arc.remove();
       else if (arc.parentNode === null) svg.insertBefore(arc, t);
-      track.setAttribute("stroke", d.look.fill);
-      arc.setAttribute("d", sweep(f));
-      arc.setAttribute("stroke", firstAnimFill(d.w) ?? d.look.stroke);
-      t.setAttribute("fill", d.look.stroke);
+      attr(track, "stroke", d.look.fill);
+      attr(arc, "d", sweep(f));
+      attr(arc, "stroke", firstAnimFill(d.w) ?? d.look.stroke);
+      attr(t, "fill", d.look.stroke);
       setText(t, formatValue(value(d), d.w.decimals));
       return true;
     };
@@ -691,7 +693,7 @@ function drawButton(d: Draw): Updater {
   // A button held down keeps its node while its colours follow the values.
   const set = (d: Draw) => {
     const on = d.w.kind === "toggle" && lit(d);
-    css(b, {
+    setChangedStyle(b, {
       width: "100%",
       height: "100%",
       boxSizing: "border-box",
