@@ -93,6 +93,13 @@ export class ScreenView {
       this.containerStyle = styleKey;
     }
     const next = new Map<string, Drawn>();
+    const common = {
+      ctx: input.ctx,
+      role: input.role ?? input.app.role,
+      symbolStyle: input.app.symbolStyle ?? "schematic",
+      ...(this.handlers.onPress === undefined ? {} : { onPress: this.handlers.onPress }),
+      ...(this.handlers.onRelease === undefined ? {} : { onRelease: this.handlers.onRelease }),
+    };
     let redrawn = 0;
     let placed = false; // a node that has no place yet
     for (const w of list) {
@@ -103,15 +110,7 @@ export class ScreenView {
         next.set(w.id, old);
         continue;
       }
-      const view: WidgetViewInput = {
-        widget: w,
-        ctx: input.ctx,
-        role: input.role ?? input.app.role,
-        symbolStyle: input.app.symbolStyle ?? "schematic",
-        ...(live === undefined ? {} : { live }),
-        ...(this.handlers.onPress === undefined ? {} : { onPress: this.handlers.onPress }),
-        ...(this.handlers.onRelease === undefined ? {} : { onRelease: this.handlers.onRelease }),
-      };
+      const view: WidgetViewInput = live === undefined ? { ...common, widget: w } : { ...common, widget: w, live };
       redrawn++;
       if (old?.el && old.widget === w && updateWidgetView(old.el, view)) {
         next.set(w.id, { widget: w, sig, el: old.el });

@@ -172,8 +172,12 @@ function whenLookChanges(first: Draw, style: (d: Draw) => void): Updater {
   };
 }
 
+/** The element's text; a lone text node keeps its node and takes the new text. */
 function setText(el: Element, text: string): void {
-  if (el.textContent !== text) el.textContent = text;
+  const only = el.firstChild;
+  if (only !== null && only === el.lastChild && only.nodeType === 3) {
+    if ((only as Text).data !== text) (only as Text).data = text;
+  } else if (el.textContent !== text) el.textContent = text;
 }
 
 const DRAWERS: Record<string, Drawer> = {
@@ -948,12 +952,17 @@ export function drawWidget(doc: Document, input: WidgetViewInput): HTMLDivElemen
   if (drawer === undefined) placeholder(d, String(w.kind));
   else {
     const update = drawer(d);
-    if (update && input.ctx !== null) UPDATERS.set(box, update);
+    if (update && input.ctx !== null) {
+      UPDATERS.set(box, update);
+      OPACITY.set(box, boxOpacity(w, look));
+    }
   }
   return box;
 }
 
 const UPDATERS = new WeakMap<HTMLElement, Updater>();
+/** The opacity last given to a box drawn live. */
+const OPACITY = new WeakMap<HTMLElement, string>();
 
 const boxOpacity = (w: HmiWidget, look: Appearance): string =>
   String(look.opacity * (typeof w.opacity === "number" ? w.opacity : 1));
@@ -975,6 +984,9 @@ export function updateWidgetView(box: HTMLElement, input: WidgetViewInput): bool
   if (!update({ doc, w, box: box as HTMLDivElement, look, ctx: input.ctx, input, width, height, live: input.live }))
     return false;
   const opacity = boxOpacity(w, look);
-  if (box.style.opacity !== opacity) box.style.opacity = opacity;
+  if (OPACITY.get(box) !== opacity) {
+    box.style.opacity = opacity;
+    OPACITY.set(box, opacity);
+  }
   return true;
 }
