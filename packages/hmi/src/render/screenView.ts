@@ -42,14 +42,23 @@ function reading(w: HmiWidget, ctx: TagContext | null, live: LiveData | undefine
   const config = w.config ?? {};
   if (Array.isArray(config.lamps)) for (const l of config.lamps as { when?: unknown }[]) read(l?.when);
   if (Array.isArray(config.rows)) for (const r of config.rows as { value?: unknown }[]) read(r?.value);
-  if (live !== undefined) values.push(JSON.stringify(live));
+  if (live !== undefined) values.push(live);
   return values;
 }
+
+/** Binding values are plain; live data is compared by what it holds unless it is the same object. */
+const sameValue = (a: unknown, b: unknown): boolean =>
+  Object.is(a, b) ||
+  (typeof a === "object" &&
+    a !== null &&
+    typeof b === "object" &&
+    b !== null &&
+    JSON.stringify(a) === JSON.stringify(b));
 
 function sameReading(a: readonly unknown[] | null, b: readonly unknown[] | null): boolean {
   if (a === null || b === null) return a === b;
   if (a.length !== b.length) return false;
-  for (let i = 0; i < a.length; i++) if (!Object.is(a[i], b[i])) return false;
+  for (let i = 0; i < a.length; i++) if (!sameValue(a[i], b[i])) return false;
   return true;
 }
 

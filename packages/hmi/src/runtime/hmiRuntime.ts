@@ -66,6 +66,8 @@ export class HmiRuntime {
   private poppedCache: { outstanding: AlarmItem[]; closed: number; items: AlarmItem[] } | null = null;
   /** Counts changes to the closed pop-ups. */
   private closedVersion = 0;
+  /** What each alarm widget was given, with the outstanding list it came from. */
+  private readonly alarmLive = new WeakMap<HmiWidget, { outstanding: AlarmItem[]; data: LiveData }>();
 
   constructor(app: HmiApplication, program: LadderProgram | null, options: HmiRuntimeOptions = {}) {
     this.app = app;
@@ -312,7 +314,14 @@ export class HmiRuntime {
 
   liveData(widget: HmiWidget): LiveData | undefined {
     if (widget.kind === "clock") return this.running && this.clockAt !== null ? { now: this.clockAt } : {};
-    if (ALARM_KINDS.has(widget.kind)) return { alarms: alarmWidgetList(this.outstanding(), widget.config) };
+    if (ALARM_KINDS.has(widget.kind)) {
+      const outstanding = this.outstanding();
+      const known = this.alarmLive.get(widget);
+      if (known?.outstanding === outstanding) return known.data;
+      const data = { alarms: alarmWidgetList(outstanding, widget.config) };
+      this.alarmLive.set(widget, { outstanding, data });
+      return data;
+    }
     if (widget.kind !== "trend" && widget.kind !== "xyChart") return undefined;
     const trend = this.trendFor(widget);
     if (trend === undefined) return undefined;

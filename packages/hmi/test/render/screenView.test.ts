@@ -205,6 +205,26 @@ describe("ScreenView", () => {
     expect((host.querySelector('[data-widget-id="m1:n"]') as HTMLElement).style.left).toBe("70px");
   });
 
+  it("draws an alarm list again only when what it lists changes", () => {
+    const summary: HmiWidget = { id: "s", kind: "alarmSummary", rect: { x: 0, y: 0, w: 300, h: 100 } };
+    const doc = app([summary]);
+    const screen = doc.screens[0] as HmiApplication["screens"][number];
+    const view = new ScreenView(document.createElement("div"));
+    const a1: AlarmItem = { id: "a1", message: "Level high", priority: "high", state: "UNACK", needsAck: true };
+    const list = [a1];
+    const steps: [string, () => AlarmItem[], number][] = [
+      ["first draw", () => list, 1],
+      ["the same list", () => list, 0],
+      ["an equal new list", () => [{ ...a1 }], 0],
+      ["acknowledged", () => [{ ...a1, state: "ACK", needsAck: false }], 1],
+      ["cleared", () => [], 1],
+    ];
+    for (const [what, alarms, drawn] of steps) {
+      const live = { alarms: alarms() };
+      expect(view.render({ screen, app: doc, ctx: ctxWith({}), liveData: () => live }), what).toBe(drawn);
+    }
+  });
+
   it("draws the pop-up again when its first alarm or the count changes, not for an equal list", () => {
     const doc = app([]);
     const screen = doc.screens[0] as HmiApplication["screens"][number];

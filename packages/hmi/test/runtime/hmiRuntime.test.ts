@@ -326,11 +326,16 @@ describe("alarms in operate mode", () => {
     h.tick(2);
     expect(h.rt.outstanding()).toBe(outstanding);
     expect(h.rt.popped()).toBe(popped);
+    const summary: HmiWidget = { id: "s", kind: "alarmSummary", rect };
+    const live = h.rt.liveData(summary);
+    h.tick();
+    expect(h.rt.liveData(summary)).toBe(live);
     h.rt.dismiss("a");
     expect(h.rt.popped()).toEqual([]);
     h.rt.ackOne("a", h.now());
     expect(h.rt.outstanding()).not.toBe(outstanding);
     expect(h.rt.outstanding().map((a) => [a.id, a.state])).toEqual([["a", "ACK"]]);
+    expect(h.rt.liveData(summary)?.alarms?.map((a) => [a.id, a.state])).toEqual([["a", "ACK"]]);
   });
 
   it("stopping resets tags and trend rings but keeps alarm states and recordings", () => {
