@@ -57,8 +57,8 @@ export function operateScenario(host: HTMLElement, where: string, busy: boolean)
   render();
 
   const TICKS = 300;
-  let tickMs = 0;
-  let renderMs = 0;
+  const ticks: number[] = [];
+  const draws: number[] = [];
   let redrawn = 0;
   for (let i = 0; i < TICKS + 20; i++) {
     const t0 = performance.now();
@@ -67,16 +67,20 @@ export function operateScenario(host: HTMLElement, where: string, busy: boolean)
     const n = render();
     const t2 = performance.now();
     if (i < 20) continue; // warm-up
-    tickMs += t1 - t0;
-    renderMs += t2 - t1;
+    ticks.push(t1 - t0);
+    draws.push(t2 - t1);
     redrawn += n;
   }
-  const tick = tickMs / TICKS;
-  const draw = renderMs / TICKS;
+  const mean = (xs: number[]) => xs.reduce((a, b) => a + b, 0) / xs.length;
+  // The median stands less in the way of other work on a shared machine.
+  const median = (xs: number[]) => xs.slice().sort((a, b) => a - b)[xs.length >> 1] as number;
+  const together = ticks.map((t, i) => t + (draws[i] as number));
+  const tick = mean(ticks);
+  const draw = mean(draws);
   return [
     `operate (${where}, ${busy ? "every value changing every tick" : "values steady"}): 200 widgets, 1,000 rungs, ${alarms.length} alarms`,
-    `engine tick (scan + bindings + alarms): ${tick.toFixed(2)} ms`,
-    `render update: ${draw.toFixed(2)} ms, ${(redrawn / TICKS).toFixed(1)} widgets drawn again per tick`,
-    `together: ${(tick + draw).toFixed(2)} ms per tick (goal under 5 ms)`,
+    `engine tick (scan + bindings + alarms): ${tick.toFixed(2)} ms (median ${median(ticks).toFixed(2)})`,
+    `render update: ${draw.toFixed(2)} ms (median ${median(draws).toFixed(2)}), ${(redrawn / TICKS).toFixed(1)} widgets drawn again per tick`,
+    `together: ${(tick + draw).toFixed(2)} ms per tick (median ${median(together).toFixed(2)}; goal under 5 ms)`,
   ];
 }

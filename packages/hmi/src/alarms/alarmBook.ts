@@ -2,7 +2,6 @@
 // keeps the book across stopping and starting operate mode, so states and
 // counts survive; a deleted alarm's record goes at the next tick.
 
-import { bindingNumber } from "../expr/bindings";
 import type { TagContext } from "../expr/tagSpace";
 import type { AlarmDef } from "../model/types";
 import { acknowledgeAlarm, evaluateAlarm, newAlarmRuntime, type AlarmRuntime } from "./alarmRuntime";
@@ -15,19 +14,26 @@ function isAlarmDef(a: unknown): a is AlarmDef {
   return typeof d.id === "string" && typeof d.target === "object" && d.target !== null;
 }
 
-/** Evaluates every alarm once against the tick's tags; returns the next book. */
+/** The target's number as a plc or hmi binding reads it: null when missing or not finite. */
+function targetNumber(def: AlarmDef, ctx: TagContext): number | null {
+  const v = ctx.tag(def.target.source === "hmi" ? "hmi" : "plc", def.target.tag);
+  return typeof v === "number" && Number.isFinite(v) ? v : null;
+}
+
+/** Evaluates every alarm once against the tick's tags; the same book when no record changed. */
 export function tickAlarms(alarms: readonly AlarmDef[], book: AlarmBook, ctx: TagContext, now: number): AlarmBook {
-  const next = new Map<string, AlarmRuntime>();
+  const records: [string, AlarmRuntime][] = [];
+  let changed = false;
   for (const def of alarms) {
     if (!isAlarmDef(def)) continue;
-    const binding =
-      def.target.source === "hmi"
-        ? { kind: "hmi" as const, tag: def.target.tag }
-        : { kind: "plc" as const, tag: def.target.tag };
-    const record = book.get(def.id) ?? newAlarmRuntime(def.id);
-    next.set(def.id, evaluateAlarm(def, record, bindingNumber(binding, ctx), now));
+    const known = book.get(def.id);
+    const record = evaluateAlarm(def, known ?? newAlarmRuntime(def.id), targetNumber(def, ctx), now);
+    changed ||= record !== known;
+    records.push([def.id, record]);
   }
-  return next;
+  // Equal sizes with every record found mean no alarm was deleted or repeated.
+  if (!changed && records.length === book.size) return book;
+  return new Map(records);
 }
 
 /** Acknowledges every record with the same now. */

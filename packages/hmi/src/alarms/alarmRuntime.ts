@@ -37,10 +37,17 @@ export const isActive = (r: AlarmRuntime): boolean => r.state === "UNACK" || r.s
 export const needsAck = (r: AlarmRuntime): boolean => r.state === "UNACK" || r.state === "RTN_UNACK";
 export const isOutstanding = (r: AlarmRuntime): boolean => isActive(r) || r.state === "RTN_UNACK";
 
-function without<K extends keyof AlarmRuntime>(r: AlarmRuntime, ...keys: K[]): AlarmRuntime {
-  const copy: Record<string, unknown> = { ...r };
-  for (const key of keys) delete copy[key];
-  return copy as unknown as AlarmRuntime;
+type Fields = { -readonly [K in keyof AlarmRuntime]?: AlarmRuntime[K] };
+const TIMES = ["raisedAt", "clearedAt", "ackedAt", "pendingSince", "shelvedUntil"] as const;
+
+/** The record with `set` applied; a time set to undefined is left out. Built field by field, as tight as a literal. */
+function next(r: AlarmRuntime, set: Fields): AlarmRuntime {
+  const out: Fields = { id: r.id, state: set.state ?? r.state, count: set.count ?? r.count };
+  for (const key of TIMES) {
+    const value = key in set ? set[key] : r[key];
+    if (value !== undefined) out[key] = value;
+  }
+  return out as AlarmRuntime;
 }
 
 const finiteOr = (value: unknown, fallback: number): number =>
@@ -76,10 +83,10 @@ export function conditionHolds(def: AlarmDef, v: number, active: boolean): boole
 /** The record after one evaluation of the alarm with value v (null reads as 0) at time now. */
 export function evaluateAlarm(def: AlarmDef, r: AlarmRuntime, value: number | null, now: number): AlarmRuntime {
   if (r.state === "OUT_OF_SERVICE" || r.state === "SUPPRESSED") return r;
-  if (def.enabled === false) return { ...without(r, "pendingSince"), state: "NORMAL" };
+  if (def.enabled === false) return next(r, { state: "NORMAL", pendingSince: undefined });
   if (r.state === "SHELVED") {
     if (r.shelvedUntil !== undefined && now >= r.shelvedUntil) {
-      return { ...without(r, "shelvedUntil", "pendingSince"), state: "NORMAL" };
+      return next(r, { state: "NORMAL", shelvedUntil: undefined, pendingSince: undefined });
     }
     return r;
   }
@@ -89,23 +96,18 @@ export function evaluateAlarm(def: AlarmDef, r: AlarmRuntime, value: number | nu
   const holds = conditionHolds(def, v, active);
   if (!holds) {
     if (active) {
-      return { ...without(r, "pendingSince"), state: r.state === "ACK" ? "NORMAL" : "RTN_UNACK", clearedAt: now };
+      return next(r, { state: r.state === "ACK" ? "NORMAL" : "RTN_UNACK", clearedAt: now, pendingSince: undefined });
     }
-    return r.pendingSince === undefined ? r : without(r, "pendingSince");
+    return r.pendingSince === undefined ? r : next(r, { pendingSince: undefined });
   }
   if (active) return r;
 
   const delay = Math.max(0, finiteOr(def.onDelay, 0)) * 1000;
   if (delay > 0) {
     const since = r.pendingSince ?? now;
-    if (now - since < delay) return r.pendingSince === since ? r : { ...r, pendingSince: since };
+    if (now - since < delay) return r.pendingSince === since ? r : next(r, { pendingSince: since });
   }
-  return {
-    ...without(r, "clearedAt", "pendingSince"),
-    state: "UNACK",
-    raisedAt: now,
-    count: r.count + 1,
-  };
+  return next(r, { state: "UNACK", raisedAt: now, count: r.count + 1, clearedAt: undefined, pendingSince: undefined });
 }
 
 /** UNACK becomes ACK and RTN_UNACK becomes NORMAL, each stamped with now; other states stay. */

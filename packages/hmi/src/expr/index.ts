@@ -6,3 +6,4 @@ export * from "./evaluate";
 export * from "./tagSpace";
 export * from "./bindings";
 export { FUNCTIONS } from "./functions";
+export * from "./tagSlots";

@@ -29,24 +29,42 @@ export interface ScreenHandlers {
   readonly onClosePopup?: (alarmId: string) => void;
 }
 
-/** Every binding a widget reads, with its live data: equal signatures draw the same. */
-function signature(w: HmiWidget, ctx: TagContext | null, live: LiveData | undefined): string {
-  if (ctx === null) return "design";
-  const read = (b: unknown) => evaluateBinding(b as never, ctx).value;
+/**
+ * Every value a widget reads, with its live data; null in design mode. For one
+ * widget object the list always has the same shape, so equal lists draw the same.
+ */
+function reading(w: HmiWidget, ctx: TagContext | null, live: LiveData | undefined): readonly unknown[] | null {
+  if (ctx === null) return null;
+  const values: unknown[] = [evaluateBinding(w.value, ctx).value];
+  const read = (b: unknown) => values.push(evaluateBinding(b as never, ctx).value);
+  if (Array.isArray(w.animations)) for (const a of w.animations) read(a?.when);
+  read(w.pipe?.flowing);
   const config = w.config ?? {};
-  return JSON.stringify([
-    read(w.value),
-    (w.animations ?? []).map((a) => read(a?.when)),
-    read(w.pipe?.flowing),
-    Array.isArray(config.lamps) ? config.lamps.map((l: { when?: unknown }) => read(l?.when)) : null,
-    Array.isArray(config.rows) ? config.rows.map((r: { value?: unknown }) => read(r?.value)) : null,
-    live ?? null,
-  ]);
+  if (Array.isArray(config.lamps)) for (const l of config.lamps as { when?: unknown }[]) read(l?.when);
+  if (Array.isArray(config.rows)) for (const r of config.rows as { value?: unknown }[]) read(r?.value);
+  if (live !== undefined) values.push(live);
+  return values;
+}
+
+/** Binding values are plain; live data is compared by what it holds unless it is the same object. */
+const sameValue = (a: unknown, b: unknown): boolean =>
+  Object.is(a, b) ||
+  (typeof a === "object" &&
+    a !== null &&
+    typeof b === "object" &&
+    b !== null &&
+    JSON.stringify(a) === JSON.stringify(b));
+
+function sameReading(a: readonly unknown[] | null, b: readonly unknown[] | null): boolean {
+  if (a === null || b === null) return a === b;
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) if (!sameValue(a[i], b[i])) return false;
+  return true;
 }
 
 interface Drawn {
   readonly widget: HmiWidget;
-  readonly sig: string;
+  readonly sig: readonly unknown[] | null;
   readonly el: HTMLElement | null;
 }
 
@@ -57,6 +75,10 @@ export class ScreenView {
   private order = "";
   private popup: HTMLElement | null = null;
   private popupSig = "";
+  private poppedShown: readonly AlarmItem[] | null = null;
+  /** The draw list and what it was made from. */
+  private list: { widgets: unknown; faceplates: unknown; list: HmiWidget[] } | null = null;
+  private containerStyle = "";
 
   constructor(container: HTMLElement, handlers: ScreenHandlers = {}) {
     this.container = container;
@@ -66,34 +88,38 @@ export class ScreenView {
   /** Draws what changed; answers how many widgets were drawn again. */
   render(input: ScreenInput): number {
     const doc = this.container.ownerDocument;
-    const list = screenDrawList(input.screen.widgets, Array.isArray(input.app.faceplates) ? input.app.faceplates : []);
-    css(this.container, {
+    const list = this.drawList(input);
+    const style = {
       position: "relative",
       width: `${input.screen.size.width}px`,
       height: `${input.screen.size.height}px`,
       background: input.screen.background,
       overflow: "hidden",
-    });
+    };
+    const styleKey = `${style.width} ${style.height} ${style.background}`;
+    if (styleKey !== this.containerStyle) {
+      css(this.container, style);
+      this.containerStyle = styleKey;
+    }
     const next = new Map<string, Drawn>();
+    const common = {
+      ctx: input.ctx,
+      role: input.role ?? input.app.role,
+      symbolStyle: input.app.symbolStyle ?? "schematic",
+      ...(this.handlers.onPress === undefined ? {} : { onPress: this.handlers.onPress }),
+      ...(this.handlers.onRelease === undefined ? {} : { onRelease: this.handlers.onRelease }),
+    };
     let redrawn = 0;
     let placed = false; // a node that has no place yet
     for (const w of list) {
       const live = input.liveData?.(w);
-      const sig = signature(w, input.ctx, live);
+      const sig = reading(w, input.ctx, live);
       const old = this.drawn.get(w.id);
-      if (old !== undefined && old.widget === w && old.sig === sig) {
+      if (old !== undefined && old.widget === w && sameReading(old.sig, sig)) {
         next.set(w.id, old);
         continue;
       }
-      const view: WidgetViewInput = {
-        widget: w,
-        ctx: input.ctx,
-        role: input.role ?? input.app.role,
-        symbolStyle: input.app.symbolStyle ?? "schematic",
-        ...(live === undefined ? {} : { live }),
-        ...(this.handlers.onPress === undefined ? {} : { onPress: this.handlers.onPress }),
-        ...(this.handlers.onRelease === undefined ? {} : { onRelease: this.handlers.onRelease }),
-      };
+      const view: WidgetViewInput = live === undefined ? { ...common, widget: w } : { ...common, widget: w, live };
       redrawn++;
       if (old?.el && old.widget === w && updateWidgetView(old.el, view)) {
         next.set(w.id, { widget: w, sig, el: old.el });
@@ -122,10 +148,25 @@ export class ScreenView {
     return redrawn;
   }
 
+  /** The widgets in drawing order, made again only for other widgets or faceplates. */
+  private drawList(input: ScreenInput): HmiWidget[] {
+    const widgets = input.screen.widgets;
+    const faceplates = input.app.faceplates;
+    if (this.list === null || this.list.widgets !== widgets || this.list.faceplates !== faceplates) {
+      const list = screenDrawList(widgets, Array.isArray(faceplates) ? faceplates : []);
+      this.list = { widgets, faceplates, list };
+    }
+    return this.list.list;
+  }
+
   private renderPopup(doc: Document, input: ScreenInput, list: readonly HmiWidget[]): void {
     const popped = input.ctx === null ? [] : (input.popped ?? []);
-    const sig = JSON.stringify(popped);
-    if (sig === this.popupSig && (this.popup === null || this.popup.parentNode === this.container)) return;
+    const inPlace = this.popup === null || this.popup.parentNode === this.container;
+    if (popped === this.poppedShown && inPlace) return;
+    this.poppedShown = popped;
+    // The box shows the first alarm and how many there are.
+    const sig = JSON.stringify([popped.length, popped[0] ?? null]);
+    if (sig === this.popupSig && inPlace) return;
     this.popupSig = sig;
     this.popup?.remove();
     this.popup = null;

@@ -14,7 +14,7 @@ import type { LiveData } from "../runtime/hmiRuntime";
 import { fitSvg } from "../symbols/fitSvg";
 import { sanitizeSvg } from "../symbols/sanitizeSvg";
 import { symbolSvg } from "../symbols/symbolSvg";
-import { css, div, svgBox, svgEl, svgFromNode } from "./dom";
+import { attr, css, div, setChangedStyle, svgBox, svgEl, svgFromNode } from "./dom";
 import { patchSvgNode } from "./patchSvg";
 import {
   appearance,
@@ -172,8 +172,12 @@ function whenLookChanges(first: Draw, style: (d: Draw) => void): Updater {
   };
 }
 
+/** The element's text; a lone text node keeps its node and takes the new text. */
 function setText(el: Element, text: string): void {
-  if (el.textContent !== text) el.textContent = text;
+  const only = el.firstChild;
+  if (only !== null && only === el.lastChild && only.nodeType === 3) {
+    if ((only as Text).data !== text) (only as Text).data = text;
+  } else if (el.textContent !== text) el.textContent = text;
 }
 
 const DRAWERS: Record<string, Drawer> = {
@@ -223,15 +227,17 @@ const DRAWERS: Record<string, Drawer> = {
     };
   },
   lamp: (d) => {
+    let shown: boolean | undefined;
     const set = (d: Draw) => {
       const on = lit(d);
-      css(d.box, {
+      setChangedStyle(d.box, {
         borderRadius: "50%",
         boxSizing: "border-box",
         background: on ? (firstAnimFill(d.w) ?? "#3FBFB5") : d.look.fill,
         border: `${strokeWidth(d.w) + (on ? 1 : 0)}px solid ${d.look.stroke}`,
       });
-      d.box.dataset.lit = String(on);
+      if (on !== shown) d.box.dataset.lit = String(on);
+      shown = on;
       return true;
     };
     set(d);
@@ -243,7 +249,7 @@ const DRAWERS: Record<string, Drawer> = {
     const level = d.box.appendChild(div(d.doc, { position: "absolute", left: "0", bottom: "0" }));
     const set = (d: Draw) => {
       const f = rangeFraction(d, 0.6 * (d.w.max ?? 100));
-      css(level, {
+      setChangedStyle(level, {
         background: firstAnimFill(d.w) ?? d.look.stroke,
         opacity: "0.55",
         width: vertical ? "100%" : `${f * 100}%`,
@@ -297,10 +303,10 @@ const DRAWERS: Record<string, Drawer> = {
       const f = rangeFraction(d, 0.6 * (d.w.max ?? 100));
       if (f <= 0) arc.remove();
       else if (arc.parentNode === null) svg.insertBefore(arc, t);
-      track.setAttribute("stroke", d.look.fill);
-      arc.setAttribute("d", sweep(f));
-      arc.setAttribute("stroke", firstAnimFill(d.w) ?? d.look.stroke);
-      t.setAttribute("fill", d.look.stroke);
+      attr(track, "stroke", d.look.fill);
+      attr(arc, "d", sweep(f));
+      attr(arc, "stroke", firstAnimFill(d.w) ?? d.look.stroke);
+      attr(t, "fill", d.look.stroke);
       setText(t, formatValue(value(d), d.w.decimals));
       return true;
     };
@@ -691,7 +697,7 @@ function drawButton(d: Draw): Updater {
   // A button held down keeps its node while its colours follow the values.
   const set = (d: Draw) => {
     const on = d.w.kind === "toggle" && lit(d);
-    css(b, {
+    setChangedStyle(b, {
       width: "100%",
       height: "100%",
       boxSizing: "border-box",
@@ -946,12 +952,17 @@ export function drawWidget(doc: Document, input: WidgetViewInput): HTMLDivElemen
   if (drawer === undefined) placeholder(d, String(w.kind));
   else {
     const update = drawer(d);
-    if (update && input.ctx !== null) UPDATERS.set(box, update);
+    if (update && input.ctx !== null) {
+      UPDATERS.set(box, update);
+      OPACITY.set(box, boxOpacity(w, look));
+    }
   }
   return box;
 }
 
 const UPDATERS = new WeakMap<HTMLElement, Updater>();
+/** The opacity last given to a box drawn live. */
+const OPACITY = new WeakMap<HTMLElement, string>();
 
 const boxOpacity = (w: HmiWidget, look: Appearance): string =>
   String(look.opacity * (typeof w.opacity === "number" ? w.opacity : 1));
@@ -973,6 +984,9 @@ export function updateWidgetView(box: HTMLElement, input: WidgetViewInput): bool
   if (!update({ doc, w, box: box as HTMLDivElement, look, ctx: input.ctx, input, width, height, live: input.live }))
     return false;
   const opacity = boxOpacity(w, look);
-  if (box.style.opacity !== opacity) box.style.opacity = opacity;
+  if (OPACITY.get(box) !== opacity) {
+    box.style.opacity = opacity;
+    OPACITY.set(box, opacity);
+  }
   return true;
 }

@@ -9,9 +9,10 @@
 import { applyPresets, resetTags, runScan, type IdFlags, type LadderProgram, type LadderTag } from "@kirv/ladder";
 import { acknowledgeAll, acknowledgeOne, tickAlarms, type AlarmBook } from "../alarms/alarmBook";
 import { bindingNumber } from "../expr/bindings";
-import { buildTagSpace, createTagContext, writeTag, type TagContext, type TagSpace } from "../expr/tagSpace";
+import { SlotValues, TagSlots } from "../expr/tagSlots";
+import { createTagContext, plcValues, tagNumber, writeTag, type TagContext, type TagSpace } from "../expr/tagSpace";
 import { roleAllows } from "../model/roles";
-import type { HmiAction, HmiApplication, HmiTag, HmiWidget, RecipeDef, TagTarget, TrendDef } from "../model/types";
+import type { HmiAction, HmiApplication, HmiWidget, RecipeDef, TagTarget, TrendDef } from "../model/types";
 import type { TrendSample } from "../trends/sampleRing";
 import type { TrendRecorder } from "../trends/trendRecorder";
 import { TrendSampler } from "../trends/trendSampler";
@@ -46,6 +47,8 @@ export class HmiRuntime {
 
   private running = false;
   private tags: readonly LadderTag[];
+  /** Where each name sits in `tags`; always fits them. */
+  private slots: TagSlots;
   private edges: IdFlags = new Map();
   private tagSpace: TagSpace;
   private ctx: TagContext;
@@ -58,7 +61,13 @@ export class HmiRuntime {
   private deferred: { actions: readonly HmiAction[] }[] = [];
   private ticks = 0;
   private clockAt: number | null = null;
-  private outstandingCache: AlarmItem[] | null = null;
+  /** The outstanding list and the book it was worked out from. */
+  private outstandingCache: { book: AlarmBook; items: AlarmItem[] } | null = null;
+  private poppedCache: { outstanding: AlarmItem[]; closed: number; items: AlarmItem[] } | null = null;
+  /** Counts changes to the closed pop-ups. */
+  private closedVersion = 0;
+  /** What each alarm widget was given, with the outstanding list it came from. */
+  private readonly alarmLive = new WeakMap<HmiWidget, { outstanding: AlarmItem[]; data: LiveData }>();
 
   constructor(app: HmiApplication, program: LadderProgram | null, options: HmiRuntimeOptions = {}) {
     this.app = app;
@@ -66,8 +75,9 @@ export class HmiRuntime {
     this.onGoToScreen = options.onGoToScreen ?? (() => {});
     this.initialTags = program === null ? [] : applyPresets(program, resetTags(program.tags));
     this.tags = this.initialTags;
-    this.tagSpace = buildTagSpace(this.tags, this.hmiTags());
-    this.ctx = createTagContext(this.tagSpace, this.tags);
+    this.slots = new TagSlots(this.tags);
+    this.tagSpace = { plc: plcValues(this.tags, this.slots), hmi: this.hmiValues() };
+    this.ctx = createTagContext(this.tagSpace, this.tags, this.slots);
   }
 
   get isRunning(): boolean {
@@ -102,52 +112,83 @@ export class HmiRuntime {
   stop(): void {
     this.running = false;
     this.clockAt = null;
-    this.tags = this.initialTags;
+    this.setTags(this.initialTags);
     this.edges = new Map();
     this.sampler.stop();
     this.pressed.clear();
     this.deferred = [];
-    this.publish(buildTagSpace(this.tags, this.hmiTags()));
+    this.publish({ plc: plcValues(this.tags, this.slots), hmi: this.hmiValues() });
   }
 
-  /** The HMI's own tags, each with its current value when it has one. */
-  private hmiTags(current?: TagSpace): HmiTag[] {
-    const tags = Array.isArray(this.app.tags) ? this.app.tags : [];
-    return tags
-      .filter((t) => typeof t === "object" && t !== null && typeof t.name === "string")
-      .map((t) => {
-        const v = current?.hmi.get(t.name);
-        return v === undefined || v === null ? t : { ...t, value: v };
-      });
+  private setTags(tags: readonly LadderTag[]): void {
+    this.tags = tags;
+    this.slots = TagSlots.of(tags, this.slots);
+  }
+
+  /** The HMI's own tag values, each the current one when there is one, else its initial value. */
+  private hmiValues(current?: TagSpace): Map<string, number | null> {
+    const hmi = new Map<string, number | null>();
+    for (const t of Array.isArray(this.app.tags) ? this.app.tags : []) {
+      if (typeof t !== "object" || t === null || typeof t.name !== "string") continue;
+      const v = current?.hmi.get(t.name);
+      hmi.set(t.name, tagNumber(v === undefined || v === null ? t.value : v));
+    }
+    return hmi;
   }
 
   private publish(space: TagSpace): void {
     this.tagSpace = space;
-    this.ctx = createTagContext(space, this.tags);
-    this.outstandingCache = null;
+    this.ctx = createTagContext(space, this.tags, this.slots);
+  }
+
+  /** The live tags with the values presses wrote into the space; the same list when none differs. */
+  private withWrittenValues(): readonly LadderTag[] {
+    const plc = this.tagSpace.plc;
+    const own = plc instanceof SlotValues && plc.slots === this.slots ? plc : null;
+    // Values read from these very tags differ only where reading changed them.
+    const differs = own?.read?.tags === this.tags && this.slots.unique ? own.read.differs : null;
+    const { names, readAt } = this.slots;
+    let tags = this.tags;
+    for (let i = 0; i < tags.length; i++) {
+      if (differs !== null && differs[i] === 0) continue;
+      const name = names[i];
+      if (name === undefined) continue;
+      const v = own === null ? plc.get(name) : own.bySlot[readAt[i] as number];
+      const t = tags[i] as LadderTag;
+      if (typeof v !== "number" || v === t.value) continue;
+      if (tags === this.tags) tags = tags.slice();
+      (tags as LadderTag[])[i] = { ...t, value: v };
+    }
+    return tags;
   }
 
   tick(now: number, periodMs: number = DEFAULT_PERIOD_MS): void {
     if (!this.running) return;
     // Values written by presses reach the controller before the scan.
-    let tags = this.tags.map((t) => {
-      const v = this.tagSpace.plc.get(t.name);
-      return typeof v === "number" && v !== t.value ? { ...t, value: v } : t;
-    });
+    let tags = this.withWrittenValues();
     if (this.program !== null) {
+      // The scan's own list goes back to it unchanged, so it can trust its layout.
       const result = runScan(this.program, tags, this.edges, periodMs);
-      tags = result.tags.slice();
+      tags = result.tags;
       this.edges = result.edges;
     }
-    this.tags = tags;
-    this.publish(buildTagSpace(tags, this.hmiTags(this.tagSpace)));
+    const previous = this.tagSpace;
+    this.setTags(tags);
+    const plc = previous.plc instanceof SlotValues ? previous.plc : undefined;
+    this.publish({ plc: plcValues(tags, this.slots, plc), hmi: this.hmiValues(previous) });
     this.book = tickAlarms(Array.isArray(this.app.alarms) ? this.app.alarms : [], this.book, this.ctx, now);
     this.sampler.tick(Array.isArray(this.app.trends) ? this.app.trends : [], this.ctx, now);
     this.ticks++;
     if (this.clockAt === null || now - this.clockAt >= 1000) this.clockAt = now;
 
-    const outstanding = new Set(this.outstanding().map((a) => a.id));
-    for (const id of this.closedPopups) if (!outstanding.has(id)) this.closedPopups.delete(id);
+    if (this.closedPopups.size > 0) {
+      const outstanding = new Set(this.outstanding().map((a) => a.id));
+      for (const id of this.closedPopups) {
+        if (outstanding.has(id)) continue;
+        this.closedPopups.delete(id);
+        this.closedVersion++;
+      }
+    }
 
     const deferred = this.deferred;
     this.deferred = [];
@@ -163,7 +204,7 @@ export class HmiRuntime {
       switch (action.kind) {
         case "setTag": {
           if (!isTarget(action.target)) break;
-          const v = bindingNumber(action.value, createTagContext(working, this.tags)) ?? 0;
+          const v = bindingNumber(action.value, createTagContext(working, this.tags, this.slots)) ?? 0;
           working = writeTag(working, action.target, v).space;
           break;
         }
@@ -204,7 +245,7 @@ export class HmiRuntime {
       const timer = entry.target.source === "plc" ? this.tags.find((t) => t.name === base) : undefined;
       if (timer !== undefined && (timer.type === "TIMER" || timer.type === "COUNTER")) {
         const preset = Math.max(0, Math.round(entry.value));
-        this.tags = this.tags.map((t) => (t === timer ? { ...t, preset } : t));
+        this.setTags(this.tags.map((t) => (t === timer ? { ...t, preset } : t)));
       } else {
         working = writeTag(working, entry.target, entry.value).space;
       }
@@ -234,25 +275,35 @@ export class HmiRuntime {
 
   ackOne(alarmId: string, now: number): void {
     this.book = acknowledgeOne(this.book, alarmId, now);
-    this.outstandingCache = null;
   }
 
   /** Closes one pop-up; it comes back when the alarm is raised again. */
   dismiss(alarmId: string): void {
+    if (this.closedPopups.has(alarmId)) return;
     this.closedPopups.add(alarmId);
+    this.closedVersion++;
   }
 
+  /** Worked out again only when the alarm records changed. */
   outstanding(): AlarmItem[] {
-    this.outstandingCache ??= outstandingAlarms(this.app, this.book);
-    return this.outstandingCache;
+    if (this.outstandingCache?.book !== this.book) {
+      this.outstandingCache = { book: this.book, items: outstandingAlarms(this.app, this.book) };
+    }
+    return this.outstandingCache.items;
   }
 
   needsAckCount(): number {
     return this.outstanding().filter((a) => a.needsAck).length;
   }
 
+  /** The same list while neither the outstanding alarms nor the closed pop-ups change. */
   popped(): AlarmItem[] {
-    return poppedAlarms(this.app, this.outstanding(), this.closedPopups);
+    const outstanding = this.outstanding();
+    const known = this.poppedCache;
+    if (known !== null && known.outstanding === outstanding && known.closed === this.closedVersion) return known.items;
+    const items = poppedAlarms(this.app, outstanding, this.closedPopups);
+    this.poppedCache = { outstanding, closed: this.closedVersion, items };
+    return items;
   }
 
   private trendFor(widget: HmiWidget): TrendDef | undefined {
@@ -263,7 +314,14 @@ export class HmiRuntime {
 
   liveData(widget: HmiWidget): LiveData | undefined {
     if (widget.kind === "clock") return this.running && this.clockAt !== null ? { now: this.clockAt } : {};
-    if (ALARM_KINDS.has(widget.kind)) return { alarms: alarmWidgetList(this.outstanding(), widget.config) };
+    if (ALARM_KINDS.has(widget.kind)) {
+      const outstanding = this.outstanding();
+      const known = this.alarmLive.get(widget);
+      if (known?.outstanding === outstanding) return known.data;
+      const data = { alarms: alarmWidgetList(outstanding, widget.config) };
+      this.alarmLive.set(widget, { outstanding, data });
+      return data;
+    }
     if (widget.kind !== "trend" && widget.kind !== "xyChart") return undefined;
     const trend = this.trendFor(widget);
     if (trend === undefined) return undefined;

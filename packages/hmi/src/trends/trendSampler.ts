@@ -2,7 +2,6 @@
 // widgets draw) and its recorder (the recorded run). Stopping drops the rings
 // and sample times; recorders stay until the recording is cleared.
 
-import { bindingNumber } from "../expr/bindings";
 import type { TagContext } from "../expr/tagSpace";
 import type { TrendDef, TrendPen } from "../model/types";
 import { SampleRing, type TrendSample } from "./sampleRing";
@@ -38,8 +37,8 @@ export function penNames(def: TrendDef): string[] {
 function readPen(pen: TrendPen, ctx: TagContext): number | null {
   const target = penTarget(pen);
   if (target === undefined) return null;
-  const kind = target.source === "hmi" ? "hmi" : "plc";
-  return bindingNumber({ kind, tag: target.tag }, ctx);
+  const v = ctx.tag(target.source === "hmi" ? "hmi" : "plc", target.tag);
+  return typeof v === "number" && Number.isFinite(v) ? v : null;
 }
 
 export class TrendSampler {

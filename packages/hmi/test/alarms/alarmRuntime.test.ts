@@ -160,6 +160,53 @@ describe("alarm state machine", () => {
     if (state === "NORMAL") expect(next.shelvedUntil).toBeUndefined();
   });
 
+  it.each<[string, Partial<AlarmDef>, AlarmRuntime, number, AlarmRuntime]>([
+    [
+      "raised again: the clear time and the wait go",
+      { onDelay: 0 },
+      { id: "a1", state: "RTN_UNACK", count: 1, raisedAt: 10, clearedAt: 20, ackedAt: 5, pendingSince: 15 },
+      90,
+      { id: "a1", state: "UNACK", count: 2, raisedAt: 1000, ackedAt: 5 },
+    ],
+    [
+      "cleared while active: stamped, the wait goes",
+      {},
+      { id: "a1", state: "UNACK", count: 1, raisedAt: 10, pendingSince: 5 },
+      10,
+      { id: "a1", state: "RTN_UNACK", count: 1, raisedAt: 10, clearedAt: 1000 },
+    ],
+    [
+      "a wait broken off leaves no trace",
+      { onDelay: 5 },
+      { id: "a1", state: "NORMAL", count: 0, pendingSince: 500 },
+      10,
+      { id: "a1", state: "NORMAL", count: 0 },
+    ],
+    [
+      "a wait starts",
+      { onDelay: 5 },
+      { id: "a1", state: "NORMAL", count: 3, clearedAt: 400 },
+      90,
+      { id: "a1", state: "NORMAL", count: 3, clearedAt: 400, pendingSince: 1000 },
+    ],
+    [
+      "disabled: back to NORMAL with its times, without the wait",
+      { enabled: false },
+      { id: "a1", state: "UNACK", count: 1, raisedAt: 10, pendingSince: 5 },
+      90,
+      { id: "a1", state: "NORMAL", count: 1, raisedAt: 10 },
+    ],
+    [
+      "shelving over: no shelve time, no wait",
+      {},
+      { id: "a1", state: "SHELVED", count: 2, shelvedUntil: 900, pendingSince: 800, ackedAt: 7 },
+      90,
+      { id: "a1", state: "NORMAL", count: 2, ackedAt: 7 },
+    ],
+  ])("a record carries only the fields it holds: %s", (_, change, record, value, expected) => {
+    expect(evaluateAlarm({ ...hi, ...change }, record, value, 1000)).toStrictEqual(expected);
+  });
+
   it("acknowledging leaves states other than UNACK and RTN_UNACK alone", () => {
     for (const state of ["NORMAL", "ACK", "SHELVED"] as const) {
       const r: AlarmRuntime = { id: "x", state, count: 0 };
@@ -196,6 +243,21 @@ describe("alarm book", () => {
     book = tickAlarms([fault], book, tank(90, 0), 60_100);
     expect([...book.keys()]).toEqual(["a2"]);
     expect(book.get("a2")?.state).toBe("NORMAL");
+  });
+
+  it("answers the same book while no record changes, and a new one when one does or an alarm comes or goes", () => {
+    const book = tickAlarms([hi, fault], new Map(), tank(90, 0), 0);
+    expect(tickAlarms([hi, fault], book, tank(95, 0), 100)).toBe(book);
+    const cases: [string, AlarmDef[], number, number][] = [
+      ["a record changes", [hi, fault], 90, 1],
+      ["an alarm is deleted", [hi], 90, 0],
+      ["an alarm is added", [hi, fault, { ...fault, id: "a3" }], 90, 0],
+    ];
+    for (const [what, alarms, level, faultBit] of cases) {
+      const next = tickAlarms(alarms, book, tank(level, faultBit), 100);
+      expect(next, what).not.toBe(book);
+      expect([...next.keys()], what).toEqual([...new Set(alarms.map((a) => a.id))]);
+    }
   });
 
   it("survives malformed alarm definitions and reads a missing tag as 0", () => {

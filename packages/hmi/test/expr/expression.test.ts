@@ -9,6 +9,8 @@ import {
   ExpressionError,
   parseCacheSize,
   parseExpression,
+  plcValues,
+  TagSlots,
   writeTag,
   type TagContext,
 } from "../../src/index";
@@ -215,6 +217,65 @@ describe("tag space", () => {
     const { space } = writeTag(buildTagSpace(ladderTags, hmiTags), { source: "plc", tag: "Level" }, Number.NaN);
     expect(space.plc.get("Level")).toBeNull();
     expect(bindingNumber({ kind: "plc", tag: "Level" }, createTagContext(space, ladderTags))).toBeNull();
+  });
+});
+
+describe("controller values by slot", () => {
+  // A repeated name reads its last place; an entry without a name is no tag.
+  const list = [
+    { name: "A", type: "INT", value: 1 },
+    { name: "B", type: "BOOL", value: 0 },
+    { name: "A", type: "INT", value: 2 },
+    { type: "INT", value: 9 },
+    { name: "T", type: "TIMER", value: 0, dn: true },
+  ] as LadderTag[];
+
+  it("reads like a map of the tags: last place wins, first place orders, nameless left out", () => {
+    const plc = plcValues(list);
+    expect([...plc]).toEqual([
+      ["A", 2],
+      ["B", 0],
+      ["T", 1],
+    ]);
+    expect([...plc.keys()]).toEqual(["A", "B", "T"]);
+    expect([...plc.values()]).toEqual([2, 0, 1]);
+    expect(plc.size).toBe(3);
+    expect([plc.has("A"), plc.has("Nope"), plc.get("Nope")]).toEqual([true, false, undefined]);
+    const seen: [string, number | null][] = [];
+    plc.forEach((v, k) => seen.push([k, v]));
+    expect(seen).toEqual([...plc]);
+    expect(new Map(plc)).toEqual(new Map([...buildTagSpace(list, []).plc]));
+  });
+
+  it("a write copies the values: the old map keeps its value and the other map is shared", () => {
+    const space = buildTagSpace(list, hmiTags);
+    const a = writeTag(space, { source: "plc", tag: "A" }, 7);
+    expect([a.space.plc.get("A"), space.plc.get("A")]).toEqual([7, 2]);
+    expect(a.space.hmi).toBe(space.hmi);
+    expect(writeTag(a.space, { source: "plc", tag: "B" }, Number.POSITIVE_INFINITY).space.plc.get("B")).toBeNull();
+  });
+
+  it("reuses the slots while the names stay in place, and makes new ones when they move", () => {
+    const slots = new TagSlots(list);
+    const renamed = list.map((t) => ({ ...t, value: 5 }));
+    expect(TagSlots.of(renamed, slots)).toBe(slots);
+    const moved = [list[1], list[0], ...list.slice(2)] as LadderTag[];
+    const fresh = TagSlots.of(moved, slots);
+    expect(fresh).not.toBe(slots);
+    expect(plcValues(moved, slots).get("B")).toBe(0);
+    expect(TagSlots.of(list.slice(1), slots)).not.toBe(slots);
+  });
+
+  it("takes over earlier values only for the same tag objects, never written ones", () => {
+    const first = plcValues(list);
+    const changed = list.map((t, i) => (i === 1 ? { ...t, value: 1 } : t));
+    const second = plcValues(changed, first.slots, first);
+    expect([second.get("A"), second.get("B"), second.get("T")]).toEqual([2, 1, 1]);
+
+    // A written copy is not what the tags hold: every value is read again.
+    const written = writeTag({ plc: first, hmi: new Map() }, { source: "plc", tag: "A" }, 99).space.plc;
+    const third = plcValues(list, first.slots, written as typeof first);
+    expect(third.get("A")).toBe(2);
   });
 });
 

@@ -175,6 +175,80 @@ describe("ScreenView", () => {
     expect(Array.from(host.children).map((c) => (c as HTMLElement).dataset.widgetId)).toEqual(["a", "b"]);
   });
 
+  it("draws a faceplate's children again only when their values change, and a new screen afresh", () => {
+    const faceplate = {
+      id: "fp",
+      name: "Motor",
+      size: { width: 100, height: 50 },
+      params: [{ name: "Tag", kind: "tag" as const }],
+      widgets: [
+        { id: "lamp", kind: "lamp", rect: { x: 0, y: 0, w: 20, h: 20 }, value: { kind: "hmi", tag: "{{Tag}}" } },
+        { id: "n", kind: "numeric", rect: { x: 30, y: 0, w: 60, h: 20 }, value: { kind: "hmi", tag: "{{Tag}}" } },
+      ] as HmiWidget[],
+    };
+    const instance = {
+      id: "m1",
+      kind: "faceplate",
+      rect: { x: 0, y: 0, w: 100, h: 50 },
+      faceplate: { id: "fp", args: { Tag: "A" } },
+    } as HmiWidget;
+    const doc = { ...app([instance]), faceplates: [faceplate] };
+    const screen = doc.screens[0] as HmiApplication["screens"][number];
+    const host = document.createElement("div");
+    const view = new ScreenView(host);
+    expect(view.render({ screen, app: doc, ctx: ctxWith({ A: 1 }) })).toBe(2);
+    expect(view.render({ screen, app: doc, ctx: ctxWith({ A: 1 }) })).toBe(0);
+    expect(view.render({ screen, app: doc, ctx: ctxWith({ A: 7 }) })).toBe(2);
+    expect(host.querySelector('[data-widget-id="m1:n"]')?.textContent).toBe("7");
+    const moved = { ...screen, widgets: [{ ...instance, rect: { ...instance.rect, x: 40 } }] };
+    expect(view.render({ screen: moved, app: doc, ctx: ctxWith({ A: 7 }) })).toBe(2);
+    expect((host.querySelector('[data-widget-id="m1:n"]') as HTMLElement).style.left).toBe("70px");
+  });
+
+  it("draws an alarm list again only when what it lists changes", () => {
+    const summary: HmiWidget = { id: "s", kind: "alarmSummary", rect: { x: 0, y: 0, w: 300, h: 100 } };
+    const doc = app([summary]);
+    const screen = doc.screens[0] as HmiApplication["screens"][number];
+    const view = new ScreenView(document.createElement("div"));
+    const a1: AlarmItem = { id: "a1", message: "Level high", priority: "high", state: "UNACK", needsAck: true };
+    const list = [a1];
+    const steps: [string, () => AlarmItem[], number][] = [
+      ["first draw", () => list, 1],
+      ["the same list", () => list, 0],
+      ["an equal new list", () => [{ ...a1 }], 0],
+      ["acknowledged", () => [{ ...a1, state: "ACK", needsAck: false }], 1],
+      ["cleared", () => [], 1],
+    ];
+    for (const [what, alarms, drawn] of steps) {
+      const live = { alarms: alarms() };
+      expect(view.render({ screen, app: doc, ctx: ctxWith({}), liveData: () => live }), what).toBe(drawn);
+    }
+  });
+
+  it("draws the pop-up again when its first alarm or the count changes, not for an equal list", () => {
+    const doc = app([]);
+    const screen = doc.screens[0] as HmiApplication["screens"][number];
+    const host = document.createElement("div");
+    const view = new ScreenView(host);
+    const a1: AlarmItem = { id: "a1", message: "Level high", priority: "critical", state: "UNACK", needsAck: true };
+    const a2: AlarmItem = { ...a1, id: "a2", message: "Pump tripped" };
+    const dialog = () => host.querySelector('[role="alertdialog"]') as HTMLElement | null;
+    const steps: [AlarmItem[], string, boolean][] = [
+      [[a1], "Level high", true],
+      [[{ ...a1 }], "Level high", false],
+      [[a1, a2], "1 of 2", true],
+      [[a2, a1], "Pump tripped", true],
+      [[{ ...a2, raisedAt: 5000 }, a1], "Pump tripped", true],
+    ];
+    let before = dialog();
+    for (const [popped, shows, fresh] of steps) {
+      view.render({ screen, app: doc, ctx: ctxWith({}), popped });
+      expect(dialog()?.textContent, shows).toContain(shows);
+      expect(dialog() !== before, shows).toBe(fresh);
+      before = dialog();
+    }
+  });
+
   it("shows the first popped alarm with Close and Acknowledge", () => {
     const doc = app([{ id: "banner", kind: "alarmBanner", rect: { x: 0, y: 0, w: 400, h: 30 } }]);
     const screen = doc.screens[0] as HmiApplication["screens"][number];

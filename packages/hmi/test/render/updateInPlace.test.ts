@@ -44,6 +44,26 @@ describe("updateWidgetView", () => {
     }
   });
 
+  it("keeps the text nodes of numbers and gauges, giving them the new text", () => {
+    for (const kind of ["numeric", "gauge"]) {
+      const widget: HmiWidget = { id: kind, kind, rect, value: bound };
+      const box = drawWidget(document, { widget, ctx: ctxWith({ V: 1 }) }) as HTMLElement;
+      const texts = () => {
+        const walker = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
+        const found: Node[] = [];
+        while (walker.nextNode()) found.push(walker.currentNode);
+        return found;
+      };
+      const before = texts();
+      expect(updateWidgetView(box, { widget, ctx: ctxWith({ V: 42 }) })).toBe(true);
+      expect(
+        texts().every((t, i) => t === before[i]),
+        kind,
+      ).toBe(true);
+      expect(box.textContent).toBe("42");
+    }
+  });
+
   it("refuses what it cannot do in place: design drawings, kinds drawn whole, and a widget hidden now", () => {
     const lamp: HmiWidget = { id: "l", kind: "lamp", rect, value: bound };
     const designed = drawWidget(document, { widget: lamp, ctx: null }) as HTMLElement;

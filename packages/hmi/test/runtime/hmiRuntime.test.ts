@@ -206,6 +206,56 @@ describe("actions", () => {
   });
 });
 
+describe("the tag values each tick publishes", () => {
+  it("timer members follow the scan, and a timer's own value takes its done flag", () => {
+    const h = harness(newApplication(), example("conveyor-timer"));
+    const acc = () => h.rt.context.tag("auto", "RunTimer.ACC");
+    h.rt.press(button("s", "Start_PB"), h.now());
+    h.tick();
+    h.rt.release(button("s", "Start_PB"), h.now());
+    const seen: (number | null | undefined)[] = [];
+    for (let i = 0; i < 3; i++) {
+      h.tick();
+      seen.push(acc());
+    }
+    expect(seen).toEqual([200, 300, 400]);
+    expect(h.rt.context.tag("plc", "RunTimer.ACC")).toBe(400);
+    expect(h.rt.context.tag("hmi", "RunTimer.ACC")).toBeUndefined();
+    // The done tick: the next scan gives the timer that value, the one after takes it back.
+    let ticks = 0;
+    while (h.plc("RunTimer") !== 1 && ticks++ < 200) h.tick();
+    const timer = () => h.rt.liveTags.find((t) => t.name === "RunTimer");
+    const steps: unknown[] = [];
+    for (let i = 0; i < 3; i++) {
+      h.tick();
+      steps.push([timer()?.value, h.plc("RunTimer"), h.plc("Conveyor")]);
+    }
+    expect(steps).toEqual([
+      [1, 0, 0],
+      [0, 0, 0],
+      [0, 0, 0],
+    ]);
+  });
+
+  it("a press between ticks reaches the next scan once, and later ticks keep the scan's values", () => {
+    const h = harness(newApplication());
+    h.tick();
+    h.rt.fire(
+      [{ kind: "setTag", target: { source: "plc", tag: "Start_PB" }, value: { kind: "const", value: 1 } }],
+      h.now(),
+    );
+    h.tick();
+    expect(h.plc("Motor")).toBe(1);
+    h.rt.fire(
+      [{ kind: "setTag", target: { source: "plc", tag: "Start_PB" }, value: { kind: "const", value: 0 } }],
+      h.now(),
+    );
+    h.tick(2);
+    const value = (name: string) => h.rt.liveTags.find((t) => t.name === name)?.value;
+    expect([value("Start_PB"), value("Motor"), h.plc("Start_PB"), h.plc("Motor")]).toEqual([0, 1, 0, 1]);
+  });
+});
+
 describe("alarms in operate mode", () => {
   const alarm = (id: string, tag: string, priority: AlarmDef["priority"], extra: Partial<AlarmDef> = {}): AlarmDef => ({
     id,
@@ -265,6 +315,27 @@ describe("alarms in operate mode", () => {
     set(h, "A", 1);
     h.tick();
     expect(h.rt.popped().map((a) => a.id)).toEqual(["a"]);
+  });
+
+  it("keeps the same alarm lists while nothing changes, and new ones after a change", () => {
+    const h = harness(app);
+    set(h, "A", 1);
+    h.tick();
+    const outstanding = h.rt.outstanding();
+    const popped = h.rt.popped();
+    h.tick(2);
+    expect(h.rt.outstanding()).toBe(outstanding);
+    expect(h.rt.popped()).toBe(popped);
+    const summary: HmiWidget = { id: "s", kind: "alarmSummary", rect };
+    const live = h.rt.liveData(summary);
+    h.tick();
+    expect(h.rt.liveData(summary)).toBe(live);
+    h.rt.dismiss("a");
+    expect(h.rt.popped()).toEqual([]);
+    h.rt.ackOne("a", h.now());
+    expect(h.rt.outstanding()).not.toBe(outstanding);
+    expect(h.rt.outstanding().map((a) => [a.id, a.state])).toEqual([["a", "ACK"]]);
+    expect(h.rt.liveData(summary)?.alarms?.map((a) => [a.id, a.state])).toEqual([["a", "ACK"]]);
   });
 
   it("stopping resets tags and trend rings but keeps alarm states and recordings", () => {
