@@ -118,10 +118,13 @@ protected:
         }));
     }
 
-    // Each test's window is hidden afterwards, so the next test finds its own.
+    // Each test's window goes with its shell, so the next test finds its own, and a page
+    // request still on its way never reaches the scheme handler of a shell that is gone.
     void TearDown() override {
-        if (m_window)
-            gtk_widget_hide(GTK_WIDGET(m_window));
+        if (!m_window)
+            return;
+        g_signal_handlers_disconnect_by_func(m_window, reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
+        gtk_widget_destroy(GTK_WIDGET(m_window));
     }
 
     AssetTable m_assets{std::span<const EmbeddedAsset>{}};
