@@ -44,7 +44,14 @@ for run in $(seq 1 "$runs"); do
   for child in $(descendants $pid); do
     web=$(awk -v a="$web" -v b="$(cpu_of "$child")" 'BEGIN { printf "%.2f", a + b }')
   done
-  answered=$(sed -n 's/.*first call answered at \([0-9]*\) us.*/\1000/p' "$work/out" | head -1)
+  # On a busy machine the first answer can come after the picture has settled: wait for it
+  # while the studio runs, at most a minute.
+  answered=""
+  for _ in $(seq 1 1200); do
+    answered=$(sed -n 's/.*first call answered at \([0-9]*\) us.*/\1000/p' "$work/out" | head -1)
+    [ -z "$answered" ] && kill -0 $pid 2>/dev/null || break
+    sleep 0.05
+  done
   printf '%-4s %11s %13s %11s %11s %15s %12s\n' "$run" "$(since "$mapped")" "$(since "${answered:-0}")" \
     "$(since "$drawn")" "$(since "$painted")" "$(cpu_of $pid)" "$web"
   "$close_window" "$win"

@@ -11,8 +11,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 namespace kirv {
 namespace {
@@ -64,14 +66,14 @@ GtkWindow* shown_window(const std::function<bool(GtkWidget*)>& is_kind, GtkWindo
     return found;
 }
 
-// Hands GTK a press of Enter on `widget`'s window, as the display server would, and
+// Hands GTK a press of `keyval` on `widget`'s window, as the display server would, and
 // then its release while the window still exists.
-void press_enter(GtkWidget* widget) {
+void press_key(GtkWidget* widget, guint keyval) {
     GdkWindow* window = gtk_widget_get_window(widget);
     GdkDisplay* display = gdk_window_get_display(window);
     GdkKeymapKey* keys = nullptr;
     gint count = 0;
-    gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), GDK_KEY_Return, &keys, &count);
+    gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count);
     const guint16 keycode = count > 0 ? static_cast<guint16>(keys[0].keycode) : 36;
     g_free(keys);
     g_object_ref(window);
@@ -81,8 +83,15 @@ void press_enter(GtkWidget* widget) {
         GdkEvent* event = gdk_event_new(type);
         event->key.window = GDK_WINDOW(g_object_ref(window));
         event->key.time = GDK_CURRENT_TIME;
-        event->key.keyval = GDK_KEY_Return;
+        event->key.keyval = keyval;
         event->key.hardware_keycode = keycode;
+        const gunichar c = gdk_keyval_to_unicode(keyval);
+        if (c >= 0x20) {
+            gchar text[8] = {};
+            g_unichar_to_utf8(c, text);
+            event->key.string = g_strdup(text);
+            event->key.length = static_cast<gint>(strlen(text));
+        }
         gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
         gtk_main_do_event(event);
         gdk_event_free(event);
@@ -90,6 +99,10 @@ void press_enter(GtkWidget* widget) {
             g_main_context_iteration(nullptr, FALSE);
     }
     g_object_unref(window);
+}
+
+void press_enter(GtkWidget* widget) {
+    press_key(widget, GDK_KEY_Return);
 }
 
 class GtkShellTest : public ::testing::Test {
@@ -105,10 +118,13 @@ protected:
         }));
     }
 
-    // Each test's window is hidden afterwards, so the next test finds its own.
+    // Each test's window goes with its shell, so the next test finds its own, and a page
+    // request still on its way never reaches the scheme handler of a shell that is gone.
     void TearDown() override {
-        if (m_window)
-            gtk_widget_hide(GTK_WIDGET(m_window));
+        if (!m_window)
+            return;
+        g_signal_handlers_disconnect_by_func(m_window, reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
+        gtk_widget_destroy(GTK_WIDGET(m_window));
     }
 
     AssetTable m_assets{std::span<const EmbeddedAsset>{}};
@@ -151,6 +167,57 @@ TEST_F(GtkShellTest, AFolderChooserIsModalToTheWindowAndEnterConfirmsItCleanly) 
         g_main_context_iteration(nullptr, FALSE);
     EXPECT_EQ(picked, folder.path());
     EXPECT_EQ(faults.text(), "");
+}
+
+// Typing a path where the chooser lists files opens its location entry; Enter there
+// answers with the typed path, and the chooser goes without a fault logged.
+TEST_F(GtkShellTest, AChooserConfirmedFromItsTypedLocationGoesCleanly) {
+    struct Case {
+        const char* what;
+        GtkFileChooserAction action;
+        const char* name;  // in the start folder; its whole path is typed, so "/" opens the location entry
+    };
+    const Case cases[] = {
+        {"a folder", GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "inner"},
+        {"a file", GTK_FILE_CHOOSER_ACTION_OPEN, "plant.L5X"},
+        {"the folder whose entries the completion lists", GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, ""},
+    };
+    for (const auto& c : cases) {
+        TempDir folder;
+        std::filesystem::create_directory(folder / "inner");
+        std::ofstream(folder / "plant.L5X") << "<RSLogix5000Content/>";
+        LoggedFaults faults;
+        std::atomic<bool> answered = false;
+        std::optional<std::filesystem::path> picked;
+        FileDialogOptions options;
+        options.start_folder = folder.path();
+        std::thread picker([&] {
+            picked =
+                c.action == GTK_FILE_CHOOSER_ACTION_OPEN ? m_shell->pick_file(options) : m_shell->pick_folder(options);
+            answered = true;
+        });
+        GtkWindow* chooser = nullptr;
+        ASSERT_TRUE(spin_until([&] {
+            chooser = shown_window([](GtkWidget* w) { return GTK_IS_FILE_CHOOSER(w); }, m_window);
+            return chooser != nullptr;
+        })) << c.what;
+        for (int i = 0; i < 50; ++i)  // the chooser has read its folder and taken the focus
+            g_main_context_iteration(nullptr, FALSE);
+        for (char k : (folder / c.name).string())
+            press_key(GTK_WIDGET(chooser), gdk_unicode_to_keyval(static_cast<guchar>(k)));
+        press_enter(GTK_WIDGET(chooser));
+        const bool done = spin_until([&] { return answered.load(); });
+        if (!done) {
+            gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+            spin_until([&] { return answered.load(); });
+        }
+        picker.join();
+        ASSERT_TRUE(done) << c.what << ": Enter in the typed location did not confirm the chooser";
+        for (int i = 0; i < 50; ++i)
+            g_main_context_iteration(nullptr, FALSE);
+        EXPECT_EQ(picked, *c.name ? folder / c.name : folder.path()) << c.what;
+        EXPECT_EQ(faults.text(), "") << c.what;
+    }
 }
 
 TEST_F(GtkShellTest, MessageBoxesAreModalToTheWindow) {

@@ -16,8 +16,10 @@ render() { # svg width height png
   convert "$tmp/shot.png" -crop "${2}x${3}+0+0" +repage "$4"
 }
 
-render wordmark.svg 3860 900 "$out/wordmark.png"
-render wordmark-dark.svg 3860 900 "$out/wordmark-dark.png"
+# The wordmark keeps its 3860:900 proportion at about five times the 17 px it is shown at:
+# the first page decodes it, and at 3860 x 900 that alone cost the web process 0.1-0.2 s.
+render wordmark.svg 386 90 "$out/wordmark.png"
+render wordmark-dark.svg 386 90 "$out/wordmark-dark.png"
 render icon.svg 1024 1024 "$out/icon-1024.png"
 render x-mark.svg 780 560 "$out/x-mark.png"
 convert "$out/icon-1024.png" -resize 512x512 "$out/icon-512.png"
