@@ -47,6 +47,25 @@ describe("the scan's prepared state", () => {
     expect(Object.isFrozen(result.tags)).toBe(true);
   });
 
+  it("makes a new list only when it writes, and never freezes or changes the list given", () => {
+    // A on and B off power Q; with Q already on, the scan has nothing to write.
+    const settled = () => [tag("A", "BOOL", { value: 1 }), tag("B"), tag("Q", "BOOL", { value: 1 })];
+    const frozen = Object.freeze(settled());
+    expect(runScan(p, frozen, new Map(), 0).tags).toBe(frozen);
+    const open = settled();
+    const fromOpen = runScan(p, open, new Map(), 0).tags;
+    expect([fromOpen === open, Object.isFrozen(fromOpen), Object.isFrozen(open)]).toEqual([false, true, false]);
+    expect(fromOpen).toEqual(open);
+    const changing = Object.freeze([tag("A", "BOOL", { value: 1 }), tag("B"), tag("Q")]);
+    const written = runScan(p, changing, new Map(), 0).tags;
+    expect(written).not.toBe(changing);
+    expect([written.map((t) => t.value), changing.map((t) => t.value)]).toEqual([
+      [1, 0, 1],
+      [1, 0, 0],
+    ]);
+    expect([written[0] === changing[0], written[2] === changing[2]]).toEqual([true, false]);
+  });
+
   it("reports power and edges as read-only maps, carrying over edges of elements it does not have", () => {
     const edges = new Map([["elsewhere", true]]);
     const result = runScan(p, [tag("A", "BOOL", { value: 1 }), tag("B"), tag("Q")], edges, 0);
