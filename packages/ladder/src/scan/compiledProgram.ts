@@ -84,6 +84,12 @@ export interface TagLayout {
   readonly listed: readonly number[];
   /** Tag lists this layout describes: the scans' own results, known without comparing names. */
   readonly lists: WeakSet<readonly unknown[]>;
+  /** Each tag's value, so a scan reads plain tags without going to the tag objects. */
+  readonly values: Float64Array;
+  /** 1 for a timer or counter, whose plain name reads its accumulator or done bit. */
+  readonly timed: Uint8Array;
+  /** The list `values` and `timed` hold: the last scan's result, if nothing scanned since. */
+  mirrored: readonly unknown[] | undefined;
 }
 
 export interface CompiledProgram {
@@ -275,6 +281,9 @@ export function layoutOf(program: CompiledProgram, tags: readonly { readonly nam
     index,
     listed: first.map((i) => index.get(names[i] as string) as number),
     lists: new WeakSet(),
+    values: new Float64Array(names.length),
+    timed: new Uint8Array(names.length),
+    mirrored: undefined,
   };
   const { kind, name } = program.operands;
   for (let i = 0; i < kind.length; i++)

@@ -41,6 +41,10 @@ interface ScanState {
    */
   work: readonly LadderTag[];
   copied: boolean;
+  /** The tags' values by position, kept up to date by every write; undefined when a value is no number. */
+  readonly values: Float64Array | undefined;
+  /** By position, 1 for a timer or counter; valid with `values`. */
+  readonly timed: Uint8Array;
   /** The tags by name, for the rare fault text that needs them. */
   readonly tagsByName: () => ReadonlyMap<string, LadderTag>;
   /** Edge memory from the scan before, by node slot (0 none, 1 off, 2 on). */
@@ -88,6 +92,36 @@ function writable(s: ScanState, operand: number): WorkingTag | undefined {
   return i < 0 ? undefined : writableAt(s, i);
 }
 
+/** Writes the value of the tag at a position. */
+function setValue(s: ScanState, i: number, value: number): void {
+  writableAt(s, i).value = value;
+  if (s.values !== undefined) s.values[i] = value;
+}
+
+/** Whether the tag at a position is a timer or counter. */
+function timedAt(s: ScanState, i: number): boolean {
+  return s.values !== undefined ? s.timed[i] === 1 : isTimerOrCounter(s.work[i] as LadderTag);
+}
+
+/**
+ * The layout's values made to hold those of `tags`: as they are when `tags` is the
+ * last scan's result (tags are never changed in place), else read from the tags;
+ * undefined when a value is no number, as then only the tag itself says how it reads.
+ */
+function valuesFor(layout: TagLayout, tags: readonly LadderTag[]): Float64Array | undefined {
+  const known = layout.mirrored === tags;
+  layout.mirrored = undefined;
+  if (known) return layout.values;
+  const { values, timed } = layout;
+  for (let i = 0; i < tags.length; i++) {
+    const tag = tags[i] as LadderTag;
+    if (typeof tag.value !== "number") return undefined;
+    values[i] = tag.value;
+    timed[i] = isTimerOrCounter(tag) ? 1 : 0;
+  }
+  return values;
+}
+
 /** Whether the output at `base` names a destination; a tag operand always does. */
 function hasDestination(s: ScanState, base: number, operand: number): boolean {
   return s.program.operands.kind[operand] === OperandKind.tag || Boolean(elementAt(s, base).dest);
@@ -97,10 +131,10 @@ function hasDestination(s: ScanState, base: number, operand: number): boolean {
 function destinationFault(s: ScanState, operand: number, base: number): string | undefined {
   const { kind, member } = s.program.operands;
   if (kind[operand] !== OperandKind.tag) return undefined;
-  const tag = tagAt(s, operand);
+  const i = s.positions[operand] as number;
   const m = member[operand];
-  if (tag !== undefined && (m === "PRE" || m === "ACC")) return undefined;
-  if (tag !== undefined && m === undefined && tag.type !== "TIMER" && tag.type !== "COUNTER") return undefined;
+  if (i >= 0 && (m === "PRE" || m === "ACC")) return undefined;
+  if (i >= 0 && m === undefined && !timedAt(s, i)) return undefined;
   return destinationProblem(elementAt(s, base).dest as string, s.tagsByName());
 }
 
@@ -110,9 +144,11 @@ function read(s: ScanState, operand: number): number {
     case OperandKind.number:
       return operands.number[operand] as number;
     case OperandKind.tag: {
-      const tag = tagAt(s, operand);
-      if (tag === undefined) return 0;
+      const i = s.positions[operand] as number;
+      if (i < 0) return 0;
       const member = operands.member[operand];
+      if (member === undefined && s.values !== undefined && s.timed[i] === 0) return s.values[i] as number;
+      const tag = s.work[i] as LadderTag;
       if (member !== undefined) return memberValue(tag, member);
       return isTimerOrCounter(tag) ? (tag.acc ?? 0) : tag.value;
     }
@@ -122,9 +158,11 @@ function read(s: ScanState, operand: number): number {
 }
 
 function bit(s: ScanState, operand: number): boolean {
-  const tag = tagAt(s, operand);
-  if (tag === undefined) return false;
+  const i = s.positions[operand] as number;
+  if (i < 0) return false;
   const member = s.program.operands.member[operand];
+  if (member === undefined && s.values !== undefined && s.timed[i] === 0) return s.values[i] !== 0;
+  const tag = s.work[i] as LadderTag;
   if (member !== undefined) return memberBit(tag, member);
   return isTimerOrCounter(tag) ? tag.dn === true : tag.value !== 0;
 }
@@ -224,12 +262,13 @@ function presetOf(s: ScanState, tag: LadderTag, given: number): number {
  */
 function writeDestination(s: ScanState, operand: number, value: number): void {
   if (s.program.operands.kind[operand] !== OperandKind.tag) return;
-  const tag = writable(s, operand);
-  if (tag === undefined) return;
+  const i = s.positions[operand] as number;
+  if (i < 0) return;
   const member = s.program.operands.member[operand];
+  if (member === undefined) return setValue(s, i, Math.trunc(value));
+  const tag = writableAt(s, i);
   if (member === "PRE") tag.preset = Math.max(0, Math.round(value));
   else if (member === "ACC") tag.acc = Math.max(0, Math.round(value));
-  else if (member === undefined) tag.value = Math.trunc(value);
 }
 
 function tagText(el: LadderElement): string {
@@ -243,13 +282,15 @@ function execute(s: ScanState, op: number, base: number, q: boolean): void {
     case Op.OTE:
     case Op.OTL:
     case Op.OTU: {
-      const tag = tagAt(s, target);
-      if (tag === undefined) {
+      const i = s.positions[target] as number;
+      if (i < 0) {
         const what = op === Op.OTE ? "Coil" : op === Op.OTL ? "Latch" : "Unlatch";
         return fault(s, `${what} references unknown tag "${tagText(elementAt(s, base))}".`);
       }
       const next = op === Op.OTE ? (q ? 1 : 0) : q ? (op === Op.OTL ? 1 : 0) : undefined;
-      if (next !== undefined && tag.value !== next) (writable(s, target) as WorkingTag).value = next;
+      if (next === undefined) return;
+      const now = s.values !== undefined ? s.values[i] : (s.work[i] as LadderTag).value;
+      if (now !== next) setValue(s, i, next);
       return;
     }
     case Op.TON:
@@ -378,6 +419,7 @@ export function runScan(
   const compiled = compileProgram(program);
   const layout = layoutOf(compiled, tags);
   const edgeStates = flagStates(edges, compiled.nodeSlots);
+  const values = valuesFor(layout, tags);
   const s: ScanState = {
     program: compiled,
     code: compiled.code,
@@ -386,6 +428,8 @@ export function runScan(
     given: tags,
     work: tags,
     copied: false,
+    values,
+    timed: layout.timed,
     tagsByName: () => new Map(layout.listed.map((i) => [(s.work[i] as LadderTag).name, s.work[i] as LadderTag])),
     edgesIn: edgeStates.states,
     edgesOut: edgeStates.states.slice(),
@@ -408,6 +452,7 @@ export function runScan(
   else if (s.copied) result = Object.freeze(work);
   else result = Object.isFrozen(work) ? work : Object.freeze([...work]);
   if (unique) layout.lists.add(result);
+  if (unique && values !== undefined) layout.mirrored = result;
   return {
     tags: result,
     elementPower: new IdFlagView(compiled.nodeSlots, s.nodePower),
