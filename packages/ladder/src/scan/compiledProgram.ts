@@ -49,7 +49,8 @@ export const recordWidth = 6;
 // Containers: field a = child count, b = the record after the subtree.
 // Conditions: a = bit operand, b = value operand, c = second operand.
 // Outputs: a = target operand (the whole tag text), b = value, c = second operand, d = destination;
-// the element itself sits in `elements` under the record's number.
+// timers and counters have no second operand or destination: c holds their preset instead.
+// The element itself sits in `elements` under the record's number, for fault texts.
 export const fieldA = 2;
 export const fieldB = 3;
 export const fieldC = 4;
@@ -83,6 +84,12 @@ export interface TagLayout {
   readonly listed: readonly number[];
   /** Tag lists this layout describes: the scans' own results, known without comparing names. */
   readonly lists: WeakSet<readonly unknown[]>;
+  /** Each tag's value, so a scan reads plain tags without going to the tag objects. */
+  readonly values: Float64Array;
+  /** 1 for a timer or counter, whose plain name reads its accumulator or done bit. */
+  readonly timed: Uint8Array;
+  /** The list `values` and `timed` hold: the last scan's result, if nothing scanned since. */
+  mirrored: readonly unknown[] | undefined;
 }
 
 export interface CompiledProgram {
@@ -145,6 +152,13 @@ class Builder {
     return typeof text !== "string" || text === "" ? this.operand(OperandKind.empty, 0, "", undefined) : this.tag(text);
   }
 
+  /** A number given as such, empty otherwise. */
+  given(value: unknown): number {
+    return typeof value === "number"
+      ? this.operand(OperandKind.number, value, "", undefined)
+      : this.operand(OperandKind.empty, 0, "", undefined);
+  }
+
   /** An operand read as a value: a literal number when it reads as one. */
   value(text: string | undefined): number {
     if (typeof text !== "string" || text === "") return this.operand(OperandKind.empty, 0, "", undefined);
@@ -190,14 +204,13 @@ function compileOutput(b: Builder, element: LadderElement): void {
   const type = typeof element.type === "string" ? element.type : "";
   const code = opOf.get(type);
   const op = code !== undefined && code >= Op.OTE && code < Op.none ? code : Op.none;
-  const at = b.record(
-    op,
-    slotOf(b.nodeSlots, element.id),
-    b.tag(typeof element.tag === "string" ? element.tag : "", true),
-    b.value(element.tag),
-    b.value(element.operand),
-    b.bit(element.dest),
-  );
+  const slot = slotOf(b.nodeSlots, element.id);
+  const target = b.tag(typeof element.tag === "string" ? element.tag : "", true);
+  const value = b.value(element.tag);
+  const timing = op === Op.TON || op === Op.TOF || op === Op.CTU || op === Op.CTD;
+  const at = timing
+    ? b.record(op, slot, target, value, b.given(element.preset), b.bit(undefined))
+    : b.record(op, slot, target, value, b.value(element.operand), b.bit(element.dest));
   b.elements.set(at, element);
 }
 
@@ -268,6 +281,9 @@ export function layoutOf(program: CompiledProgram, tags: readonly { readonly nam
     index,
     listed: first.map((i) => index.get(names[i] as string) as number),
     lists: new WeakSet(),
+    values: new Float64Array(names.length),
+    timed: new Uint8Array(names.length),
+    mirrored: undefined,
   };
   const { kind, name } = program.operands;
   for (let i = 0; i < kind.length; i++)

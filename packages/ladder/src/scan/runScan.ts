@@ -33,12 +33,18 @@ interface ScanState {
   readonly code: Int32Array;
   readonly positions: Int32Array;
   readonly layout: TagLayout;
-  /** Positions of the tags by name. */
-  readonly index: ReadonlyMap<string, number>;
   /** The tags given, read until written. */
   readonly given: readonly LadderTag[];
-  /** The tags; an entry is replaced by a working copy the first time the scan writes it. */
-  readonly work: LadderTag[];
+  /**
+   * The tags: the list given until the scan first writes, then a copy of it in which
+   * an entry is replaced by a working copy the first time the scan writes it.
+   */
+  work: readonly LadderTag[];
+  copied: boolean;
+  /** The tags' values by position, kept up to date by every write; undefined when a value is no number. */
+  readonly values: Float64Array | undefined;
+  /** By position, 1 for a timer or counter; valid with `values`. */
+  readonly timed: Uint8Array;
   /** The tags by name, for the rare fault text that needs them. */
   readonly tagsByName: () => ReadonlyMap<string, LadderTag>;
   /** Edge memory from the scan before, by node slot (0 none, 1 off, 2 on). */
@@ -60,11 +66,6 @@ function fault(s: ScanState, text: string): void {
   s.errors.push(text);
 }
 
-function lookup(s: ScanState, name: string): LadderTag | undefined {
-  const i = s.index.get(name);
-  return i === undefined ? undefined : s.work[i];
-}
-
 /** The tag a tag operand names, undefined when the list has none. */
 function tagAt(s: ScanState, operand: number): LadderTag | undefined {
   const i = s.positions[operand] as number;
@@ -75,8 +76,13 @@ function tagAt(s: ScanState, operand: number): LadderTag | undefined {
 function writableAt(s: ScanState, i: number): WorkingTag {
   const tag = s.work[i] as LadderTag;
   if (tag !== s.given[i]) return tag as WorkingTag;
+  if (!s.copied) {
+    // Spread, as slicing a frozen list takes a slow path.
+    s.work = [...s.given];
+    s.copied = true;
+  }
   const copy: WorkingTag = { ...tag };
-  s.work[i] = copy;
+  (s.work as LadderTag[])[i] = copy;
   return copy;
 }
 
@@ -86,15 +92,50 @@ function writable(s: ScanState, operand: number): WorkingTag | undefined {
   return i < 0 ? undefined : writableAt(s, i);
 }
 
+/** Writes the value of the tag at a position. */
+function setValue(s: ScanState, i: number, value: number): void {
+  writableAt(s, i).value = value;
+  if (s.values !== undefined) s.values[i] = value;
+}
+
+/** Whether the tag at a position is a timer or counter. */
+function timedAt(s: ScanState, i: number): boolean {
+  return s.values !== undefined ? s.timed[i] === 1 : isTimerOrCounter(s.work[i] as LadderTag);
+}
+
+/**
+ * The layout's values made to hold those of `tags`: as they are when `tags` is the
+ * last scan's result (tags are never changed in place), else read from the tags;
+ * undefined when a value is no number, as then only the tag itself says how it reads.
+ */
+function valuesFor(layout: TagLayout, tags: readonly LadderTag[]): Float64Array | undefined {
+  const known = layout.mirrored === tags;
+  layout.mirrored = undefined;
+  if (known) return layout.values;
+  const { values, timed } = layout;
+  for (let i = 0; i < tags.length; i++) {
+    const tag = tags[i] as LadderTag;
+    if (typeof tag.value !== "number") return undefined;
+    values[i] = tag.value;
+    timed[i] = isTimerOrCounter(tag) ? 1 : 0;
+  }
+  return values;
+}
+
+/** Whether the output at `base` names a destination; a tag operand always does. */
+function hasDestination(s: ScanState, base: number, operand: number): boolean {
+  return s.program.operands.kind[operand] === OperandKind.tag || Boolean(elementAt(s, base).dest);
+}
+
 /** Why a destination cannot be written, or undefined; the text only when there is a fault. */
-function destinationFault(s: ScanState, operand: number, dest: string): string | undefined {
-  const { kind, name, member } = s.program.operands;
+function destinationFault(s: ScanState, operand: number, base: number): string | undefined {
+  const { kind, member } = s.program.operands;
   if (kind[operand] !== OperandKind.tag) return undefined;
-  const tag = lookup(s, name[operand] as string);
+  const i = s.positions[operand] as number;
   const m = member[operand];
-  if (tag !== undefined && (m === "PRE" || m === "ACC")) return undefined;
-  if (tag !== undefined && m === undefined && tag.type !== "TIMER" && tag.type !== "COUNTER") return undefined;
-  return destinationProblem(dest, s.tagsByName());
+  if (i >= 0 && (m === "PRE" || m === "ACC")) return undefined;
+  if (i >= 0 && m === undefined && !timedAt(s, i)) return undefined;
+  return destinationProblem(elementAt(s, base).dest as string, s.tagsByName());
 }
 
 function read(s: ScanState, operand: number): number {
@@ -103,9 +144,11 @@ function read(s: ScanState, operand: number): number {
     case OperandKind.number:
       return operands.number[operand] as number;
     case OperandKind.tag: {
-      const tag = tagAt(s, operand);
-      if (tag === undefined) return 0;
+      const i = s.positions[operand] as number;
+      if (i < 0) return 0;
       const member = operands.member[operand];
+      if (member === undefined && s.values !== undefined && s.timed[i] === 0) return s.values[i] as number;
+      const tag = s.work[i] as LadderTag;
       if (member !== undefined) return memberValue(tag, member);
       return isTimerOrCounter(tag) ? (tag.acc ?? 0) : tag.value;
     }
@@ -115,9 +158,11 @@ function read(s: ScanState, operand: number): number {
 }
 
 function bit(s: ScanState, operand: number): boolean {
-  const tag = tagAt(s, operand);
-  if (tag === undefined) return false;
+  const i = s.positions[operand] as number;
+  if (i < 0) return false;
   const member = s.program.operands.member[operand];
+  if (member === undefined && s.values !== undefined && s.timed[i] === 0) return s.values[i] !== 0;
+  const tag = s.work[i] as LadderTag;
   if (member !== undefined) return memberBit(tag, member);
   return isTimerOrCounter(tag) ? tag.dn === true : tag.value !== 0;
 }
@@ -204,9 +249,11 @@ function setTimerState(
   w.en = en;
 }
 
-function presetOf(tag: LadderTag, preset: number | undefined): number {
+/** The tag's preset, else the element's (operand `given`), else 0. */
+function presetOf(s: ScanState, tag: LadderTag, given: number): number {
   if (typeof tag.preset === "number") return tag.preset;
-  return typeof preset === "number" ? preset : 0;
+  const operands = s.program.operands;
+  return operands.kind[given] === OperandKind.number ? (operands.number[given] as number) : 0;
 }
 
 /**
@@ -215,12 +262,13 @@ function presetOf(tag: LadderTag, preset: number | undefined): number {
  */
 function writeDestination(s: ScanState, operand: number, value: number): void {
   if (s.program.operands.kind[operand] !== OperandKind.tag) return;
-  const tag = writable(s, operand);
-  if (tag === undefined) return;
+  const i = s.positions[operand] as number;
+  if (i < 0) return;
   const member = s.program.operands.member[operand];
+  if (member === undefined) return setValue(s, i, Math.trunc(value));
+  const tag = writableAt(s, i);
   if (member === "PRE") tag.preset = Math.max(0, Math.round(value));
   else if (member === "ACC") tag.acc = Math.max(0, Math.round(value));
-  else if (member === undefined) tag.value = Math.trunc(value);
 }
 
 function tagText(el: LadderElement): string {
@@ -234,21 +282,22 @@ function execute(s: ScanState, op: number, base: number, q: boolean): void {
     case Op.OTE:
     case Op.OTL:
     case Op.OTU: {
-      const tag = tagAt(s, target);
-      if (tag === undefined) {
+      const i = s.positions[target] as number;
+      if (i < 0) {
         const what = op === Op.OTE ? "Coil" : op === Op.OTL ? "Latch" : "Unlatch";
         return fault(s, `${what} references unknown tag "${tagText(elementAt(s, base))}".`);
       }
       const next = op === Op.OTE ? (q ? 1 : 0) : q ? (op === Op.OTL ? 1 : 0) : undefined;
-      if (next !== undefined && tag.value !== next) (writable(s, target) as WorkingTag).value = next;
+      if (next === undefined) return;
+      const now = s.values !== undefined ? s.values[i] : (s.work[i] as LadderTag).value;
+      if (now !== next) setValue(s, i, next);
       return;
     }
     case Op.TON:
     case Op.TOF: {
       const t = tagAt(s, target);
-      const el = elementAt(s, base);
-      if (t === undefined) return fault(s, `Timer "${tagText(el)}" is not declared.`);
-      const preset = presetOf(t, el.preset);
+      if (t === undefined) return fault(s, `Timer "${tagText(elementAt(s, base))}" is not declared.`);
+      const preset = presetOf(s, t, code[base + fieldC] as number);
       const running = (t.acc ?? 0) + s.elapsed;
       let acc: number;
       let dn: boolean;
@@ -267,9 +316,8 @@ function execute(s: ScanState, op: number, base: number, q: boolean): void {
     case Op.CTU:
     case Op.CTD: {
       const t = tagAt(s, target);
-      const el = elementAt(s, base);
-      if (t === undefined) return fault(s, `Counter "${tagText(el)}" is not declared.`);
-      const preset = presetOf(t, el.preset);
+      if (t === undefined) return fault(s, `Counter "${tagText(elementAt(s, base))}" is not declared.`);
+      const preset = presetOf(s, t, code[base + fieldC] as number);
       const slot = code[base + 1] as number;
       const previous = s.edgesIn[slot] === 2;
       s.edgesOut[slot] = q ? 2 : 1;
@@ -290,10 +338,9 @@ function execute(s: ScanState, op: number, base: number, q: boolean): void {
       return;
     }
     case Op.MOV: {
-      const el = elementAt(s, base);
-      if (!el.dest) return fault(s, "Move has no destination.");
       const dest = code[base + fieldD] as number;
-      const problem = destinationFault(s, dest, el.dest);
+      if (!hasDestination(s, base, dest)) return fault(s, "Move has no destination.");
+      const problem = destinationFault(s, dest, base);
       if (problem !== undefined) return fault(s, `Move: ${problem}`);
       if (q) writeDestination(s, dest, read(s, code[base + fieldB] as number));
       return;
@@ -302,14 +349,13 @@ function execute(s: ScanState, op: number, base: number, q: boolean): void {
     case Op.SUB:
     case Op.MUL:
     case Op.DIV: {
-      const el = elementAt(s, base);
-      if (!el.dest) return fault(s, `${el.type} has no destination.`);
+      const dest = code[base + fieldD] as number;
+      if (!hasDestination(s, base, dest)) return fault(s, `${elementAt(s, base).type} has no destination.`);
       const a = read(s, code[base + fieldB] as number);
       const b = read(s, code[base + fieldC] as number);
       if (op === Op.DIV && q && b === 0) return fault(s, `Divide: cannot divide ${String(a)} by zero.`);
-      const dest = code[base + fieldD] as number;
-      const problem = destinationFault(s, dest, el.dest);
-      if (problem !== undefined) return fault(s, `${el.type}: ${problem}`);
+      const problem = destinationFault(s, dest, base);
+      if (problem !== undefined) return fault(s, `${elementAt(s, base).type}: ${problem}`);
       if (!q) return;
       const result = op === Op.ADD ? a + b : op === Op.SUB ? a - b : op === Op.MUL ? a * b : a / b;
       writeDestination(s, dest, result);
@@ -372,17 +418,19 @@ export function runScan(
 ): ScanResult {
   const compiled = compileProgram(program);
   const layout = layoutOf(compiled, tags);
-  const work = tags.slice();
   const edgeStates = flagStates(edges, compiled.nodeSlots);
+  const values = valuesFor(layout, tags);
   const s: ScanState = {
     program: compiled,
     code: compiled.code,
     positions: compiled.positions,
     layout,
-    index: layout.index,
     given: tags,
-    work,
-    tagsByName: () => new Map(layout.listed.map((i) => [(work[i] as LadderTag).name, work[i] as LadderTag])),
+    work: tags,
+    copied: false,
+    values,
+    timed: layout.timed,
+    tagsByName: () => new Map(layout.listed.map((i) => [(s.work[i] as LadderTag).name, s.work[i] as LadderTag])),
     edgesIn: edgeStates.states,
     edgesOut: edgeStates.states.slice(),
     nodePower: new Uint8Array(compiled.nodeSlots.size),
@@ -395,10 +443,16 @@ export function runScan(
   };
   if (compiled.entry !== undefined) runRoutine(s, compiled.entry, false);
   // Without repeated names the working list is the result, in the layout's order, so the
-  // next scan can trust it. Lists past 16k tags are costly to allocate, so one per scan.
+  // next scan can trust it; a frozen list the scan did not write is handed back as it came.
+  // Lists past 16k tags are costly to allocate, so at most one per scan.
+  const work = s.work;
   const unique = layout.listed.length === layout.names.length;
-  const result = Object.freeze(unique ? work : layout.listed.map((i) => work[i] as LadderTag));
+  let result: readonly LadderTag[];
+  if (!unique) result = Object.freeze(layout.listed.map((i) => work[i] as LadderTag));
+  else if (s.copied) result = Object.freeze(work);
+  else result = Object.isFrozen(work) ? work : Object.freeze([...work]);
   if (unique) layout.lists.add(result);
+  if (unique && values !== undefined) layout.mirrored = result;
   return {
     tags: result,
     elementPower: new IdFlagView(compiled.nodeSlots, s.nodePower),

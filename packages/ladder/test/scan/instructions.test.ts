@@ -211,6 +211,32 @@ describe("counters", () => {
   });
 });
 
+describe("presets found by the scan itself", () => {
+  // Tags not prepared for a run, so the preset comes from the tag, else the element, else 0;
+  // a timer or counter ignores any operand or destination text its element carries.
+  it.each([
+    ["TON", { preset: 300, operand: "9", dest: "N" }, {}, 300, true],
+    ["TON", { preset: 300 }, { preset: 1000 }, 400, false],
+    ["TON", {}, {}, 0, false],
+    ["TON", { preset: "300" as unknown as number }, {}, 0, false],
+    ["CTU", { preset: 1, operand: "9", dest: "N" }, {}, 1, true],
+    ["CTU", { preset: 1 }, { preset: 5 }, 1, false],
+    ["CTU", {}, {}, 1, false],
+  ] as const)("%s element %o on tag %o: acc %d, DN %s", (type, extra, own, acc, dn) => {
+    const name = type === "TON" ? "T1" : "C1";
+    const p = program(
+      [tag("In", "BOOL", { value: 1 }), tag(name, type === "TON" ? "TIMER" : "COUNTER", own), tag("N", "INT")],
+      [rung("r1", [[el("c1", "XIC", "In")]], [el("o", type, name, extra)])],
+    );
+    let state = runScan(p, p.tags, new Map(), 200);
+    state = runScan(p, state.tags, state.edges, 200);
+    const t = state.tags.find((x) => x.name === name);
+    expect([t?.acc, t?.dn]).toEqual([acc, dn]);
+    expect(state.tags.find((x) => x.name === "N")?.value).toBe(0);
+    expect(state.errors).toEqual([]);
+  });
+});
+
 describe("compares", () => {
   it.each([
     ["EQU", 5, 5, true],
