@@ -115,10 +115,10 @@ export function CadCanvas({ state, theme, onSize, onDown, onMove, onUp, onWheel,
 
   const kept = useRef<Kept | undefined>(undefined);
   const latest = useRef({ state, theme });
-  latest.current = { state, theme };
   const settle = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
 
   useEffect(() => {
+    latest.current = { state, theme };
     const draw = (whole: boolean) => {
       const element = canvas.current;
       if (!element) return;

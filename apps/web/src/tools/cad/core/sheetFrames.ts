@@ -54,9 +54,9 @@ export function planFrame(kept: SheetPicture | undefined, key: SheetKey, view: C
     const ddx = dx * key.ratio;
     const ddy = dy * key.ratio;
     const whole = Math.abs(ddx - Math.round(ddx)) < PIXEL_SLACK && Math.abs(ddy - Math.round(ddy)) < PIXEL_SLACK;
-    if (whole && Math.abs(dx) < key.width && Math.abs(dy) < key.height) {
-      return { kind: "shift", dx: Math.round(ddx) / key.ratio, dy: Math.round(ddy) / key.ratio };
-    }
+    // A picture moved wholly off the canvas keeps nothing worth moving.
+    if (Math.abs(dx) >= key.width || Math.abs(dy) >= key.height) return { kind: "draw" };
+    if (whole) return { kind: "shift", dx: Math.round(ddx) / key.ratio, dy: Math.round(ddy) / key.ratio };
   }
   return { kind: "stretch", k: was.scale / view.scale, x: dx, y: dy };
 }
