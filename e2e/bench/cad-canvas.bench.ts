@@ -2,7 +2,8 @@
 // opening the sheet to its first painted frame, then, with the whole sheet in view and at a
 // working zoom of 4 px per mm, the frame intervals while panning (middle button), while
 // zooming (wheel, in and out) and while the pointer moves with the Line tool and snapping on.
-// One input event a frame; a frame's work is the time from its start to after its paint.
+// One input event a frame; a frame's work is the time from its start to after its paint. Each
+// sheet is measured with the editor's panels open and with the side panels closed (a wider canvas).
 // Prints figures only.
 import type { Page } from "@playwright/test";
 import { cadStatus, command } from "../support/cad";
@@ -29,7 +30,7 @@ type Gesture = "pan" | "zoom" | "move";
 function drive(page: Page, gesture: Gesture) {
   return page.evaluate(
     ({ gesture, count }) =>
-      new Promise<{ intervals: number[]; work: number[] }>((resolve) => {
+      new Promise<{ intervals: number[]; work: number[]; end: number }>((resolve) => {
         const canvas = document.querySelector('canvas[aria-label="Drawing"]')!;
         const box = canvas.getBoundingClientRect();
         const cx = box.left + box.width / 2;
@@ -44,7 +45,7 @@ function drive(page: Page, gesture: Gesture) {
           if (last) intervals.push(now - last);
           last = now;
           if (i === count) {
-            resolve({ intervals, work });
+            resolve({ intervals, work, end: now });
             return;
           }
           const start = performance.now();
@@ -80,6 +81,19 @@ function drive(page: Page, gesture: Gesture) {
 /** Waits for a few quiet frames so a settling redraw is not counted in the next gesture. */
 const settle = (page: Page) => page.waitForTimeout(600);
 
+/** The longest frame (Chromium reports those over 50 ms) while the view settles after a gesture. */
+async function settling(page: Page, since: number): Promise<string> {
+  await settle(page);
+  const frames = await page.evaluate(
+    (since) =>
+      (window as unknown as { __frames: PerformanceEntry[] }).__frames
+        .filter((f) => f.startTime + f.duration >= since)
+        .map((f) => f.duration),
+    since,
+  );
+  return frames.length ? ms(Math.max(...frames)) : "none over 50 ms";
+}
+
 async function gestures(page: Page, label: string): Promise<string> {
   const canvas = page.locator('canvas[aria-label="Drawing"]');
   const box = (await canvas.boundingBox())!;
@@ -95,11 +109,13 @@ async function gestures(page: Page, label: string): Promise<string> {
 
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down({ button: "middle" });
-  report("panning", await drive(page, "pan"));
+  const pan = await drive(page, "pan");
   await page.mouse.up({ button: "middle" });
-  await settle(page);
-  report("zooming", await drive(page, "zoom"));
-  await settle(page);
+  report("panning", pan);
+  lines.push(`    ${"longest frame as the pan settles".padEnd(34)} ${await settling(page, pan.end)}`);
+  const zooming = await drive(page, "zoom");
+  report("zooming", zooming);
+  lines.push(`    ${"longest frame as the zoom settles".padEnd(34)} ${await settling(page, zooming.end)}`);
   await command(page, "L");
   report("pointer moves, Line tool, snapping", await drive(page, "move"));
   await page.keyboard.press("Escape");
@@ -108,9 +124,18 @@ async function gestures(page: Page, label: string): Promise<string> {
   return lines.join("\n");
 }
 
-async function run(page: Page, url: string, n: number, id: string): Promise<string> {
+async function run(page: Page, url: string, n: number, id: string, panels: boolean): Promise<string> {
   await page.goto(`${url}cad`);
-  await page.evaluate((count) => sessionStorage.setItem("bench-entities", String(count)), n);
+  await page.evaluate(
+    ({ count, panels }) => {
+      sessionStorage.setItem("bench-entities", String(count));
+      const closed = { open: false, size: 240 };
+      const layout = { sheets: closed, properties: closed, library: closed };
+      if (panels) localStorage.removeItem("kirv.cad.layout.v1");
+      else localStorage.setItem("kirv.cad.layout.v1", JSON.stringify(layout));
+    },
+    { count: n, panels },
+  );
   await page.goto(`${url}cad?id=${id}`);
   await page.waitForFunction(() => window.__firstPaint !== undefined, null, { timeout: 120_000 });
   const firstPaint = await page.evaluate(() => window.__firstPaint!);
@@ -118,7 +143,7 @@ async function run(page: Page, url: string, n: number, id: string): Promise<stri
   await settle(page);
 
   const lines = [
-    `CAD canvas, ${n} entities, canvas ${Math.round(box.width)} x ${Math.round(box.height)} px (Chromium)`,
+    `CAD canvas, ${n} entities, ${panels ? "panels open" : "side panels closed"}, canvas ${Math.round(box.width)} x ${Math.round(box.height)} px (Chromium)`,
     `  open to first painted frame          ${ms(firstPaint)}`,
   ];
   lines.push(await gestures(page, "whole sheet in view"));
@@ -174,8 +199,14 @@ test("CAD canvas with 10,000 and 50,000 entities: first draw, panning, zooming, 
       return define(target, key, descriptor);
     } as typeof define;
   }, docs);
-  // From the navigation's start to the end of the first frame painted once the sheet is open.
+  // From the navigation's start to the end of the first frame painted once the sheet is open;
+  // and every long frame, for the frames that settle a gesture.
   await page.addInitScript(() => {
+    const w = window as unknown as { __frames: PerformanceEntry[] };
+    w.__frames = [];
+    new PerformanceObserver((list) => w.__frames.push(...list.getEntries())).observe({
+      type: "long-animation-frame",
+    });
     const count = sessionStorage.getItem("bench-entities");
     if (!count) return;
     const look = () => {
@@ -189,6 +220,8 @@ test("CAD canvas with 10,000 and 50,000 entities: first draw, panning, zooming, 
     requestAnimationFrame(look);
   });
   const reports: string[] = [];
-  for (const { id, n } of sheets) reports.push(await run(page, devhost.url, n, id));
+  for (const { id, n } of sheets) {
+    for (const panels of [true, false]) reports.push(await run(page, devhost.url, n, id, panels));
+  }
   console.log(reports.join("\n"));
 });

@@ -13,6 +13,8 @@ const SETTLE_MS = 150;
 interface Kept extends SheetPicture {
   canvas: HTMLCanvasElement;
   spare: HTMLCanvasElement;
+  // False once the picture was moved and its uncovered strips drawn on their own.
+  exact: boolean;
 }
 
 function sized(canvas: HTMLCanvasElement, width: number, height: number): CanvasRenderingContext2D | null {
@@ -54,15 +56,15 @@ function drawFrame(
     key,
     view: s.view,
     drawMs: 0,
+    exact: true,
   };
-  let exact = true;
   if (plan.kind === "draw") {
     const sheet = sized(picture.canvas, pw, ph);
     if (!sheet) return true;
     const start = performance.now();
     sheet.setTransform(ratio, 0, 0, ratio, 0, 0);
     drawSheet(sheet, w, h, s, theme);
-    kept.current = { ...picture, key, view: s.view, drawMs: performance.now() - start };
+    kept.current = { ...picture, key, view: s.view, drawMs: performance.now() - start, exact: true };
   } else if (plan.kind === "shift") {
     const next = sized(picture.spare, pw, ph);
     if (!next) return true;
@@ -71,19 +73,17 @@ function drawFrame(
     next.drawImage(picture.canvas, plan.dx * ratio, plan.dy * ratio);
     next.setTransform(ratio, 0, 0, ratio, 0, 0);
     for (const strip of uncovered(plan.dx, plan.dy, w, h)) drawSheet(next, w, h, s, theme, strip);
-    kept.current = { ...picture, canvas: picture.spare, spare: picture.canvas, view: s.view };
-    exact = false;
+    kept.current = { ...picture, canvas: picture.spare, spare: picture.canvas, view: s.view, exact: false };
   }
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   if (plan.kind === "stretch") {
     ctx.fillStyle = theme.background;
     ctx.fillRect(0, 0, pw, ph);
     ctx.drawImage(picture.canvas, plan.x * ratio, plan.y * ratio, pw * plan.k, ph * plan.k);
-    exact = false;
   } else ctx.drawImage(kept.current!.canvas, 0, 0);
   ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   drawOverlay(ctx, s, theme);
-  return exact;
+  return plan.kind !== "stretch" && kept.current!.exact;
 }
 
 export interface CadCanvasProps {
