@@ -4,7 +4,7 @@
 import { useEffect, useRef } from "react";
 import type { CadPoint, CadTheme } from "@kirv/cad";
 import { drawingOf, type CadEditorState } from "./core/editorState";
-import { planFrame, uncovered, type SheetKey, type SheetPicture } from "./core/sheetFrames";
+import { frameIsExact, planFrame, uncovered, type SheetKey, type SheetPicture } from "./core/sheetFrames";
 import { drawOverlay, drawSheet } from "./render";
 
 // How long the view stays still before a moved or stretched picture is drawn again whole.
@@ -13,8 +13,6 @@ const SETTLE_MS = 150;
 interface Kept extends SheetPicture {
   canvas: HTMLCanvasElement;
   spare: HTMLCanvasElement;
-  // False once the picture was moved and its uncovered strips drawn on their own.
-  exact: boolean;
 }
 
 function sized(canvas: HTMLCanvasElement, width: number, height: number): CanvasRenderingContext2D | null {
@@ -83,7 +81,7 @@ function drawFrame(
   } else ctx.drawImage(kept.current!.canvas, 0, 0);
   ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
   drawOverlay(ctx, s, theme);
-  return plan.kind !== "stretch" && kept.current!.exact;
+  return frameIsExact(plan, kept.current);
 }
 
 export interface CadCanvasProps {

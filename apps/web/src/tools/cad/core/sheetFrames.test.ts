@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { CadView } from "@kirv/cad";
-import { CHEAP_DRAW_MS, planFrame, uncovered, type SheetKey, type SheetPicture } from "./sheetFrames";
+import { CHEAP_DRAW_MS, frameIsExact, planFrame, uncovered, type SheetKey, type SheetPicture } from "./sheetFrames";
 import { toModel, toScreen, wheelZoom } from "./view";
 
 const key: SheetKey = {
@@ -13,7 +13,12 @@ const key: SheetKey = {
   ratio: 1,
 };
 const view: CadView = { scale: 0.5, ox: 10, oy: 80 };
-const slow = (k: SheetKey = key, v: CadView = view): SheetPicture => ({ key: k, view: v, drawMs: CHEAP_DRAW_MS * 4 });
+const slow = (k: SheetKey = key, v: CadView = view): SheetPicture => ({
+  key: k,
+  view: v,
+  drawMs: CHEAP_DRAW_MS * 4,
+  exact: true,
+});
 // The view after the pointer dragged the sheet by (dx, dy) screen pixels.
 const panned = (v: CadView, dx: number, dy: number): CadView => ({
   ...v,
@@ -83,6 +88,20 @@ describe("planning a frame from the kept sheet picture", () => {
       expect(plan.x + screen.x * plan.k).toBeCloseTo(there.x, 9);
       expect(plan.y + screen.y * plan.k).toBeCloseTo(there.y, 9);
     }
+  });
+});
+
+describe("which frames are drawn again once the view rests", () => {
+  it("counts a moved or stretched picture as inexact, also when a later frame only reuses it", () => {
+    const moved = { ...slow(), exact: false };
+    const cases: Array<{ plan: Parameters<typeof frameIsExact>[0]; kept: SheetPicture | undefined; exact: boolean }> = [
+      { plan: { kind: "draw" }, kept: moved, exact: true },
+      { plan: { kind: "reuse" }, kept: slow(), exact: true },
+      { plan: { kind: "reuse" }, kept: moved, exact: false },
+      { plan: { kind: "shift", dx: 2, dy: 0 }, kept: slow(), exact: false },
+      { plan: { kind: "stretch", k: 1.12, x: 3, y: 4 }, kept: slow(), exact: false },
+    ];
+    for (const c of cases) expect(frameIsExact(c.plan, c.kept), JSON.stringify(c.plan)).toBe(c.exact);
   });
 });
 

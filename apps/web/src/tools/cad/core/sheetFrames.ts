@@ -18,6 +18,8 @@ export interface SheetPicture {
   view: CadView;
   // How long drawing the whole sheet took last time, in ms.
   drawMs: number;
+  // False once the picture was moved and its uncovered strips drawn on their own.
+  exact: boolean;
 }
 
 // A sheet drawn in less than this is always drawn whole, so its frames stay exact.
@@ -59,6 +61,13 @@ export function planFrame(kept: SheetPicture | undefined, key: SheetKey, view: C
     if (whole) return { kind: "shift", dx: Math.round(ddx) / key.ratio, dy: Math.round(ddy) / key.ratio };
   }
   return { kind: "stretch", k: was.scale / view.scale, x: dx, y: dy };
+}
+
+// Whether a frame shows the sheet as drawing it whole would; one that does not is drawn again once the view rests.
+export function frameIsExact(plan: FramePlan, kept: SheetPicture | undefined): boolean {
+  if (plan.kind === "draw") return true;
+  if (plan.kind === "reuse") return kept?.exact ?? true;
+  return false;
 }
 
 export interface ScreenRect {
