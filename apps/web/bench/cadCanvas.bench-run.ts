@@ -2,7 +2,8 @@
 // frame time while panning and while zooming (median and 95th percentile, with the frame rate
 // they allow) and the time of a pointer move with snapping on. The drawing runs against a
 // context that only counts its calls, so the figures are the editor's own work per frame
-// (culling, transforms, path building), not the rasteriser's. Prints figures, asserts nothing.
+// (culling, transforms, path building), not the rasteriser's; e2e/bench/cad-canvas.bench.ts
+// measures real frames in Chromium. Prints figures, asserts nothing.
 import { test } from "vitest";
 import { activeTheme, spatialIndexOf } from "@kirv/cad";
 import { generateDrawing } from "../../../packages/cad/bench/generateDrawing";

@@ -15,6 +15,7 @@ import {
 } from "@kirv/cad";
 import { drawingOf, shownEntities, type CadEditorState } from "./core/editorState";
 import { countOf } from "./core/tools";
+import type { ScreenRect } from "./core/sheetFrames";
 import { toScreen } from "./core/view";
 
 type Ctx = CanvasRenderingContext2D;
@@ -212,7 +213,26 @@ function preview(s: CadEditorState): CadEntity[] | CadPoint[][] {
 }
 
 export function renderSheet(ctx: Ctx, width: number, height: number, s: CadEditorState, theme: CadTheme): void {
+  drawSheet(ctx, width, height, s, theme);
+  drawOverlay(ctx, s, theme);
+}
+
+// The sheet itself: background, grid, axes and entities; within `area` only, when given.
+export function drawSheet(
+  ctx: Ctx,
+  width: number,
+  height: number,
+  s: CadEditorState,
+  theme: CadTheme,
+  area?: ScreenRect,
+): void {
   const v = s.view;
+  if (area) {
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(area.x, area.y, area.w, area.h);
+    ctx.clip();
+  }
   ctx.fillStyle = theme.background;
   ctx.fillRect(0, 0, width, height);
   ctx.lineWidth = 1;
@@ -247,7 +267,7 @@ export function renderSheet(ctx: Ctx, width: number, height: number, s: CadEdito
   const selected = new Set(s.selection);
   const batch = new StrokeBatch(ctx);
   const inks = new Map<string, string>();
-  for (const e of visibleEntities(s, width, height)) {
+  for (const e of visibleEntities(s, width, height, area)) {
     const layer = layers(e.layer);
     if (layer?.visible === false) continue;
     const lineWidth = selected.has(e.id) ? 2.5 : 1.4;
@@ -261,7 +281,12 @@ export function renderSheet(ctx: Ctx, width: number, height: number, s: CadEdito
     drawEntity(ctx, v, e, style);
   }
   batch.flush();
+  if (area) ctx.restore();
+}
 
+// What is drawn over the sheet: the preview, the marquee and the snap marker.
+export function drawOverlay(ctx: Ctx, s: CadEditorState, theme: CadTheme): void {
+  const v = s.view;
   ctx.save();
   ctx.setLineDash([4, 3]);
   ctx.lineWidth = 1.4;
@@ -290,11 +315,21 @@ export function renderSheet(ctx: Ctx, width: number, height: number, s: CadEdito
   }
 }
 
-// Only what lies on the screen is drawn: the spatial index finds it, in drawing order.
-function visibleEntities(s: CadEditorState, width: number, height: number): readonly CadEntity[] {
+// How far beyond its bounds an entity's strokes, end marks and arrows may reach, in pixels.
+const REACH = 8;
+
+// Only what lies on the screen (or near `area` on it) is drawn: the spatial index finds it, in drawing order.
+function visibleEntities(s: CadEditorState, width: number, height: number, area?: ScreenRect): readonly CadEntity[] {
   const v = s.view;
-  const view = { min: { x: v.ox, y: v.oy - height * v.scale }, max: { x: v.ox + width * v.scale, y: v.oy } };
   if (s.drag.kind === "move") return shownEntities(s);
+  const x0 = area ? Math.max(0, area.x - REACH) : 0;
+  const y0 = area ? Math.max(0, area.y - REACH) : 0;
+  const x1 = area ? Math.min(width, area.x + area.w + REACH) : width;
+  const y1 = area ? Math.min(height, area.y + area.h + REACH) : height;
+  const view = {
+    min: { x: v.ox + x0 * v.scale, y: v.oy - y1 * v.scale },
+    max: { x: v.ox + x1 * v.scale, y: v.oy - y0 * v.scale },
+  };
   const drawing = drawingOf(s);
   return spatialIndexOf(drawing)
     .search(view)
