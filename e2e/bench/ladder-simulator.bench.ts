@@ -17,7 +17,8 @@ test.use({
 const minutes = Number(process.env.KIRV_BENCH_MINUTES ?? 10);
 // KIRV_BENCH_BUSY=1 changes every coil every scan; by default the outputs settle.
 const busy = process.env.KIRV_BENCH_BUSY === "1";
-const scanMs = Math.min(...scanMsChoices);
+// KIRV_BENCH_SCAN_MS picks another of the page's scan rates (100 is the default rate).
+const scanMs = Number(process.env.KIRV_BENCH_SCAN_MS ?? Math.min(...scanMsChoices));
 
 interface Figures {
   scans: number[];

@@ -89,6 +89,9 @@ test("a seal-in rung runs from the canvas: Start seals in, the NC Stop drops it 
   const coil = network(page, 1).getByRole("button", { name: "OTE Motor" });
   await expect(coil).toHaveAttribute("data-powered", "false");
 
+  // From here the page's clock moves only as the test runs it, so the timer counts
+  // the test's time and not how long the checks took.
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 50));
   await pressOnCanvas(page, 1, "XIC Start", async () => {
     await expect(coil).toHaveAttribute("data-powered", "true");
     await expect(network(page, 1).locator('[data-rail="left"]')).toHaveAttribute("data-powered", "true");

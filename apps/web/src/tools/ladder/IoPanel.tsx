@@ -1,11 +1,12 @@
 // The "I/O and tags" panel: a switch for every input, a lamp for every output,
 // and a compact card per tag. The cards stay enabled while running; a change stops the run.
 
-import { memo } from "react";
+import { memo, useCallback } from "react";
 import { Trash2 } from "lucide-react";
 import { type LadderTag, type TagType, tagNameAdvice } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import { DeviceSelect } from "./DeviceSelect";
+import { NearBlocks } from "./NearBlocks";
 import { PendingField } from "./PendingField";
 import type { InputOperations } from "./simulator/inputOperations";
 
@@ -67,6 +68,27 @@ const InputControl = memo(function InputControl({ tag, ops }: { tag: LadderTag; 
     </button>
   );
 });
+
+const OutputLamp = memo(function OutputLamp({ tag }: { tag: LadderTag }) {
+  const on = tag.value !== 0;
+  return (
+    <div data-lamp={tag.name} data-on={on} className="flex items-center gap-2">
+      <span
+        className="h-4 w-4 rounded-full border"
+        style={
+          on
+            ? { background: "#22C55E", borderColor: "#15803D", boxShadow: "0 0 6px #22C55E" }
+            : { background: "#e2e8f0", borderColor: "#cbd5e1" }
+        }
+      />
+      <span className="font-mono">{tag.name}</span>
+      {address(tag)}
+      <span className="ml-auto font-mono">{on ? "1" : "0"}</span>
+    </div>
+  );
+});
+
+const outputLamp = (tag: LadderTag) => <OutputLamp key={tag.name} tag={tag} />;
 
 const TagCard = memo(function TagCard({
   tags,
@@ -169,37 +191,30 @@ export function IoPanel({
 }) {
   const liveInputs = liveTags.filter((t) => t.isInput);
   const liveOutputs = liveTags.filter((t) => t.isOutput);
+  const inputControl = useCallback(
+    (tag: LadderTag) => <InputControl key={tag.name} tag={tag} ops={inputs} />,
+    [inputs],
+  );
+  const tagCard = useCallback(
+    (tag: LadderTag, index: number) => (
+      <TagCard key={`${tag.name}-${index}`} tags={tags} index={index} onChange={onChange} onRemove={onRemove} />
+    ),
+    [tags, onChange, onRemove],
+  );
   return (
     <div className="h-full space-y-2 overflow-auto p-2 text-[11px]">
       <Card title="Inputs">
         {liveInputs.length === 0 ? (
           <p className="text-ink-500">Tick “input” on a tag to get a switch here.</p>
         ) : (
-          liveInputs.map((tag) => <InputControl key={tag.name} tag={tag} ops={inputs} />)
+          <NearBlocks items={liveInputs} row={inputControl} rowHeight={42} className="space-y-1.5" />
         )}
       </Card>
       <Card title="Outputs">
         {liveOutputs.length === 0 ? (
           <p className="text-ink-500">Tick “output” on a tag to get a lamp here.</p>
         ) : (
-          liveOutputs.map((tag) => {
-            const on = tag.value !== 0;
-            return (
-              <div key={tag.name} data-lamp={tag.name} data-on={on} className="flex items-center gap-2">
-                <span
-                  className="h-4 w-4 rounded-full border"
-                  style={
-                    on
-                      ? { background: "#22C55E", borderColor: "#15803D", boxShadow: "0 0 6px #22C55E" }
-                      : { background: "#e2e8f0", borderColor: "#cbd5e1" }
-                  }
-                />
-                <span className="font-mono">{tag.name}</span>
-                {address(tag)}
-                <span className="ml-auto font-mono">{on ? "1" : "0"}</span>
-              </div>
-            );
-          })
+          <NearBlocks items={liveOutputs} row={outputLamp} rowHeight={22} className="space-y-1.5" />
         )}
       </Card>
       <Card
@@ -211,9 +226,7 @@ export function IoPanel({
         }
       >
         <ul className="max-h-[18rem] space-y-1 overflow-auto">
-          {tags.map((tag, index) => (
-            <TagCard key={`${tag.name}-${index}`} tags={tags} index={index} onChange={onChange} onRemove={onRemove} />
-          ))}
+          <NearBlocks items={tags} row={tagCard} rowHeight={62} className="space-y-1" />
         </ul>
       </Card>
     </div>

@@ -54,7 +54,7 @@ import { IoPanel } from "./IoPanel";
 import { Toolbar, type CrossLink } from "./Toolbar";
 import { useAutosave } from "./useAutosave";
 import { useEditorOperations } from "./useEditorOperations";
-import { useSimulation } from "./useSimulation";
+import { Live, type LiveRun, useSimulation } from "./useSimulation";
 import { useControllerDialogs } from "./useControllerDialogs";
 import { useInputDrive } from "./useInputDrive";
 import { GoingOnlineDialog } from "./simulator/GoingOnlineDialog";
@@ -270,35 +270,43 @@ export function LoadedEditor(props: LoadedProps) {
   );
 
   const tagTable = (
-    <TagTable
-      tags={program.tags}
-      liveTags={sim.state.liveTags}
-      onChange={ops.changeTag}
-      onAdd={ops.addTag}
-      onRemove={ops.removeTag}
-      disabled={sim.state.running}
-    />
+    <Live store={sim.live}>
+      {(live) => (
+        <TagTable
+          tags={program.tags}
+          liveTags={live.liveTags}
+          onChange={ops.changeTag}
+          onAdd={ops.addTag}
+          onRemove={ops.removeTag}
+          disabled={sim.state.running}
+        />
+      )}
+    </Live>
   );
   const openRoutineTab = (id: string) =>
     store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) });
   const tabs = routineTabs(program, editing);
   const simulatorBody = (
-    <SimulatorPanel
-      liveTags={sim.state.liveTags}
-      running={sim.state.running}
-      scanCount={sim.state.scanCount}
-      runtimeErrors={sim.state.runtimeErrors}
-      flags={{
-        powered: simPowered,
-        downloaded: sim.state.controllerProgram !== null,
-        running: sim.state.running,
-        faulted: controller.problems > 0 && !sim.state.running,
-      }}
-      inputs={inputs}
-      onStart={ops.transfer.simulate}
-      onStop={sim.stop}
-      onReset={ops.transfer.reset}
-    />
+    <Live store={sim.live}>
+      {(live) => (
+        <SimulatorPanel
+          liveTags={live.liveTags}
+          running={sim.state.running}
+          scanCount={live.scanCount}
+          runtimeErrors={live.runtimeErrors}
+          flags={{
+            powered: simPowered,
+            downloaded: sim.state.controllerProgram !== null,
+            running: sim.state.running,
+            faulted: controller.problems > 0 && !sim.state.running,
+          }}
+          inputs={inputs}
+          onStart={ops.transfer.simulate}
+          onStop={sim.stop}
+          onReset={ops.transfer.reset}
+        />
+      )}
+    </Live>
   );
   const floatSimulator = () => {
     layout.setOpen("sim", true);
@@ -357,14 +365,18 @@ export function LoadedEditor(props: LoadedProps) {
         return <Palette onPlace={ops.place} onHelp={help.open} />;
       case "io":
         return (
-          <IoPanel
-            tags={program.tags}
-            liveTags={sim.state.liveTags}
-            inputs={inputs}
-            onChange={ops.changeTag}
-            onAdd={ops.addTag}
-            onRemove={ops.removeTag}
-          />
+          <Live store={sim.live}>
+            {(live) => (
+              <IoPanel
+                tags={program.tags}
+                liveTags={live.liveTags}
+                inputs={inputs}
+                onChange={ops.changeTag}
+                onAdd={ops.addTag}
+                onRemove={ops.removeTag}
+              />
+            )}
+          </Live>
         );
       case "messages":
         return <MessageLog entries={ops.log} onClear={messages.clearLog} />;
@@ -380,12 +392,12 @@ export function LoadedEditor(props: LoadedProps) {
     [ops, store],
   );
 
-  const canvasView = {
+  const canvasView = (live: LiveRun) => ({
     editing,
     running: sim.state.running,
-    elementPower: sim.state.elementPower,
-    rungPower: sim.state.rungPower,
-  };
+    elementPower: live.elementPower,
+    rungPower: live.rungPower,
+  });
   const errorLine = save.errorLine ?? missingLine;
 
   return (
@@ -408,35 +420,43 @@ export function LoadedEditor(props: LoadedProps) {
             </span>
           }
         />
-        <Toolbar
-          save={{ ...save, retentionNote: storage.retentionNote }}
-          onSave={() => void save.saveNow()}
-          crossLinks={crossLinks}
-          onCrossLink={(link) => void followLink(link)}
-          onCompile={ops.transfer.compile}
-          onDownload={ops.transfer.download}
-          onUpload={ops.transfer.upload}
-          controllerLoaded={sim.state.controllerProgram !== null}
-          running={sim.state.running}
-          scanCount={sim.state.scanCount}
-          onSimulate={ops.transfer.simulate}
-          onStop={sim.stop}
-          onReset={ops.transfer.reset}
-          scanMs={program.scanMs ?? defaultScanMs}
-          onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
-          onTour={tour.start}
-          tourFlagged={tour.flagged}
-        />
+        <Live store={sim.live}>
+          {(live) => (
+            <Toolbar
+              save={{ ...save, retentionNote: storage.retentionNote }}
+              onSave={() => void save.saveNow()}
+              crossLinks={crossLinks}
+              onCrossLink={(link) => void followLink(link)}
+              onCompile={ops.transfer.compile}
+              onDownload={ops.transfer.download}
+              onUpload={ops.transfer.upload}
+              controllerLoaded={sim.state.controllerProgram !== null}
+              running={sim.state.running}
+              scanCount={live.scanCount}
+              onSimulate={ops.transfer.simulate}
+              onStop={sim.stop}
+              onReset={ops.transfer.reset}
+              scanMs={program.scanMs ?? defaultScanMs}
+              onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
+              onTour={tour.start}
+              tourFlagged={tour.flagged}
+            />
+          )}
+        </Live>
         {errorLine && (
           <p role="alert" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B3382C]">
             <AlertTriangle size={12} aria-hidden /> {errorLine}
           </p>
         )}
-        {sim.state.runtimeErrors.map((text) => (
-          <p key={text} className="px-3 py-0.5 text-xs text-[#B3382C]">
-            {text}
-          </p>
-        ))}
+        <Live store={sim.live}>
+          {(live) =>
+            live.runtimeErrors.map((text) => (
+              <p key={text} className="px-3 py-0.5 text-xs text-[#B3382C]">
+                {text}
+              </p>
+            ))
+          }
+        </Live>
       </div>
       {notice && (
         <div
@@ -491,7 +511,9 @@ export function LoadedEditor(props: LoadedProps) {
             </div>
             <div ref={wheelZoom} className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
               <div style={{ zoom }}>
-                <RungCanvas routine={active} view={canvasView} actions={canvasActions} />
+                <Live store={sim.live}>
+                  {(live) => <RungCanvas routine={active} view={canvasView(live)} actions={canvasActions} />}
+                </Live>
               </div>
               {editing.editing && (
                 <InstructionEditor
@@ -547,7 +569,16 @@ export function LoadedEditor(props: LoadedProps) {
         routines={routines}
         poppedOut={editing.poppedOut}
         routineCanvas={(routine) => (
-          <RoutineWindowCanvas routine={routine} view={canvasView} actions={canvasActions} addNetwork={addNetworkTo} />
+          <Live store={sim.live}>
+            {(live) => (
+              <RoutineWindowCanvas
+                routine={routine}
+                view={canvasView(live)}
+                actions={canvasActions}
+                addNetwork={addNetworkTo}
+              />
+            )}
+          </Live>
         )}
         onDockRoutine={(id) =>
           store.dispatch({ type: "editing", editing: dockRoutine(store.getSnapshot().editing, id) })

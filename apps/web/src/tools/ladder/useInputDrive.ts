@@ -1,29 +1,23 @@
 // The canvas's drive handler: pressing an instruction while the simulation runs
 // holds its pushbutton input, or toggles any other input on the press.
 
-import { useEffect, useMemo, useRef } from "react";
-import { type LadderTag, inputDrive } from "@kirv/ladder";
+import { useMemo } from "react";
+import { inputDrive } from "@kirv/ladder";
 import type { CanvasActions } from "./canvasTypes";
 import type { InputOperations } from "./simulator/inputOperations";
+import type { LiveStore } from "./useSimulation";
 
-export function useInputDrive(
-  actions: CanvasActions,
-  sim: InputOperations & { state: { liveTags: readonly LadderTag[] } },
-): CanvasActions {
-  const live = useRef(sim.state.liveTags);
-  useEffect(() => {
-    live.current = sim.state.liveTags;
-  });
-  const { hold, toggle } = sim;
+export function useInputDrive(actions: CanvasActions, sim: InputOperations & { live: LiveStore }): CanvasActions {
+  const { hold, toggle, live } = sim;
   return useMemo(
     () => ({
       ...actions,
       drive: (tagText: string, pressed: boolean) => {
-        const drive = inputDrive(tagText, live.current);
+        const drive = inputDrive(tagText, live.getSnapshot().liveTags);
         if (drive?.kind === "hold") hold(drive.name, pressed);
         else if (drive && pressed) toggle(drive.name);
       },
     }),
-    [actions, hold, toggle],
+    [actions, hold, toggle, live],
   );
 }

@@ -1,7 +1,18 @@
 // The simulated controller of one editor: what it holds, whether it runs, and the
 // scan loop over the held program. The run state never enters the history.
+// What a scan changes (live tags, power, errors, the scan count) sits in a store of its
+// own, so a scan redraws the views that show it and not the editor around them.
 
-import { useCallback, useEffect, useRef, useState } from "react";
+import {
+  type ReactNode,
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  useSyncExternalStore,
+} from "react";
 import {
   type IdFlags,
   type LadderProgram,
@@ -17,11 +28,48 @@ import { type HeldInputs, holdInput, noHeldInputs, runTick, scanStep, toggleInpu
 export interface RunState {
   controllerProgram: LadderProgram | null;
   running: boolean;
+}
+
+/** What each scan changes. */
+export interface LiveRun {
   liveTags: readonly LadderTag[];
   elementPower: IdFlags;
   rungPower: IdFlags;
   runtimeErrors: readonly string[];
   scanCount: number;
+}
+
+export interface LiveStore {
+  getSnapshot: () => LiveRun;
+  subscribe: (listener: () => void) => () => void;
+  set: (change: (live: LiveRun) => LiveRun) => void;
+}
+
+export function createLiveStore(initial: LiveRun): LiveStore {
+  let live = initial;
+  const listeners = new Set<() => void>();
+  return {
+    getSnapshot: () => live,
+    subscribe(listener) {
+      listeners.add(listener);
+      return () => listeners.delete(listener);
+    },
+    set(change) {
+      const next = change(live);
+      if (next === live) return;
+      live = next;
+      for (const listener of listeners) listener();
+    },
+  };
+}
+
+export function useLive(store: LiveStore): LiveRun {
+  return useSyncExternalStore(store.subscribe, store.getSnapshot);
+}
+
+/** Draws its children from the latest scan; only this part of the page redraws per scan. */
+export function Live({ store, children }: { store: LiveStore; children: (live: LiveRun) => ReactNode }) {
+  return children(useLive(store));
 }
 
 const empty: IdFlags = new Map();
@@ -31,44 +79,43 @@ export function useSimulation(
   latest: () => LadderProgram | null,
   onLog: (line: LogLine) => void,
 ) {
-  const [state, setState] = useState<RunState>(() => ({
-    controllerProgram: null,
-    running: false,
-    liveTags: program ? resetLiveTags(program) : [],
-    elementPower: empty,
-    rungPower: empty,
-    runtimeErrors: [],
-    scanCount: 0,
-  }));
+  const [state, setState] = useState<RunState>({ controllerProgram: null, running: false });
+  const [live] = useState(() =>
+    createLiveStore({
+      liveTags: program ? resetLiveTags(program) : [],
+      elementPower: empty,
+      rungPower: empty,
+      runtimeErrors: [],
+      scanCount: 0,
+    }),
+  );
   const edges = useRef<IdFlags>(empty);
   const held = useRef<HeldInputs>(noHeldInputs);
-  const stateRef = useRef(state);
-  useEffect(() => {
-    stateRef.current = state;
-  });
+  const running = useRef(false);
 
   // Stopping hands the live tags back to the tag definitions.
   const stop = useCallback(() => {
+    if (!running.current) return;
+    running.current = false;
     const current = latest();
-    setState((s) =>
-      s.running ? { ...s, running: false, liveTags: current ? resetTags(current.tags) : s.liveTags } : s,
-    );
-  }, [latest]);
+    if (current) live.set((l) => ({ ...l, liveTags: resetTags(current.tags) }));
+    setState((s) => ({ ...s, running: false }));
+  }, [latest, live]);
 
   const reset = useCallback(() => {
     const current = latest();
     edges.current = empty;
     held.current = noHeldInputs;
-    setState((s) => ({
-      ...s,
-      running: false,
+    running.current = false;
+    setState((s) => ({ ...s, running: false }));
+    live.set(() => ({
       liveTags: current ? resetLiveTags(current) : [],
       elementPower: empty,
       rungPower: empty,
       runtimeErrors: [],
       scanCount: 0,
     }));
-  }, [latest]);
+  }, [latest, live]);
 
   /** Download: the controller holds a snapshot of the program. */
   const load = useCallback((held: LadderProgram) => setState((s) => ({ ...s, controllerProgram: held })), []);
@@ -76,28 +123,27 @@ export function useSimulation(
   /** Starts the run; an empty controller takes the program on screen first. */
   const start = useCallback(() => {
     const current = latest();
-    setState((s) => ({
-      ...s,
-      controllerProgram: s.controllerProgram ?? current,
-      liveTags: onlineTags(s.liveTags),
-      running: true,
-    }));
-  }, [latest]);
+    running.current = true;
+    live.set((l) => ({ ...l, liveTags: onlineTags(l.liveTags) }));
+    setState((s) => ({ ...s, controllerProgram: s.controllerProgram ?? current, running: true }));
+  }, [latest, live]);
 
   // Live tags follow the tag definitions while the controller is stopped.
-  const digest = program ? tagDigest(program.tags) : "";
-  const [followed, setFollowed] = useState(digest);
-  if (followed !== digest && !state.running) {
-    setFollowed(digest);
-    if (program) setState((s) => ({ ...s, liveTags: resetTags(program.tags) }));
-  }
+  const programTags = program?.tags;
+  const digest = useMemo(() => (programTags ? tagDigest(programTags) : ""), [programTags]);
+  const followed = useRef(digest);
+  useLayoutEffect(() => {
+    if (followed.current === digest || state.running) return;
+    followed.current = digest;
+    if (programTags) live.set((l) => ({ ...l, liveTags: resetTags(programTags) }));
+  }, [digest, state.running, programTags, live]);
 
   // Input operations on the live tags; the program's own tags do not change.
-  const setLive = useCallback((change: (tags: readonly LadderTag[]) => readonly LadderTag[]) => {
-    const liveTags = change(stateRef.current.liveTags);
-    stateRef.current = { ...stateRef.current, liveTags };
-    setState((s) => ({ ...s, liveTags }));
-  }, []);
+  const setLive = useCallback(
+    (change: (tags: readonly LadderTag[]) => readonly LadderTag[]) =>
+      live.set((l) => ({ ...l, liveTags: change(l.liveTags) })),
+    [live],
+  );
   const hold = useCallback(
     (name: string, pressed: boolean) =>
       setLive((tags) => {
@@ -120,24 +166,22 @@ export function useSimulation(
     const scanMs = loaded.scanMs || defaultScanMs;
     const id = setInterval(() => {
       const now = performance.now();
-      const tick = runTick(loaded, stateRef.current.liveTags, edges.current, held.current, scanStep(now, last));
+      const tick = runTick(loaded, live.getSnapshot().liveTags, edges.current, held.current, scanStep(now, last));
       const result = tick.result;
       last = now;
       edges.current = result.edges;
       held.current = tick.held;
-      stateRef.current = { ...stateRef.current, liveTags: tick.tags };
       for (const text of result.errors) onLog({ level: "error", source: "runtime", text });
-      setState((s) => ({
-        ...s,
+      live.set((l) => ({
         liveTags: tick.tags,
         elementPower: result.elementPower,
         rungPower: result.rungPower,
         runtimeErrors: result.errors,
-        scanCount: s.scanCount + 1,
+        scanCount: l.scanCount + 1,
       }));
     }, scanMs);
     return () => clearInterval(id);
-  }, [state.running, loaded, onLog]);
+  }, [state.running, loaded, onLog, live]);
 
-  return { state, stop, reset, load, start, hold, toggle, setValue };
+  return { state, live, stop, reset, load, start, hold, toggle, setValue };
 }

@@ -1,7 +1,7 @@
 // Whether a network would draw differently for a new view: the same editing state and
 // run state, and the same power on its own rung, branches and instructions. A scan
 // that changes one rung's power redraws that network only.
-import { type Rung, toLogicTree } from "@kirv/ladder";
+import { type IdFlags, IdFlagView, type Rung, toLogicTree } from "@kirv/ladder";
 import type { LogicNode } from "@kirv/ladder";
 import type { CanvasView } from "../canvasTypes";
 
@@ -22,10 +22,42 @@ export function powerKeysOf(rung: Rung): readonly string[] {
   return ids;
 }
 
+const slotCache = new WeakMap<Rung, { table: ReadonlyMap<string, number>; slots: Int32Array | null }>();
+
+/** The bytes a rung's ids have in a scan's flag table; null when one of them has none. */
+function slotsOf(rung: Rung, table: ReadonlyMap<string, number>): Int32Array | null {
+  const known = slotCache.get(rung);
+  if (known?.table === table) return known.slots;
+  const ids = powerKeysOf(rung);
+  let slots: Int32Array | null = new Int32Array(ids.length);
+  for (let i = 0; i < ids.length; i++) {
+    const slot = table.get(ids[i]!);
+    if (slot === undefined) {
+      slots = null;
+      break;
+    }
+    slots[i] = slot;
+  }
+  slotCache.set(rung, { table, slots });
+  return slots;
+}
+
+function samePower(rung: Rung, before: IdFlags, after: IdFlags): boolean {
+  // Two scans of one program share the slot table: compare the rung's bytes directly.
+  if (before instanceof IdFlagView && after instanceof IdFlagView && before.slots === after.slots) {
+    const slots = slotsOf(rung, before.slots);
+    if (slots) {
+      for (const slot of slots) if (before.states[slot] !== after.states[slot]) return false;
+      return true;
+    }
+  }
+  return powerKeysOf(rung).every((id) => before.get(id) === after.get(id));
+}
+
 export function sameNetworkView(rung: Rung, before: CanvasView, after: CanvasView): boolean {
   if (before === after) return true;
   if (before.editing !== after.editing || before.running !== after.running) return false;
   if (before.rungPower.get(rung.id) !== after.rungPower.get(rung.id)) return false;
   if (before.elementPower === after.elementPower) return true;
-  return powerKeysOf(rung).every((id) => before.elementPower.get(id) === after.elementPower.get(id));
+  return samePower(rung, before.elementPower, after.elementPower);
 }

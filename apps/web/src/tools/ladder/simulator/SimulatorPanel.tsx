@@ -1,9 +1,10 @@
 // The simulator: the controller's front plate with its inputs, outputs, timers
 // and counters ("Panel"), or the field wiring ("Wiring"), with Run, Stop and Reset.
 
-import { useState } from "react";
+import { type ReactNode, useCallback, useState } from "react";
 import { type ControllerFlags, type LadderTag, controllerIo } from "@kirv/ladder";
 import { joinClasses } from "../../../ui/joinClasses";
+import { NearBlocks } from "../NearBlocks";
 import { ControllerFrontPlate } from "./ControllerFrontPlate";
 import type { InputOperations } from "./inputOperations";
 import { InputRow, OutputRow, TimerCounterRow } from "./SimulatorRows";
@@ -23,18 +24,35 @@ export interface SimulatorPanelProps {
   onReset: () => void;
 }
 
-function Section({ title, empty, children }: { title: string; empty?: string; children: React.ReactNode[] }) {
+function Section({
+  title,
+  empty,
+  tags,
+  row,
+  rowHeight,
+}: {
+  title: string;
+  empty?: string;
+  tags: readonly LadderTag[];
+  row: (tag: LadderTag) => ReactNode;
+  rowHeight: number;
+}) {
   return (
     <section aria-label={title} className="space-y-1">
       <h3 className="text-[10.5px] font-semibold tracking-wide text-ink-500 uppercase">{title}</h3>
-      {children.length > 0 ? (
-        <ul className="divide-y divide-ink-100">{children}</ul>
+      {tags.length > 0 ? (
+        <ul className="divide-y divide-ink-100">
+          <NearBlocks items={tags} row={row} rowHeight={rowHeight} className="divide-y divide-ink-100" />
+        </ul>
       ) : (
         <p className="text-ink-500">{empty}</p>
       )}
     </section>
   );
 }
+
+const outputRow = (tag: LadderTag) => <OutputRow key={tag.name} tag={tag} />;
+const timerRow = (tag: LadderTag) => <TimerCounterRow key={tag.name} tag={tag} />;
 
 export function SimulatorPanel(props: SimulatorPanelProps) {
   const { liveTags, running, flags } = props;
@@ -44,6 +62,10 @@ export function SimulatorPanel(props: SimulatorPanelProps) {
   const stepZoom = (step: number) => setZoom(simulatorZoomLevels[at + step] ?? zoom);
   const { inputs, outputs } = controllerIo(liveTags);
   const timers = liveTags.filter((t) => t.type === "TIMER" || t.type === "COUNTER");
+  const inputRow = useCallback(
+    (tag: LadderTag) => <InputRow key={tag.name} tag={tag} ops={props.inputs} />,
+    [props.inputs],
+  );
   const tabClass = (on: boolean) =>
     joinClasses("rounded px-2 py-0.5", on ? "bg-[#1B7F84] text-white" : "text-ink-600 hover:bg-ink-100");
   const zoomButton = "rounded px-1 text-ink-600 hover:bg-ink-100 disabled:opacity-40";
@@ -158,23 +180,15 @@ export function SimulatorPanel(props: SimulatorPanelProps) {
           />
         ) : (
           <>
-            <Section title="Inputs" empty="Tick “input” on a tag, then choose what it is wired to.">
-              {inputs.map((tag) => (
-                <InputRow key={tag.name} tag={tag} ops={props.inputs} />
-              ))}
-            </Section>
-            <Section title="Outputs" empty="No outputs yet.">
-              {outputs.map((tag) => (
-                <OutputRow key={tag.name} tag={tag} />
-              ))}
-            </Section>
-            {timers.length > 0 && (
-              <Section title="Timers & counters">
-                {timers.map((tag) => (
-                  <TimerCounterRow key={tag.name} tag={tag} />
-                ))}
-              </Section>
-            )}
+            <Section
+              title="Inputs"
+              empty="Tick “input” on a tag, then choose what it is wired to."
+              tags={inputs}
+              row={inputRow}
+              rowHeight={36}
+            />
+            <Section title="Outputs" empty="No outputs yet." tags={outputs} row={outputRow} rowHeight={36} />
+            {timers.length > 0 && <Section title="Timers & counters" tags={timers} row={timerRow} rowHeight={36} />}
           </>
         )}
       </div>
