@@ -72,6 +72,9 @@ test("a seal-in rung runs from the canvas: Start seals in, the NC Stop drops it 
   await seed(page, sealIn);
   await page.reload();
   await expect(network(page, 1).getByRole("button", { name: "OTE Motor" })).toBeVisible();
+  // From here the page's clock moves only as the test runs it, so the timer counts
+  // the test's time and not how long the checks took.
+  await page.clock.pauseAt(new Date(Date.now() + 60_000));
 
   await page.getByRole("button", { name: "Simulate" }).click();
   const going = page.getByRole("status").filter({ hasText: "Going online" });
@@ -89,9 +92,6 @@ test("a seal-in rung runs from the canvas: Start seals in, the NC Stop drops it 
   const coil = network(page, 1).getByRole("button", { name: "OTE Motor" });
   await expect(coil).toHaveAttribute("data-powered", "false");
 
-  // From here the page's clock moves only as the test runs it, so the timer counts
-  // the test's time and not how long the checks took.
-  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 50));
   await pressOnCanvas(page, 1, "XIC Start", async () => {
     await expect(coil).toHaveAttribute("data-powered", "true");
     await expect(network(page, 1).locator('[data-rail="left"]')).toHaveAttribute("data-powered", "true");
