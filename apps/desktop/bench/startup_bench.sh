@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
 # Start-up of the real studio under a virtual display, with fresh XDG folders each
-# run: time from exec to the window mapped, to the page's first call answered (the
+# run: time from exec to the window mapped (its map event), to the page's first call answered (the
 # studio logs its clock then), to its first drawn frame (more than one colour), to
 # the home page painted (the picture the window ends with after SETTLE
 # seconds, so its fonts included), and the CPU seconds the studio and its web
 # processes have spent by then.
-#   apps/desktop/bench/startup_bench.sh build/apps/desktop/kirv-studio \
-#       build/apps/desktop/tests/close_window build/apps/desktop/tests/window_frames [runs]
+#   apps/desktop/bench/startup_bench.sh build/apps/desktop/kirv-studio build/apps/desktop/tests/close_window \
+#       build/apps/desktop/tests/window_frames build/apps/desktop/tests/window_mapped [runs]
 set -uo pipefail
 studio="$(realpath "$1")"
 close_window="$(realpath "$2")"
 window_frames="$(realpath "$3")"
-runs="${4:-5}"
+window_mapped="$(realpath "$4")"
+runs="${5:-5}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/inner.sh" <<'INNER'
 set -uo pipefail
-studio="$1"; close_window="$2"; window_frames="$3"; runs="$4"; work="$5"
+studio="$1"; close_window="$2"; window_frames="$3"; window_mapped="$4"; runs="$5"; work="$6"
 settle="${SETTLE:-5}"
 ticks=$(getconf CLK_TCK)
 # utime + stime of one process, in seconds.
@@ -36,8 +37,7 @@ for run in $(seq 1 "$runs"); do
   start=$(date +%s%N)
   "$studio" >"$work/out" 2>"$work/err" &
   pid=$!
-  win=$(timeout 60 xdotool search --sync --onlyvisible --name '^KIRV Studio$' | head -1)
-  mapped=$(date +%s%N)
+  read -r win mapped < <("$window_mapped" "KIRV Studio" 60)
   [ -n "$win" ] || { echo "the window never appeared"; cat "$work/err"; kill $pid; exit 1; }
   read -r drawn painted _ < <("$window_frames" "$win" "$settle")
   web=0
@@ -58,4 +58,5 @@ for run in $(seq 1 "$runs"); do
   wait $pid
 done
 INNER
-xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash "$work/inner.sh" "$studio" "$close_window" "$window_frames" "$runs" "$work" 2>/dev/null
+xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash "$work/inner.sh" "$studio" "$close_window" "$window_frames" "$window_mapped" "$runs" \
+  "$work" 2>/dev/null

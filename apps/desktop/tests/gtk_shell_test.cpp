@@ -303,5 +303,40 @@ TEST(RenderPolicy, ARenderNodeMeansAGpu) {
     }
 }
 
+// Without a GPU the engine's GL renderer is switched off before it starts, unless the user chose.
+TEST(RenderPolicy, WithoutAGpuTheGlRendererIsSwitchedOffUnlessTheUserChose) {
+    constexpr const char* kVariable = "WEBKIT_DISABLE_DMABUF_RENDERER";
+    struct Case {
+        const char* where;
+        const char* entry;  // made in the dri folder, or nullptr for an empty folder
+        const char* set_by_user;
+        const char* expected;  // the variable afterwards, or nullptr when unset
+        bool gpu;
+    };
+    const Case cases[] = {
+        {"no GPU", nullptr, nullptr, "1", false},
+        {"no GPU, the user's choice", nullptr, "0", "0", false},
+        {"a GPU", "renderD128", nullptr, nullptr, true},
+    };
+    const char* before = g_getenv(kVariable);
+    const std::string kept = before ? before : "";
+    for (const auto& c : cases) {
+        TempDir root;
+        if (c.entry)
+            std::ofstream(root / c.entry).put('\n');
+        if (c.set_by_user)
+            g_setenv(kVariable, c.set_by_user, TRUE);
+        else
+            g_unsetenv(kVariable);
+        EXPECT_EQ(prepare_web_view_rendering(root.path()), c.gpu) << c.where;
+        const char* now = g_getenv(kVariable);
+        EXPECT_EQ(now ? std::string(now) : "<unset>", c.expected ? c.expected : "<unset>") << c.where;
+    }
+    if (before)
+        g_setenv(kVariable, kept.c_str(), TRUE);
+    else
+        g_unsetenv(kVariable);
+}
+
 }  // namespace
 }  // namespace kirv

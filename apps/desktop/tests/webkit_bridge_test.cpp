@@ -1,11 +1,14 @@
 // The real GTK shell and WebKitGTK web view: a page served from the asset
-// scheme calls the back end through the injected bridge and reports what it saw.
+// scheme calls the back end through the injected bridge and reports what it saw;
+// the window appears once its page starts, or when the page cannot load.
 #include "shell/gtk/gtk_shell.h"
 
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <set>
 
 namespace kirv {
 namespace {
@@ -122,6 +125,80 @@ TEST(WebKitBridge, PageReachesTheBackEndThroughTheInjectedBridge) {
     };
     EXPECT_EQ(read(downloads / "panel.html"), "older");
     EXPECT_EQ(read(downloads / "panel (2).html"), "panel body");
+}
+
+// The top-level windows titled as the studio's, shown or not.
+std::set<GtkWidget*> studio_windows() {
+    GList* windows = gtk_window_list_toplevels();
+    std::set<GtkWidget*> found;
+    for (GList* node = windows; node; node = node->next)
+        if (g_strcmp0(gtk_window_get_title(GTK_WINDOW(node->data)), "KIRV Studio") == 0)
+            found.insert(GTK_WIDGET(node->data));
+    g_list_free(windows);
+    return found;
+}
+
+TEST(WebKitBridge, TheWindowIsShownWhenItsPageStartsOrCannotLoad) {
+    ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "needs a display (run under xvfb-run)";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* signal;  // the view's signal by which the window must be shown
+    };
+    const Case cases[] = {
+        {"a page that loads", {{"/index.html", "<!doctype html><p>ready</p>"}}, "load-changed"},
+        {"no page to load", {}, "load-failed"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::vector<unsigned char>> blobs;
+        std::vector<EmbeddedAsset> entries;
+        for (const auto& [path, text] : c.files)
+            blobs.push_back(brotli(text));
+        for (std::size_t i = 0; i < c.files.size(); ++i)
+            entries.push_back({c.files[i].first, blobs[i]});
+        AssetTable assets(entries);
+        GtkShell shell(assets);
+        const auto before = studio_windows();
+        ASSERT_TRUE(shell.create_main_window().ok()) << c.what;
+        GtkWidget* window = nullptr;
+        for (GtkWidget* w : studio_windows())
+            if (!before.contains(w))
+                window = w;
+        ASSERT_NE(window, nullptr) << c.what;
+        EXPECT_FALSE(gtk_widget_get_visible(window)) << c.what << ": shown before its page started";
+
+        // Connected after the shell's own handler, so this one sees what that one did.
+        struct Seen {
+            GtkWidget* window;
+            bool fired = false;
+            bool shown = false;
+        } seen{window};
+        auto* view = gtk_bin_get_child(GTK_BIN(window));
+        if (std::string_view(c.signal) == "load-changed")
+            g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, Seen* s) {
+                                 if (event == WEBKIT_LOAD_COMMITTED && !s->fired) {
+                                     s->fired = true;
+                                     s->shown = gtk_widget_get_visible(s->window);
+                                 }
+                             }),
+                             &seen);
+        else
+            g_signal_connect_swapped(view, "load-failed", G_CALLBACK(+[](Seen* s) -> gboolean {
+                                         if (!s->fired) {
+                                             s->fired = true;
+                                             s->shown = gtk_widget_get_visible(s->window);
+                                         }
+                                         return FALSE;
+                                     }),
+                                     &seen);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!seen.fired && std::chrono::steady_clock::now() < deadline)
+            g_main_context_iteration(nullptr, TRUE);
+        ASSERT_TRUE(seen.fired) << c.what << ": " << c.signal << " never came";
+        EXPECT_TRUE(seen.shown) << c.what << ": not shown by " << c.signal;
+        g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
+        gtk_widget_destroy(window);
+    }
 }
 
 }  // namespace

@@ -3,11 +3,12 @@ import { BrowserRouter } from "react-router";
 import { ProjectFolderProvider } from "./folder/ProjectFolderProvider";
 import { AppFrame } from "./app/AppFrame";
 import { AppRoutes } from "./app/AppRoutes";
+import type { FirstLoad } from "./folder/firstLoad";
 
-export function App() {
+export function App({ firstLoad }: { firstLoad?: Promise<FirstLoad> }) {
   return (
     <BrowserRouter>
-      <ProjectFolderProvider>
+      <ProjectFolderProvider started={firstLoad}>
         <AppFrame>
           <AppRoutes />
         </AppFrame>

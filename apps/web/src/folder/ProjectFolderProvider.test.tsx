@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { act, renderHook, waitFor } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { ProjectFolderProvider } from "./ProjectFolderProvider";
+import { firstLoad } from "./firstLoad";
 import { useProjectFolder } from "./projectFolderContext";
 import { deferred, installFakeBridge, type Handler } from "../test/fakeBridge";
 import type { ProjectFolder, StudioSettings } from "../api/types";
@@ -84,6 +85,38 @@ describe("ProjectFolderProvider first load", () => {
     const { result } = await mount(handlers as Record<string, Handler>);
     expect(result.current.projects).toEqual([]);
     expect(result.current.project).toBeNull();
+  });
+});
+
+describe("ProjectFolderProvider with a first load started by the page's script", () => {
+  it("shows that load and asks for nothing again", async () => {
+    const a = folder("A");
+    const bridge = installFakeBridge({
+      settings_load: () => settings({ workspaceDir: "/w", lastProject: "/w/A", sidebarCollapsed: true }),
+      list_project_folders: () => [a],
+    });
+    const started = firstLoad();
+    expect(bridge.callsOf("settings_load")).toHaveLength(1);
+    const { result } = renderHook(() => useProjectFolder(), {
+      wrapper: ({ children }) => <ProjectFolderProvider started={started}>{children}</ProjectFolderProvider>,
+    });
+    await waitFor(() => expect(result.current.loading).toBe(false));
+    expect(result.current).toMatchObject({ workspace: "/w", projects: [a], project: a, collapsed: true });
+    expect(bridge.callsOf("settings_load")).toHaveLength(1);
+    expect(bridge.callsOf("list_project_folders")).toHaveLength(1);
+  });
+
+  it("keeps a change made before the started load answers", async () => {
+    const stored = deferred<StudioSettings>();
+    installFakeBridge({ settings_load: () => stored.promise, set_sidebar_collapsed: () => null });
+    const started = firstLoad();
+    const { result } = renderHook(() => useProjectFolder(), {
+      wrapper: ({ children }) => <ProjectFolderProvider started={started}>{children}</ProjectFolderProvider>,
+    });
+    act(() => result.current.setCollapsed(true));
+    stored.resolve(settings({ sidebarCollapsed: false }));
+    await waitFor(() => expect(result.current.loading).toBe(false));
+    expect(result.current.collapsed).toBe(true);
   });
 });
 

@@ -3,12 +3,18 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { saveIntoProject, setLastProject, setSidebarCollapsed, setWorkspaceDir } from "../api/commands";
 import type { ProjectFolder } from "../api/types";
-import { firstLoad, foldersOf } from "./firstLoad";
+import { firstLoad, foldersOf, type FirstLoad } from "./firstLoad";
 import { ProjectFolderContext, type ProjectFolderContextValue } from "./projectFolderContext";
 
 const ignore = () => {};
 
-export function ProjectFolderProvider({ children }: { children: ReactNode }) {
+interface ProjectFolderProviderProps {
+  children: ReactNode;
+  /** The first load when the page's script has already started it; otherwise it starts when mounted. */
+  started?: Promise<FirstLoad>;
+}
+
+export function ProjectFolderProvider({ children, started }: ProjectFolderProviderProps) {
   const [project, setProject] = useState<ProjectFolder | null>(null);
   const [projects, setProjects] = useState<ProjectFolder[]>([]);
   const [workspace, setWorkspaceState] = useState<string | null>(null);
@@ -22,7 +28,7 @@ export function ProjectFolderProvider({ children }: { children: ReactNode }) {
   useEffect(() => {
     let mounted = true;
     const ticket = listing.current;
-    firstLoad().then((loaded) => {
+    (started ?? firstLoad()).then((loaded) => {
       if (!mounted) return;
       if (!changed.current.workspace) setWorkspaceState(loaded.workspace);
       if (!changed.current.collapsed) setCollapsedState(loaded.collapsed);
@@ -33,6 +39,8 @@ export function ProjectFolderProvider({ children }: { children: ReactNode }) {
     return () => {
       mounted = false;
     };
+    // Read once, when mounted.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
 
   const open = useCallback((folder: ProjectFolder | null) => {

@@ -27,6 +27,11 @@ std::string page_origin() {
 
 GtkShell::GtkShell(const AssetTable& assets) : m_assets(assets), m_main_thread(std::this_thread::get_id()) {}
 
+GtkShell::~GtkShell() {
+    if (m_show_timer)
+        g_source_remove(m_show_timer);
+}
+
 void GtkShell::attach(MessageChannel& channel, std::string token) {
     m_channel = &channel;
     m_token = std::move(token);
@@ -133,6 +138,8 @@ void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer data)
 }
 
 Result<void> GtkShell::create_main_window() {
+    const bool gpu = prepare_web_view_rendering("/dev/dri");
+
     const auto state_dir = std::filesystem::path(g_get_user_state_dir()) / config::kIdentifier;
     WebKitWebsiteDataManager* data_manager =
         webkit_website_data_manager_new("base-data-directory", (state_dir / "data").c_str(), "base-cache-directory",
@@ -187,7 +194,7 @@ Result<void> GtkShell::create_main_window() {
                      nullptr);
     WebKitSettings* settings = webkit_web_view_get_settings(m_view);
     webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
-    if (!has_render_node("/dev/dri"))
+    if (!gpu)
         webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 #ifdef KIRV_DEV_SERVER
     webkit_settings_set_enable_developer_extras(settings, TRUE);
@@ -211,13 +218,54 @@ Result<void> GtkShell::create_main_window() {
     g_bytes_unref(icon_bytes);
 
     g_signal_connect(m_window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    g_signal_connect(m_window, "destroy", G_CALLBACK(gtk_widget_destroyed), &m_window);
     gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
-    gtk_widget_show_all(m_window);
-    gtk_window_present(GTK_WINDOW(m_window));
+    gtk_widget_show(GTK_WIDGET(m_view));
+    show_window_when_page_starts();
 
     // "index.html" is the root of the asset origin; the lookup serves it for "/".
     webkit_web_view_load_uri(m_view, (page_origin() + "/").c_str());
     return {};
+}
+
+// The window is shown once the page has started to arrive, not as an empty white frame
+// first: showing it earlier draws the view while the page's first requests wait on this
+// thread, and delayed them by 0.1 s (at times 0.5 s). A load that fails, a web process
+// that ends, or a page that has not started after a while still shows the window.
+void GtkShell::show_window_when_page_starts() {
+    constexpr guint kShowAtLatestMs = 2000;
+    g_signal_connect(m_view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+                         if (event == WEBKIT_LOAD_COMMITTED)
+                             static_cast<GtkShell*>(self)->show_window();
+                     }),
+                     this);
+    g_signal_connect_swapped(m_view, "load-failed", G_CALLBACK(+[](GtkShell* self) -> gboolean {
+                                 self->show_window();
+                                 return FALSE;
+                             }),
+                             this);
+    g_signal_connect_swapped(m_view, "web-process-terminated", G_CALLBACK(+[](GtkShell* self) { self->show_window(); }),
+                             this);
+    m_show_timer = g_timeout_add(
+        kShowAtLatestMs,
+        +[](gpointer self) -> gboolean {
+            auto* shell = static_cast<GtkShell*>(self);
+            shell->m_show_timer = 0;
+            shell->show_window();
+            return G_SOURCE_REMOVE;
+        },
+        this);
+}
+
+void GtkShell::show_window() {
+    if (m_show_timer) {
+        g_source_remove(m_show_timer);
+        m_show_timer = 0;
+    }
+    if (!m_window || gtk_widget_get_visible(m_window))
+        return;
+    gtk_widget_show(m_window);
+    gtk_window_present(GTK_WINDOW(m_window));
 }
 
 void GtkShell::run_loop() {

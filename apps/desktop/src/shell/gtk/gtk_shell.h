@@ -23,7 +23,7 @@ namespace kirv {
 class GtkShell final : public Shell, public WindowQueries {
 public:
     explicit GtkShell(const AssetTable& assets);
-    ~GtkShell() override = default;
+    ~GtkShell() override;
 
     // Connects the page's calls to the back end; set before the window exists.
     void attach(MessageChannel& channel, std::string token);
@@ -54,6 +54,8 @@ private:
     static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer self);
     static void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self);
     static gboolean drain_main_queue(gpointer self);
+    void show_window_when_page_starts();
+    void show_window();
 
     bool on_main_thread() const { return std::this_thread::get_id() == m_main_thread; }
     // Runs `fn` on the main loop and waits for it (runs it at once on the main thread).
@@ -77,6 +79,7 @@ private:
     std::deque<std::function<void()>> m_queue;
     bool m_drain_scheduled = false;
     bool m_answered = false;
+    guint m_show_timer = 0;
 };
 
 template<typename T>

@@ -1,5 +1,7 @@
 #include "shell/gtk/render_policy.h"
 
+#include <glib.h>
+
 #include <system_error>
 
 namespace kirv {
@@ -10,6 +12,13 @@ bool has_render_node(const std::filesystem::path& dri_dir) {
         if (it->path().filename().string().starts_with("renderD"))
             return true;
     return false;
+}
+
+bool prepare_web_view_rendering(const std::filesystem::path& dri_dir) {
+    const bool gpu = has_render_node(dri_dir);
+    if (!gpu)
+        g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
+    return gpu;
 }
 
 }  // namespace kirv
