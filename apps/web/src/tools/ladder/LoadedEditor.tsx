@@ -54,7 +54,7 @@ import { IoPanel } from "./IoPanel";
 import { Toolbar, type CrossLink } from "./Toolbar";
 import { useAutosave } from "./useAutosave";
 import { useEditorOperations } from "./useEditorOperations";
-import { Live, type LiveRun, useSimulation } from "./useSimulation";
+import { Live, useSimulation } from "./useSimulation";
 import { useControllerDialogs } from "./useControllerDialogs";
 import { useInputDrive } from "./useInputDrive";
 import { GoingOnlineDialog } from "./simulator/GoingOnlineDialog";
@@ -392,12 +392,6 @@ export function LoadedEditor(props: LoadedProps) {
     [ops, store],
   );
 
-  const canvasView = (live: LiveRun) => ({
-    editing,
-    running: sim.state.running,
-    elementPower: live.elementPower,
-    rungPower: live.rungPower,
-  });
   const errorLine = save.errorLine ?? missingLine;
 
   return (
@@ -511,9 +505,13 @@ export function LoadedEditor(props: LoadedProps) {
             </div>
             <div ref={wheelZoom} className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
               <div style={{ zoom }}>
-                <Live store={sim.live}>
-                  {(live) => <RungCanvas routine={active} view={canvasView(live)} actions={canvasActions} />}
-                </Live>
+                <RungCanvas
+                  routine={active}
+                  editing={editing}
+                  running={sim.state.running}
+                  power={sim.live}
+                  actions={canvasActions}
+                />
               </div>
               {editing.editing && (
                 <InstructionEditor
@@ -569,16 +567,14 @@ export function LoadedEditor(props: LoadedProps) {
         routines={routines}
         poppedOut={editing.poppedOut}
         routineCanvas={(routine) => (
-          <Live store={sim.live}>
-            {(live) => (
-              <RoutineWindowCanvas
-                routine={routine}
-                view={canvasView(live)}
-                actions={canvasActions}
-                addNetwork={addNetworkTo}
-              />
-            )}
-          </Live>
+          <RoutineWindowCanvas
+            routine={routine}
+            editing={editing}
+            running={sim.state.running}
+            power={sim.live}
+            actions={canvasActions}
+            addNetwork={addNetworkTo}
+          />
         )}
         onDockRoutine={(id) =>
           store.dispatch({ type: "editing", editing: dockRoutine(store.getSnapshot().editing, id) })

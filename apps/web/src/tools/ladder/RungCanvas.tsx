@@ -13,31 +13,25 @@ import {
   toLogicTree,
 } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
-import type { CanvasActions, CanvasView } from "./canvasTypes";
+import type { CanvasActions, CanvasView, PowerSource } from "./canvasTypes";
 import { AddOutputButton } from "./AddOutputButton";
 import { EmptyRoutine } from "./EmptyRoutine";
 import { InstructionCell } from "./InstructionCell";
 import { NodeView } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
 import { NetworkTitle } from "./NetworkTitle";
-import { sameNetworkView } from "./core/networkPower";
 import { pageDrag } from "./pageDrag";
 import { RungDropZone } from "./RungDropZone";
 import { startNetworkDrag, useNetworkDrag } from "./useNetworkDrag";
 import { useNearViewport } from "./useNearViewport";
-
-function useIdleView(view: CanvasView): CanvasView {
-  const { running, elementPower, rungPower } = view;
-  return useMemo(
-    () => ({ editing: initialEditing, running, elementPower, rungPower }),
-    [running, elementPower, rungPower],
-  );
-}
+import { useNetworkPower } from "./useNetworkPower";
 
 interface NetworkProps {
   rung: Rung;
   index: number;
-  view: CanvasView;
+  editing: EditingState;
+  running: boolean;
+  power: PowerSource;
   actions: CanvasActions;
 }
 
@@ -61,21 +55,15 @@ function estimatedHeight(rung: Rung): number {
   return height;
 }
 
-/** A network is drawn again only when what it shows changed; a scan changes the power of a few. */
-function sameNetwork(a: NetworkProps, b: NetworkProps): boolean {
-  return a.rung === b.rung && a.index === b.index && a.actions === b.actions && sameNetworkView(b.rung, a.view, b.view);
-}
-
 /** The last drawn height of each network, kept for its frame while it is off screen. */
 const measuredHeights = new Map<string, number>();
 
 // Networks far from the screen are drawn as empty frames of their height, so the
 // number of elements on the page follows what is on screen, not the program's size.
-const Network = memo(function Network({ rung, index, view, actions }: NetworkProps) {
+// Only a drawn network listens for the power of its rung.
+const Network = memo(function Network({ rung, index, editing, running, power, actions }: NetworkProps) {
   const number = index + 1;
-  const selected = view.editing.selectedRung === rung.id;
-  const collapsed = view.editing.collapsed.includes(rung.id);
-  const powered = view.running && view.rungPower.get(rung.id) === true;
+  const selected = editing.selectedRung === rung.id;
   const frame = useRef<HTMLElement>(null);
   const near = useNearViewport(frame, index < 12, (height) => measuredHeights.set(rung.id, height));
   const className = joinClasses(
@@ -103,6 +91,29 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
       {...networkDropHandlers(rung.id, actions)}
       className={className}
     >
+      <NetworkBody rung={rung} number={number} editing={editing} running={running} power={power} actions={actions} />
+    </section>
+  );
+});
+
+/** A drawn network's title bar and rung; drawn again when a scan changes its own power. */
+function NetworkBody({
+  rung,
+  number,
+  editing,
+  running,
+  power,
+  actions,
+}: Omit<NetworkProps, "index"> & { number: number }) {
+  const { elementPower, rungPower } = useNetworkPower(power, rung);
+  const view: CanvasView = useMemo(
+    () => ({ editing, running, elementPower, rungPower }),
+    [editing, running, elementPower, rungPower],
+  );
+  const collapsed = editing.collapsed.includes(rung.id);
+  const powered = running && rungPower.get(rung.id) === true;
+  return (
+    <>
       <header
         draggable
         onDragStart={(event) => startNetworkDrag(event, rung.id, number)}
@@ -122,7 +133,7 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
           onToggle={() => actions.toggleCollapsed(rung.id)}
           onRename={(text) => actions.renameNetwork(rung.id, text)}
         />
-        {view.running && (
+        {running && (
           <span className={joinClasses("font-mono text-[10px]", powered ? "text-success" : "text-ink-400")}>
             {powered ? "TRUE" : "FALSE"}
           </span>
@@ -167,11 +178,14 @@ const Network = memo(function Network({ rung, index, view, actions }: NetworkPro
           />
         </div>
       )}
-    </section>
+    </>
   );
-}, sameNetwork);
+}
 
-/** Networks the editing state does not touch get one shared idle view, so they skip redrawing. */
+/**
+ * Networks the editing state does not touch share one idle editing state, so they skip
+ * redrawing; it keeps which networks are collapsed.
+ */
 function touchedRungs(routine: LadderRoutine, editing: EditingState): Set<string> {
   const touched = new Set<string>();
   for (const id of [editing.caret?.rungId, editing.branchAnchor?.rungId, editing.selectedRung]) {
@@ -186,15 +200,20 @@ function touchedRungs(routine: LadderRoutine, editing: EditingState): Set<string
 
 export function RungCanvas({
   routine,
-  view,
+  editing,
+  running,
+  power,
   actions,
 }: {
   routine: LadderRoutine;
-  view: CanvasView;
+  editing: EditingState;
+  running: boolean;
+  power: PowerSource;
   actions: CanvasActions;
 }) {
-  const touched = touchedRungs(routine, view.editing);
-  const idle = useIdleView(view);
+  const touched = touchedRungs(routine, editing);
+  const collapsed = editing.collapsed;
+  const idle = useMemo(() => ({ ...initialEditing, collapsed }), [collapsed]);
   const networkDrag = useNetworkDrag();
   const zone = (at: number) =>
     networkDrag.dragging && <RungDropZone key={`zone-${at}`} zone={at} onMove={actions.moveNetwork} />;
@@ -208,7 +227,15 @@ export function RungCanvas({
       {routine.rungs.length === 0 && <EmptyRoutine routineId={routine.id} actions={actions} />}
       {routine.rungs.map((rung, index) => [
         zone(index),
-        <Network key={rung.id} rung={rung} index={index} view={touched.has(rung.id) ? view : idle} actions={actions} />,
+        <Network
+          key={rung.id}
+          rung={rung}
+          index={index}
+          editing={touched.has(rung.id) ? editing : idle}
+          running={running}
+          power={power}
+          actions={actions}
+        />,
       ])}
       {routine.rungs.length > 0 && zone(routine.rungs.length)}
       <button

@@ -19,6 +19,15 @@ export interface CanvasView {
   rungPower: IdFlags;
 }
 
+/** The last scan's power, as far as a network draws it. */
+export type NetworkPower = Pick<CanvasView, "elementPower" | "rungPower">;
+
+/** Where the canvas reads the last scan's power; each network listens for its own. */
+export interface PowerSource {
+  getSnapshot: () => NetworkPower;
+  subscribe: (listener: () => void) => () => void;
+}
+
 export interface CanvasActions {
   select: (id: string, toggle: boolean, rungId?: string) => void;
   open: (id: string) => void;

@@ -1,9 +1,8 @@
-// Whether a network would draw differently for a new view: the same editing state and
-// run state, and the same power on its own rung, branches and instructions. A scan
-// that changes one rung's power redraws that network only.
+// Whether a scan leaves a network's power as it was: the same power on its own rung,
+// branches and instructions. A scan that changes one rung's power redraws that network only.
 import { type IdFlags, IdFlagView, type Rung, toLogicTree } from "@kirv/ladder";
 import type { LogicNode } from "@kirv/ladder";
-import type { CanvasView } from "../canvasTypes";
+import type { NetworkPower } from "../canvasTypes";
 
 const keys = new WeakMap<Rung, readonly string[]>();
 
@@ -54,9 +53,7 @@ function samePower(rung: Rung, before: IdFlags, after: IdFlags): boolean {
   return powerKeysOf(rung).every((id) => before.get(id) === after.get(id));
 }
 
-export function sameNetworkView(rung: Rung, before: CanvasView, after: CanvasView): boolean {
-  if (before === after) return true;
-  if (before.editing !== after.editing || before.running !== after.running) return false;
+export function sameNetworkPower(rung: Rung, before: NetworkPower, after: NetworkPower): boolean {
   if (before.rungPower.get(rung.id) !== after.rungPower.get(rung.id)) return false;
   if (before.elementPower === after.elementPower) return true;
   return samePower(rung, before.elementPower, after.elementPower);
