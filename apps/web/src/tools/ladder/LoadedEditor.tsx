@@ -414,29 +414,25 @@ export function LoadedEditor(props: LoadedProps) {
             </span>
           }
         />
-        <Live store={sim.live}>
-          {(live) => (
-            <Toolbar
-              save={{ ...save, retentionNote: storage.retentionNote }}
-              onSave={() => void save.saveNow()}
-              crossLinks={crossLinks}
-              onCrossLink={(link) => void followLink(link)}
-              onCompile={ops.transfer.compile}
-              onDownload={ops.transfer.download}
-              onUpload={ops.transfer.upload}
-              controllerLoaded={sim.state.controllerProgram !== null}
-              running={sim.state.running}
-              scanCount={live.scanCount}
-              onSimulate={ops.transfer.simulate}
-              onStop={sim.stop}
-              onReset={ops.transfer.reset}
-              scanMs={program.scanMs ?? defaultScanMs}
-              onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
-              onTour={tour.start}
-              tourFlagged={tour.flagged}
-            />
-          )}
-        </Live>
+        <Toolbar
+          save={{ ...save, retentionNote: storage.retentionNote }}
+          onSave={() => void save.saveNow()}
+          crossLinks={crossLinks}
+          onCrossLink={(link) => void followLink(link)}
+          onCompile={ops.transfer.compile}
+          onDownload={ops.transfer.download}
+          onUpload={ops.transfer.upload}
+          controllerLoaded={sim.state.controllerProgram !== null}
+          running={sim.state.running}
+          scanCount={<Live store={sim.live}>{(live) => live.scanCount}</Live>}
+          onSimulate={ops.transfer.simulate}
+          onStop={sim.stop}
+          onReset={ops.transfer.reset}
+          scanMs={program.scanMs ?? defaultScanMs}
+          onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
+          onTour={tour.start}
+          tourFlagged={tour.flagged}
+        />
         {errorLine && (
           <p role="alert" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B3382C]">
             <AlertTriangle size={12} aria-hidden /> {errorLine}

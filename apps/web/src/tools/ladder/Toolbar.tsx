@@ -1,4 +1,5 @@
 // The editor's toolbar: save state, cross links, transfer and simulation controls.
+import type { ReactNode } from "react";
 import { Compass, Play, RotateCcw, Square } from "lucide-react";
 import { scanMsChoices } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
@@ -20,7 +21,8 @@ export interface ToolbarProps {
   onUpload: () => void;
   controllerLoaded: boolean;
   running: boolean;
-  scanCount: number;
+  /** The scan count, drawn by a part that follows the scans so the bar does not. */
+  scanCount: ReactNode;
   onSimulate: () => void;
   onStop: () => void;
   onReset: () => void;

@@ -4,9 +4,20 @@ import type { LadderProgram, LadderTag } from "@kirv/ladder";
 import type { LadderStorage } from "./ladderStorage";
 import { LoadedEditor } from "./LoadedEditor";
 
-// Probes: each drawn network draws its title once, and the list of networks asks for
-// the network drag state once per drawing.
-const drawn = vi.hoisted(() => ({ titles: new Map<number, number>(), lists: 0 }));
+// Probes: each drawn network draws its title once, the list of networks asks for the
+// network drag state once per drawing, and the toolbar counts its own drawings.
+const drawn = vi.hoisted(() => ({ titles: new Map<number, number>(), lists: 0, toolbars: 0 }));
+
+vi.mock("./Toolbar", async (original) => {
+  const actual = await original<typeof import("./Toolbar")>();
+  return {
+    ...actual,
+    Toolbar: (props: Parameters<typeof actual.Toolbar>[0]) => {
+      drawn.toolbars++;
+      return actual.Toolbar(props);
+    },
+  };
+});
 
 vi.mock("./NetworkTitle", async (original) => {
   const actual = await original<typeof import("./NetworkTitle")>();
@@ -60,6 +71,7 @@ async function advance(ms: number) {
 function forget() {
   drawn.titles.clear();
   drawn.lists = 0;
+  drawn.toolbars = 0;
 }
 
 /** The editor running the program, past the going-online steps. */
@@ -87,11 +99,16 @@ describe("the running canvas", { timeout: 30_000 }, () => {
   });
   afterEach(() => vi.useRealTimers());
 
-  it("a scan that changes nothing redraws no network and not the list", async () => {
+  it("a scan that changes nothing redraws no network, not the list and not the toolbar", async () => {
     await running();
+    const toolbar = document.querySelector<HTMLElement>('[data-tour="toolbar"]')!;
+    const scans = () => Number(/(\d+)\s*$/.exec(toolbar.textContent ?? "")?.[1]);
+    const before = scans();
     await advance(100);
     expect(redrawn()).toEqual([]);
     expect(drawn.lists).toBe(0);
+    expect(drawn.toolbars).toBe(0);
+    expect(scans()).toBe(before + 5);
     expect(badge(1)).toBe("FALSE");
   });
 
