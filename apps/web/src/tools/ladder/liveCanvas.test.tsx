@@ -74,8 +74,7 @@ function forget() {
   drawn.toolbars = 0;
 }
 
-/** The editor running the program, past the going-online steps. */
-async function running() {
+function editor() {
   render(
     <LoadedEditor
       projectId="scratch"
@@ -86,6 +85,11 @@ async function running() {
       missing={false}
     />,
   );
+}
+
+/** The editor running the program, past the going-online steps. */
+async function running() {
+  editor();
   fireEvent.click(screen.getByRole("button", { name: "Simulate" }));
   await advance(3000);
   expect(screen.getByTestId("sim-status").textContent).toContain("RUN");
@@ -152,16 +156,7 @@ describe("the running canvas", { timeout: 30_000 }, () => {
 
 describe("the canvas while editing", { timeout: 30_000 }, () => {
   it("a collapsed network stays collapsed when another network is selected", () => {
-    render(
-      <LoadedEditor
-        projectId="scratch"
-        storage={storage}
-        crossLinks={[]}
-        program={program}
-        name="Many"
-        missing={false}
-      />,
-    );
+    editor();
     fireEvent.click(within(network(2)).getByTitle("Collapse this network"));
     expect(network(2).querySelectorAll("[data-el-id]")).toHaveLength(0);
     fireEvent.click(within(network(5)).getByTitle("Drag to reorder this network. Right-click for more."));
