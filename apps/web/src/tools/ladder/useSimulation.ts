@@ -24,6 +24,7 @@ import {
 } from "@kirv/ladder";
 import { onlineTags, resetLiveTags } from "./core/controller";
 import { type HeldInputs, holdInput, noHeldInputs, runTick, scanStep, toggleInput } from "./core/runLoop";
+import { createListeners } from "./core/listeners";
 
 export interface RunState {
   controllerProgram: LadderProgram | null;
@@ -47,18 +48,15 @@ export interface LiveStore {
 
 export function createLiveStore(initial: LiveRun): LiveStore {
   let live = initial;
-  const listeners = new Set<() => void>();
+  const listeners = createListeners();
   return {
     getSnapshot: () => live,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    subscribe: listeners.subscribe,
     set(change) {
       const next = change(live);
       if (next === live) return;
       live = next;
-      for (const listener of listeners) listener();
+      listeners.notify();
     },
   };
 }

@@ -2,6 +2,7 @@
 // pair for React. `latest()` is the newest program at once, before any redraw.
 
 import { type EditorAction, type EditorDocument, editorReducer, startDocument, type LadderProgram } from "@kirv/ladder";
+import { createListeners } from "./listeners";
 
 export interface EditorStore {
   getSnapshot: () => EditorDocument;
@@ -15,14 +16,11 @@ export interface EditorStore {
 export function createEditorStore(program: LadderProgram, name: string): EditorStore {
   let doc = startDocument(program, name);
   let dispatching = false;
-  const listeners = new Set<() => void>();
-  const changeListeners = new Set<() => void>();
+  const views = createListeners();
+  const programChanges = createListeners();
   return {
     getSnapshot: () => doc,
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    subscribe: views.subscribe,
     dispatch(action) {
       if (dispatching) throw new Error("An editor action was dispatched while another was running.");
       dispatching = true;
@@ -33,13 +31,10 @@ export function createEditorStore(program: LadderProgram, name: string): EditorS
         dispatching = false;
       }
       if (doc === before) return;
-      if (doc.history.program !== before.history.program) for (const listener of changeListeners) listener();
-      for (const listener of listeners) listener();
+      if (doc.history.program !== before.history.program) programChanges.notify();
+      views.notify();
     },
     latest: () => doc.history.program,
-    onProgramChange(listener) {
-      changeListeners.add(listener);
-      return () => changeListeners.delete(listener);
-    },
+    onProgramChange: programChanges.subscribe,
   };
 }
