@@ -283,9 +283,13 @@ export function useEditorOperations({
         danger: true,
         onConfirm: () => {
           // Imported programs are normalised as loaded ones are: addresses, unique ids, outputs.
-          change(() => normaliseLoaded(read.program));
-          store.dispatch({ type: "rename", name: read.name });
-          store.dispatch({ type: "editing", editing: { ...editing(), ...clearedPlacement } });
+          // The program and its name are one undo step.
+          store.dispatch({
+            type: "import",
+            program: normaliseLoaded(read.program),
+            name: read.name,
+            editing: { ...editing(), ...clearedPlacement },
+          });
           const text = `Imported “${read.name}”.`;
           addLog({ level: "success", source: "import", text });
           setNotice({ tone: "ok", text });
