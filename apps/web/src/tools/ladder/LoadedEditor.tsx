@@ -471,7 +471,7 @@ export function LoadedEditor(props: LoadedProps) {
         floating={floating.sim ? ["sim"] : []}
         onClose={(id) => id === "sim" && sim.stop()}
         actions={panelActions}
-        bottomDock={bottomDock?.({ program, load: (next) => ops.change(() => next) })}
+        bottomDock={bottomDock?.({ program, latest, load: (next) => ops.change(() => next) })}
         canvas={
           <div className="flex min-h-0 flex-1 flex-col overflow-hidden rounded-[5px] border border-[#C9D2DC] bg-white">
             {routines.length > 1 && (
