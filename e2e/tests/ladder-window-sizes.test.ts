@@ -1,7 +1,8 @@
 // The ladder editor in the studio's smallest window and a common one: the assistant
 // starts in its bar and leaves the canvas and the palette uncovered, the panels keep
-// their minimum sizes, menus open inside the window, and the simulator's front plate
-// and wiring view scroll inside the panel instead of being cut.
+// their minimum sizes, menus open inside the window, the simulator's front plate and
+// wiring view fit the docked panel at 100 % (scrolling inside it only when zoomed in),
+// and the tag table under the tree keeps its size and scrolls.
 import type { Locator, Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
 import { openSeededLadder } from "../support/ladder";
@@ -165,6 +166,12 @@ for (const size of sizes) {
         expect(rowBox.height, `${name} row`).toBeLessThanOrEqual(46);
         expect(rowBox.x + rowBox.width).toBeLessThanOrEqual(simBox.x + simBox.width + 0.5);
       }
+      // At 100 % the whole front plate fits across the panel: nothing to scroll sideways to.
+      const plateBody = sim.getByTestId("sim-body");
+      const across = (el: Element) => el.scrollWidth <= el.clientWidth;
+      expect(await plateBody.evaluate(across), "front plate fits across the panel").toBe(true);
+      const plateBox = await box(sim.getByRole("img", { name: /front plate$/ }));
+      expect(plateBox.x + plateBox.width).toBeLessThanOrEqual(simBox.x + simBox.width + 0.5);
       await keepScreenshot(page, testInfo, `ladder-simulating-${at}`);
 
       // Zoomed in, the plate takes room in the panel: the status row moves below it, and the body scrolls.
@@ -185,13 +192,21 @@ for (const size of sizes) {
       await keepScreenshot(page, testInfo, `ladder-front-plate-150-${at}`);
       await sim.getByTitle("Back to 100%").click();
 
-      // The wiring view keeps its labels readable and scrolls to its far side.
+      // The wiring view fits across the panel with its labels at their size: every terminal,
+      // inputs and outputs, lies inside the panel without scrolling sideways.
       await sim.getByRole("button", { name: "Wiring" }).click();
       const drawing = sim.getByRole("img", { name: "Wiring diagram" });
-      expect((await box(drawing)).width).toBeGreaterThanOrEqual(320);
-      const lamp = sim.getByText("Lamp", { exact: true }).first();
-      await lamp.scrollIntoViewIfNeeded();
-      expectWithin(await box(lamp), simBox, "Lamp label in the wiring view");
+      expect(await plateBody.evaluate(across), "wiring view fits across the panel").toBe(true);
+      const drawn = await box(drawing);
+      expect(drawn.x + drawn.width).toBeLessThanOrEqual(simBox.x + simBox.width + 0.5);
+      for (const label of ["I0.0", "I0.1", "I0.2", "IW64", "Q0.0", "Q0.1", "Start", "Motor", "Lamp", "M"]) {
+        const text = drawing.getByText(label, { exact: true }).first();
+        const at = await box(text);
+        expect(at.x, `${label} in the wiring view`).toBeGreaterThanOrEqual(simBox.x - 0.5);
+        expect(at.x + at.width, `${label} in the wiring view`).toBeLessThanOrEqual(simBox.x + simBox.width + 0.5);
+        // Drawn at least as tall as 8 px type, not shrunk with the drawing.
+        expect(at.height, `${label} stays readable`).toBeGreaterThanOrEqual(8);
+      }
       await keepScreenshot(page, testInfo, `ladder-wiring-${at}`);
     });
 
@@ -215,6 +230,68 @@ for (const size of sizes) {
         expect(left.x + left.width, `${fields[i - 1]} runs into ${fields[i]}`).toBeLessThanOrEqual(boxes[i]!.x + 0.5);
       }
       await keepScreenshot(page, testInfo, `ladder-tag-table-${at}`);
+    });
+
+    test("the tag table under the tree keeps its height and type size, and a name's advice opens a line under its row", async ({
+      page,
+      devhost,
+    }, testInfo) => {
+      await openSeededLadder(page, devhost.url, program, "Network 2");
+      await openTagTable(page);
+      const tree = panel(page, "tree");
+      const under = tree.getByTestId("tree-tag-table");
+      const table = under.getByRole("table", { name: "Tags" });
+
+      // At least 16rem high, drawn at its own size: scrolled into view, not scaled down.
+      expect((await box(under)).height).toBeGreaterThanOrEqual(256);
+      const name = table.getByLabel("Name of Start", { exact: true });
+      await expect(name).toBeInViewport();
+      expect((await box(name)).height).toBeGreaterThanOrEqual(18);
+      const drawnAt = await name.evaluate(
+        (el) => el.getBoundingClientRect().height / parseFloat(getComputedStyle(el).height),
+      );
+      expect(drawnAt, "the table is not scaled down").toBeCloseTo(1, 2);
+      await keepScreenshot(page, testInfo, `ladder-tag-table-tree-${at}`);
+
+      // Every row has its bin, drawn, reached by scrolling inside the table.
+      const bin = table.getByRole("button", { name: "Delete Fill" });
+      await bin.scrollIntoViewIfNeeded();
+      expect((await box(bin.locator("svg"))).width).toBeGreaterThanOrEqual(10);
+      await expectUncovered(bin.locator("svg"), "bin of Fill");
+
+      // A taken name opens its advice under the row: the next row moves down below it, uncovered.
+      const stopName = table.getByLabel("Name of Stop", { exact: true });
+      const next = table.getByLabel("Name of Guard", { exact: true });
+      await stopName.scrollIntoViewIfNeeded();
+      const apart = async () => (await box(next)).y - (await box(stopName)).y;
+      const before = await apart();
+      await stopName.fill("Start");
+      const advice = table.getByRole("alert");
+      await expect(advice).toContainText('Another tag is already called "Start".');
+      await next.scrollIntoViewIfNeeded();
+      const adviceBox = await box(advice);
+      expect(await apart()).toBeGreaterThan(before + 20);
+      expect((await box(next)).y).toBeGreaterThanOrEqual(adviceBox.y + adviceBox.height - 0.5);
+      await expectUncovered(next, "the next row's name");
+      // The advice reads whole inside the tree's column, however far the table is scrolled sideways.
+      expectWithin(adviceBox, await box(tree), "advice");
+      await keepScreenshot(page, testInfo, `ladder-tag-table-advice-${at}`);
+      await stopName.press("Escape");
+      await expect(stopName).toHaveValue("Stop");
+      await expect(advice).toHaveCount(0);
+
+      // In its own window, Escape in a field leaves the field; docked again, it is back under the tree.
+      await under.getByRole("button", { name: "Pop out", exact: true }).click();
+      const window = page.getByRole("dialog", { name: "KIRV Mini, Tag table" });
+      await expect(under).toHaveCount(0);
+      const address = window.getByLabel("Address of Lamp", { exact: true });
+      await address.fill("Q0.9");
+      await address.press("Escape");
+      await expect(window).toBeVisible();
+      await expect(address).toHaveValue("Q0.1");
+      await window.getByRole("button", { name: "Dock back into the editor" }).click();
+      await expect(window).toHaveCount(0);
+      await expect(tree.getByTestId("tree-tag-table").getByRole("table", { name: "Tags" })).toBeVisible();
     });
   });
 }

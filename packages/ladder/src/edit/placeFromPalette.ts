@@ -2,7 +2,8 @@
 // opens the instruction editor, so a key pressed three times places three.
 
 import { pathOf } from "../model/logicNode";
-import type { LadderProgram, Rung } from "../model/program";
+import type { LadderProgram, LadderRoutine, Rung } from "../model/program";
+import { routinesOf } from "../model/routines";
 import { toLogicTree } from "../model/toLogicTree";
 import { branchAroundSelection } from "./branchEdits";
 import { type EditResult, type EditingState, primarySelection } from "./editingState";
@@ -21,16 +22,33 @@ export const branchStartHint = "Now click the wire at the other end of the branc
 export const branchHowHint =
   "Select a contact and press Branch to branch around it, or click the wire where the branch should start, press Branch, then click where it should end.";
 
-/** The network the palette places into. */
+/** The routines on screen: the active one, then those in their own windows. */
+function shownRoutines(program: LadderProgram, editing: EditingState): LadderRoutine[] {
+  const active = activeRoutine(program, editing.activeRoutineId);
+  const windows = routinesOf(program).filter((r) => r !== active && editing.poppedOut.includes(r.id));
+  return [active, ...windows];
+}
+
+/**
+ * The network the palette places into: the one holding the primary selection, else the
+ * insert target, each in the active routine or a routine's own window; else the active
+ * routine's last network.
+ */
 export function paletteTarget(program: LadderProgram, editing: EditingState): Rung | undefined {
-  const rungs = activeRoutine(program, editing.activeRoutineId).rungs;
+  const shown = shownRoutines(program, editing);
   const primary = primarySelection(editing);
+  const likely = [editing.insertTarget, editing.caret?.rungId, editing.selectedRung];
+  const find = (pick: (rungs: readonly Rung[]) => Rung | undefined) => {
+    for (const routine of shown) {
+      const rung = pick(routine.rungs);
+      if (rung) return rung;
+    }
+    return undefined;
+  };
   return (
-    (primary !== undefined
-      ? rungHolding(rungs, primary, [editing.insertTarget, editing.caret?.rungId, editing.selectedRung])
-      : undefined) ??
-    rungs.find((r) => r.id === editing.insertTarget) ??
-    rungs[rungs.length - 1]
+    (primary !== undefined ? find((rungs) => rungHolding(rungs, primary, likely)) : undefined) ??
+    find((rungs) => rungs.find((r) => r.id === editing.insertTarget)) ??
+    shown[0]?.rungs.at(-1)
   );
 }
 

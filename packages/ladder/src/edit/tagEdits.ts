@@ -22,15 +22,32 @@ export function addTag(tags: readonly LadderTag[]): LadderTag[] {
   return [...tags, withAddress(tag, nextFreeAddress(tag, withTag))];
 }
 
+/** Timers and counters live in the controller: they are never wired in or out. */
+const isTimed = (tag: LadderTag) => tag.type === "TIMER" || tag.type === "COUNTER";
+
+/** The patch as it may enter the list: a name trimmed, and kept as it was when empty or taken. */
+function admittedPatch(tags: readonly LadderTag[], index: number, patch: Partial<LadderTag>): Partial<LadderTag> {
+  if (!("name" in patch)) return patch;
+  const name = (patch.name ?? "").trim();
+  const { name: _refused, ...rest } = patch;
+  return tagNameAdvice(name, index, tags) === undefined ? { ...patch, name } : rest;
+}
+
 /**
- * The list with the tag at `index` merged with the patch. When the patch changes the
- * tag's use or type and names no address, a tag whose address lies in another area
- * gets the first free address of its new area.
+ * The list with the tag at `index` merged with the patch. A name is trimmed and is
+ * refused when empty or held by another tag. A timer or counter loses its input or
+ * output use. When the patch changes the tag's use or type and names no address, a
+ * tag whose address lies in another area gets the first free address of its new area.
  */
 export function updateTag(tags: readonly LadderTag[], index: number, patch: Partial<LadderTag>): LadderTag[] {
   const old = tags[index];
   if (old === undefined) return [...tags];
+  patch = admittedPatch(tags, index, patch);
   let merged: LadderTag = { ...old, ...patch };
+  if (isTimed(merged) && (merged.isInput || merged.isOutput || merged.device !== undefined)) {
+    const { isInput: _in, isOutput: _out, device: _device, ...internal } = merged;
+    merged = internal;
+  }
   const moved =
     ("isInput" in patch && patch.isInput !== old.isInput) ||
     ("isOutput" in patch && patch.isOutput !== old.isOutput) ||
@@ -51,9 +68,10 @@ export function removeTag(tags: readonly LadderTag[], index: number): LadderTag[
 
 /** Why a typed name cannot be given to the tag at `index`, or undefined when it can. */
 export function tagNameAdvice(text: string, index: number, tags: readonly LadderTag[]): string | undefined {
-  if (text.trim() === "") return "A tag needs a name. The old name is kept.";
-  const other = tags.findIndex((t, i) => i !== index && t.name === text);
-  if (other >= 0) return `Another tag is already called "${text}". Names must differ; the old name is kept.`;
+  const name = text.trim();
+  if (name === "") return "A tag needs a name. The old name is kept.";
+  const other = tags.findIndex((t, i) => i !== index && t.name.trim() === name);
+  if (other >= 0) return `Another tag is already called "${name}". Names must differ; the old name is kept.`;
   return undefined;
 }
 

@@ -66,6 +66,14 @@ export function checkProgram(program: LadderProgram): string[] {
     }
   };
 
+  // A loaded, imported or generated table may name two tags alike; the scan reads the last.
+  const named = new Map<string, number>();
+  for (const t of tags) named.set(t.name, (named.get(t.name) ?? 0) + 1);
+  for (const [name, n] of named) {
+    if (n > 1)
+      say(`The tag table holds ${n} tags named "${name}". The program reads only the last; give each its own name.`);
+  }
+
   const coils = new Map<string, number>();
   for (const routine of routines) {
     const rungs = Array.isArray(routine.rungs) ? routine.rungs : [];

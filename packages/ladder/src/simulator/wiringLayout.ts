@@ -22,6 +22,17 @@ export interface WiringLayout {
 }
 
 export const wiringWidth = 400;
+
+/** The narrowest the drawing gets, as a share of its full width, before its panel scrolls to it. */
+export const wiringNarrowest = 0.55;
+
+/**
+ * The share of its full width (400 × zoom) the drawing is narrowed to so that it fits
+ * the width available: its geometry narrows, its labels keep their size.
+ */
+export function wiringSqueeze(available: number, zoom: number): number {
+  return Math.min(1, Math.max(wiringNarrowest, available / (wiringWidth * zoom)));
+}
 const rowY = (n: number) => 78 + 52 * n;
 
 function wired(tags: readonly LadderTag[], strip: "in" | "out"): WiredRow[] {

@@ -15,6 +15,7 @@ import {
   toLogicTree,
   undoEdit,
   redoEdit,
+  type EditorDocument,
   type LadderProgram,
 } from "../../src/index";
 import { deepFreeze, el, program, rung, tag } from "../support/build";
@@ -62,6 +63,36 @@ describe("undo history", () => {
     expect(doc.name).toBe("Line 2");
     expect(doc.history.redo).toHaveLength(1);
     expect(editorReducer(doc, { type: "clearHistory" }).history.redo).toEqual([]);
+  });
+});
+
+describe("an import's name belongs to its undo step", () => {
+  type Step = "import" | "edit" | "undo" | "redo" | "type a name";
+  const act = (doc: EditorDocument, step: Step, n: number): EditorDocument => {
+    switch (step) {
+      case "import":
+        return editorReducer(doc, { type: "import", program: named(n), name: "Imported", editing: initialEditing });
+      case "edit":
+        return editorReducer(doc, { type: "change", change: () => named(n) });
+      case "type a name":
+        return editorReducer(doc, { type: "rename", name: "Typed" });
+      default:
+        return editorReducer(doc, { type: step });
+    }
+  };
+
+  it.each<[string, Step[], string, string]>([
+    ["undo of the import", ["import", "undo"], "Mixer", "p0"],
+    ["redo of the import", ["import", "undo", "redo"], "Imported", "p1"],
+    ["undo of an edit after the import", ["import", "edit", "undo"], "Imported", "p1"],
+    ["undo of both", ["import", "edit", "undo", "undo"], "Mixer", "p0"],
+    ["undo of an edit before the import, after it was undone", ["edit", "import", "undo", "undo"], "Mixer", "p0"],
+    ["a name typed after the import, then undo", ["import", "type a name", "undo"], "Mixer", "p0"],
+    ["a name typed, then an ordinary undo", ["edit", "type a name", "undo"], "Typed", "p0"],
+  ])("%s", (_, steps, name, program) => {
+    let doc = startDocument(named(0), "Mixer");
+    steps.forEach((step, i) => (doc = act(doc, step, i + 1)));
+    expect([doc.name, doc.history.program.name]).toEqual([name, program]);
   });
 });
 

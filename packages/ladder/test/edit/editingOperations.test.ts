@@ -91,6 +91,48 @@ describe("placing from the palette and the keys", () => {
     expect(result.editing.editing).toBeNull();
   });
 
+  describe("with a second routine in its own window", () => {
+    const twoRoutines = () =>
+      deepFreeze(
+        normaliseLoaded(
+          program([], [], {
+            routines: [
+              { id: "main", name: "Main", rungs: [rung("m1", [[el("a", "XIC", "A")]], [])] },
+              { id: "sub", name: "Sub", rungs: [rung("s1", [[el("b", "XIC", "B")]], []), rung("s2", [], [])] },
+            ],
+          }),
+        ),
+      );
+    const inWindow: Partial<EditingState> = { poppedOut: ["sub"], activeRoutineId: "main" };
+    const caretAfterB = (p: LadderProgram) => {
+      const rung = routinesOf(p)[1]!.rungs[0]!;
+      return clickGap(
+        p,
+        { ...initialEditing, ...inWindow },
+        { rungId: rung.id, seriesId: toLogicTree(rung).id, index: 1, path: [] },
+      ).editing;
+    };
+    const shapes = (p: LadderProgram) =>
+      routinesOf(p).map((r) => r.rungs.map((g) => [rungShape(g), ...g.outputs.map((o) => o.type)].join(" ").trim()));
+
+    it.each<[string, (p: LadderProgram) => Partial<EditingState>, string, string[][]]>([
+      ["the caret in the window's network", caretAfterB, "XIC", [["A"], ["B XIC", ""]]],
+      ["a contact selected in the window", () => ({ ...inWindow, selection: ["b"] }), "XIO", [["A"], ["B XIO", ""]]],
+      ["the window's network as target", () => ({ ...inWindow, insertTarget: "s2" }), "OTE", [["A"], ["B", "OTE"]]],
+      ["nothing picked", () => inWindow, "XIC", [["A XIC"], ["B", ""]]],
+      [
+        "a target in a routine neither shown nor in a window",
+        () => ({ insertTarget: "s2" }),
+        "XIC",
+        [["A XIC"], ["B", ""]],
+      ],
+    ])("places with %s", (_, picked, type, expected) => {
+      const start = twoRoutines();
+      const result = placeFromPalette(start, { ...initialEditing, ...picked(start) }, { kind: "instruction", type });
+      expect(shapes(result.program)).toEqual(expected);
+    });
+  });
+
   it("an output-side type goes to the target's coils", () => {
     const result = placeFromPalette(threeContacts(), initialEditing, { kind: "instruction", type: "OTE" });
     expect(rungsOf(result.program)[1]?.outputs.map((o) => o.type)).toEqual(["OTE"]);

@@ -28,6 +28,40 @@ describe("adding and changing tags", () => {
     expect(brief(updateTag(tags, 0, { isInput: false }))).toEqual(["A@M0.1", "B@M0.0"]);
   });
 
+  it.each<[string, Partial<LadderTag>, string]>([
+    ["a free name is taken trimmed", { name: "  Lamp " }, "Lamp"],
+    ["another tag's name is refused", { name: "Motor" }, "Start"],
+    ["another tag's name with blanks around it is refused", { name: "Motor " }, "Start"],
+    ["an empty name is refused", { name: "  " }, "Start"],
+  ])("renaming: %s", (_, patch, name) => {
+    const tags = [tag("Start", "BOOL", { isInput: true, address: "I0.0" }), tag("Motor", "BOOL", { isOutput: true })];
+    const renamed = updateTag(tags, 0, { ...patch, comment: "kept" });
+    expect(renamed.map((t) => t.name)).toEqual([name, "Motor"]);
+    expect(renamed[0]?.comment).toBe("kept");
+  });
+
+  it.each<[string, LadderTag, Partial<LadderTag>, string]>([
+    [
+      "a BOOL output",
+      tag("Lamp", "BOOL", { isOutput: true, device: "LAMP", address: "Q0.0" }),
+      { type: "TIMER" },
+      "T0",
+    ],
+    [
+      "a BOOL input",
+      tag("Go", "BOOL", { isInput: true, device: "SENSOR", address: "I0.0" }),
+      { type: "COUNTER" },
+      "C0",
+    ],
+    ["a timer", tag("T1", "TIMER", { address: "T0" }), { isOutput: true, device: "LAMP" }, "T0"],
+  ])("%s made a timer or counter loses its input or output use and device", (_, start, patch, address) => {
+    const [changed] = updateTag([start], 0, patch);
+    expect(changed).not.toHaveProperty("isInput");
+    expect(changed).not.toHaveProperty("isOutput");
+    expect(changed).not.toHaveProperty("device");
+    expect(changed?.address).toBe(address);
+  });
+
   it("removes only the tag at the index", () => {
     expect(removeTag([tag("A"), tag("B"), tag("A")], 2).map((t) => t.name)).toEqual(["A", "B"]);
   });
@@ -40,6 +74,7 @@ describe("what the table refuses", () => {
     ["", "A tag needs a name."],
     ["   ", "A tag needs a name."],
     ["Motor", 'Another tag is already called "Motor".'],
+    [" Motor ", 'Another tag is already called "Motor".'],
   ])("the name %j is refused with advice", (text, advice) => {
     expect(tagNameAdvice(text, 0, tags)).toContain(advice);
   });

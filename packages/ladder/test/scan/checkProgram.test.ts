@@ -49,6 +49,18 @@ describe("checkProgram", () => {
     ]);
   });
 
+  it.each([
+    ["an input and an output both named Start", [tag("Start"), tag("Start", "BOOL", { isOutput: true })], 2],
+    ["three timers named T1", [tag("T1", "TIMER"), tag("T1", "TIMER"), tag("T1", "TIMER")], 3],
+  ])("reports a table holding %s, before the rungs", (_, list, n) => {
+    const name = list[0]!.name;
+    const p = program([...list, tag("Q")], [rung("r1", [[el("c", "XIC", "Ghost")]], [el("o", "OTE", "Q")])]);
+    expect(checkProgram(p)).toEqual([
+      `The tag table holds ${n} tags named "${name}". The program reads only the last; give each its own name.`,
+      'Rung 1: "Ghost" is not in the tag table.',
+    ]);
+  });
+
   it("labels rungs by routine once a program has a second routine", () => {
     const main = { id: "m", name: "Main", rungs: [rung("r1", [], [el("j", "JSR", "sub")])] };
     expect(checkProgram(program(tags, [], { routines: [main] }))).toEqual([

@@ -11,6 +11,7 @@ import {
   timerCounterText,
   transferSchedule,
   wiringLayout,
+  wiringSqueeze,
 } from "../../src/index";
 import { tag } from "../support/build";
 
@@ -132,6 +133,17 @@ describe("wiringLayout", () => {
       "Not shown: Lamp, Horn, they have no terminal address, so they live in memory rather than on a screw.",
     );
   });
+});
+
+describe("wiringSqueeze", () => {
+  it.each([
+    ["a panel as wide as the drawing", 400, 1, 1],
+    ["a wider panel", 900, 1, 1],
+    ["the docked panel's 224 px", 224, 1, 0.56],
+    ["a panel too narrow even squeezed", 120, 1, 0.55],
+    ["224 px at 150 %", 224, 1.5, 0.55],
+    ["450 px at 150 %", 450, 1.5, 0.75],
+  ])("%s", (_, width, zoom, squeeze) => expect(wiringSqueeze(width, zoom)).toBeCloseTo(squeeze));
 });
 
 describe("timers and counters", () => {

@@ -11,6 +11,8 @@ export interface ConfirmRequest {
   confirmLabel: string;
   danger?: boolean;
   onConfirm: (text: string) => void;
+  /** A second way forward, offered beside the confirm button. */
+  alternative?: { label: string; onChoose: () => void };
 }
 
 export function ConfirmDialog({ request, onClose }: { request: ConfirmRequest; onClose: () => void }) {
@@ -69,6 +71,18 @@ export function ConfirmDialog({ request, onClose }: { request: ConfirmRequest; o
           <button type="button" onClick={onClose} className="rounded px-3 py-1 text-xs text-ink-700 hover:bg-ink-100">
             Cancel
           </button>
+          {request.alternative && (
+            <button
+              type="button"
+              onClick={() => {
+                onClose();
+                request.alternative!.onChoose();
+              }}
+              className="rounded border border-ink-200 px-3 py-1 text-xs text-ink-900 hover:bg-ink-100"
+            >
+              {request.alternative.label}
+            </button>
+          )}
           <button
             type="button"
             autoFocus={!request.input}

@@ -1,5 +1,6 @@
 // The "I/O and tags" panel: a switch for every input, a lamp for every output,
 // and a compact card per tag. The cards stay enabled while running; a change stops the run.
+// A timer or counter is never wired in or out, so its card offers no use.
 
 import { memo, useCallback } from "react";
 import { Trash2 } from "lucide-react";
@@ -138,6 +139,7 @@ const TagCard = memo(function TagCard({
           <input
             type="checkbox"
             checked={tag.isInput === true}
+            disabled={timed}
             onChange={(event) => onChange(index, { isInput: event.target.checked })}
           />
           input
@@ -146,6 +148,7 @@ const TagCard = memo(function TagCard({
           <input
             type="checkbox"
             checked={tag.isOutput === true}
+            disabled={timed}
             onChange={(event) => onChange(index, { isOutput: event.target.checked })}
           />
           output

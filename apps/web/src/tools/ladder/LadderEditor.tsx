@@ -7,11 +7,18 @@ import type { LadderStorage } from "./ladderStorage";
 import type { CrossLink } from "./Toolbar";
 import { LoadedEditor } from "./LoadedEditor";
 
+/** What the editor gives the content under it: the program as drawn, the newest program now, and a way in. */
+export interface BottomDockProps {
+  program: LadderProgram;
+  latest: () => LadderProgram;
+  load: (program: LadderProgram) => void;
+}
+
 export interface LadderEditorProps {
   projectId: string;
   storage: LadderStorage;
   onBack?: () => void;
-  bottomDock?: (dock: { program: LadderProgram; load: (program: LadderProgram) => void }) => ReactNode;
+  bottomDock?: (dock: BottomDockProps) => ReactNode;
   crossLinks: readonly CrossLink[];
   navigate?: (href: string) => void;
 }

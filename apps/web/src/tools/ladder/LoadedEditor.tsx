@@ -269,7 +269,7 @@ export function LoadedEditor(props: LoadedProps) {
     floating.sim,
   );
 
-  const tagTable = (
+  const tagTable = (inWindow: boolean) => (
     <Live store={sim.live}>
       {(live) => (
         <TagTable
@@ -279,10 +279,22 @@ export function LoadedEditor(props: LoadedProps) {
           onAdd={ops.addTag}
           onRemove={ops.removeTag}
           disabled={sim.state.running}
+          scaleToFit={inWindow}
         />
       )}
     </Live>
   );
+  // The tag table opening under the tree is scrolled into the tree panel's view, once.
+  const showInView = useCallback(
+    (table: HTMLElement | null) => table?.scrollIntoView?.({ block: "nearest", inline: "nearest" }),
+    [],
+  );
+  // A tag table docked from its window returns under the project tree.
+  const dockTags = () => {
+    setFloating((f) => ({ ...f, tags: false }));
+    setEditing({ treeView: "tags" });
+    openPanel("tree");
+  };
   const openRoutineTab = (id: string) =>
     store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) });
   const tabs = routineTabs(program, editing);
@@ -343,20 +355,25 @@ export function LoadedEditor(props: LoadedProps) {
             }}
             onMenu={menus.open}
             tagsFloating={floating.tags}
-            onPopOutTags={() => setFloating((f) => ({ ...f, tags: !f.tags }))}
+            onPopOutTags={() => (floating.tags ? dockTags() : setFloating((f) => ({ ...f, tags: true })))}
             onPopOutSimulator={floatSimulator}
           >
             {editing.treeView === "tags" && !floating.tags && (
-              <div className="min-h-64 border-t border-ink-100">
+              // At least 16rem high; the table scrolls inside rather than shrinking.
+              <div
+                ref={showInView}
+                data-testid="tree-tag-table"
+                className="flex min-h-64 flex-1 flex-col border-t border-ink-100"
+              >
                 <button
                   type="button"
                   title="Open the tag table in its own window, it is wider than this column"
                   onClick={() => setFloating((f) => ({ ...f, tags: true }))}
-                  className="m-1 rounded px-1.5 py-0.5 text-[11px] text-ink-600 hover:bg-ink-100"
+                  className="m-1 self-start rounded px-1.5 py-0.5 text-[11px] text-ink-600 hover:bg-ink-100"
                 >
                   {" Pop out"}
                 </button>
-                {tagTable}
+                {tagTable(false)}
               </div>
             )}
           </ProjectTree>
@@ -471,7 +488,7 @@ export function LoadedEditor(props: LoadedProps) {
         floating={floating.sim ? ["sim"] : []}
         onClose={(id) => id === "sim" && sim.stop()}
         actions={panelActions}
-        bottomDock={bottomDock?.({ program, load: (next) => ops.change(() => next) })}
+        bottomDock={bottomDock?.({ program, latest, load: (next) => ops.change(() => next) })}
         canvas={
           <div className="flex min-h-0 flex-1 flex-col overflow-hidden rounded-[5px] border border-[#C9D2DC] bg-white">
             {routines.length > 1 && (
@@ -575,8 +592,8 @@ export function LoadedEditor(props: LoadedProps) {
         onDockRoutine={(id) =>
           store.dispatch({ type: "editing", editing: dockRoutine(store.getSnapshot().editing, id) })
         }
-        tags={floating.tags ? tagTable : null}
-        onDockTags={() => setFloating((f) => ({ ...f, tags: false }))}
+        tags={floating.tags ? tagTable(true) : null}
+        onDockTags={dockTags}
         simulator={floating.sim && !isClosed(layout.layout, "sim") ? simulatorBody : null}
         onDockSimulator={dockSimulator}
         onCloseSimulator={() => {

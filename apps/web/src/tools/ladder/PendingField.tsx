@@ -1,7 +1,23 @@
 // A text field whose typing stays pending until Enter or leaving the field commits
-// it; a commit that has advice stores nothing, and Escape drops the pending text.
-import { useRef, useState } from "react";
+// it; a commit that has advice stores nothing, and Escape drops the pending text and
+// leaves the field, and goes no further (a window around it stays open).
+import { useEffect, useRef, useState } from "react";
 import { joinClasses } from "../../ui/joinClasses";
+
+/** How a field's advice reads, straight under the field or in a row of its own. */
+export function AdviceLine({ advice, className }: { advice: string; className?: string }) {
+  return (
+    <span
+      role="alert"
+      className={joinClasses(
+        "border-l-[3px] border-[#E9A69E] bg-[#FBEAE8] px-1 text-[10.5px] text-[#B3382C]",
+        className,
+      )}
+    >
+      ⚠ {advice}
+    </span>
+  );
+}
 
 export function PendingField({
   label,
@@ -12,7 +28,7 @@ export function PendingField({
   adviceFor,
   onCommit,
   disabled,
-  adviceClassName,
+  onAdvice,
 }: {
   label: string;
   value: string;
@@ -23,8 +39,8 @@ export function PendingField({
   adviceFor: (text: string) => string | undefined;
   onCommit: (text: string) => void;
   disabled?: boolean;
-  /** Where the advice line sits, when not straight under the field. */
-  adviceClassName?: string;
+  /** Takes the advice to show it elsewhere, such as a row under the field's row; the field then shows none. */
+  onAdvice?: (advice: string | undefined) => void;
 }) {
   const [pending, setPendingState] = useState<string | null>(null);
   // Read by blur, which may come before the next render.
@@ -34,6 +50,7 @@ export function PendingField({
     setPendingState(text);
   };
   const advice = pending === null ? undefined : adviceFor(pending);
+  useEffect(() => onAdvice?.(advice), [advice, onAdvice]);
   const commit = () => {
     const text = latest.current;
     if (text !== null && text !== value && adviceFor(text) === undefined) onCommit(text);
@@ -53,6 +70,7 @@ export function PendingField({
         onKeyDown={(event) => {
           if (event.key === "Enter") event.currentTarget.blur();
           if (event.key === "Escape") {
+            event.stopPropagation();
             setPending(null);
             event.currentTarget.blur();
           }
@@ -63,17 +81,7 @@ export function PendingField({
           className,
         )}
       />
-      {advice !== undefined && (
-        <span
-          role="alert"
-          className={joinClasses(
-            "border-l-[3px] border-[#E9A69E] bg-[#FBEAE8] px-1 text-[10.5px] text-[#B3382C]",
-            adviceClassName,
-          )}
-        >
-          ⚠ {advice}
-        </span>
-      )}
+      {advice !== undefined && !onAdvice && <AdviceLine advice={advice} />}
     </span>
   );
 }

@@ -2,9 +2,10 @@
 // It starts put away in its bar under the dock strip, so a first visit shows the canvas and
 // the palette uncovered; once floated or docked, the stored frame rules.
 import { useCallback, useEffect, useRef } from "react";
-import type { GenerationServices, LadderProgram } from "@kirv/ladder";
+import type { GenerationServices } from "@kirv/ladder";
 import { aiComplete, settingsLoad } from "../../api/commands";
 import { AssistantDock, type RunContext, dockProps, listAssistantModels, useAssistant } from "../../assistant";
+import type { BottomDockProps } from "./LadderEditor";
 import { writeLogic } from "./writeLogicRun";
 
 const services: GenerationServices = {
@@ -12,22 +13,15 @@ const services: GenerationServices = {
   defaultModel: async () => (await settingsLoad()).defaultModel,
 };
 
-export function WriteLogicAssistant({
-  program,
-  load,
-  projectId,
-}: {
-  program: LadderProgram;
-  load: (program: LadderProgram) => void;
-  projectId: string;
-}) {
-  const latest = useRef({ program, load });
+export function WriteLogicAssistant({ latest, load, projectId }: BottomDockProps & { projectId: string }) {
+  const editor = useRef({ latest, load });
   useEffect(() => {
-    latest.current = { program, load };
+    editor.current = { latest, load };
   });
+  // The reply is merged into the program as it is when it arrives, so edits made meanwhile stay.
   const run = useCallback(
     (text: string, context: RunContext) =>
-      writeLogic(text, context, latest.current.program, latest.current.load, services),
+      writeLogic(text, context, () => editor.current.latest(), editor.current.load, services),
     [],
   );
   const assistant = useAssistant({ run, modelsUrl: listAssistantModels, memoryKey: `ladder:${projectId}` });

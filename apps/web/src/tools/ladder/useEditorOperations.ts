@@ -53,7 +53,7 @@ import {
   type TransferKind,
 } from "@kirv/ladder";
 import type { EditorStore } from "./core/editorStore";
-import { compileReport } from "./core/controller";
+import { compileReport, holdsProgram } from "./core/controller";
 import type { ConfirmRequest } from "./ConfirmDialog";
 import type { useMessageLog } from "./useMessageLog";
 import { pageClipboard } from "./pageClipboard";
@@ -75,7 +75,8 @@ interface OperationsArgs {
 
 /** The controller's timed dialogs and its fault mark, held by the editor. */
 export interface ControllerDialogs {
-  showTransfer: (kind: TransferKind) => void;
+  /** Shows the transfer overlay; `then` runs once it is done. */
+  showTransfer: (kind: TransferKind, then?: () => void) => void;
   goOnline: () => void;
   setProblems: (count: number) => void;
 }
@@ -209,6 +210,19 @@ export function useEditorOperations({
   const addTagRow = () => change((p) => ({ ...p, tags: addTag(p.tags) }));
   const removeTagRow = (index: number) => change((p) => ({ ...p, tags: removeTag(p.tags, index) }));
 
+  /** Puts the program on screen into the controller; `then` follows once the transfer is done. */
+  const downloadProgram = (then?: () => void) => {
+    openPanel("messages");
+    const held = program();
+    const report = compileReport(held);
+    controller.setProblems(report.problems.length);
+    report.lines.forEach(addLog);
+    controller.showTransfer("download", then);
+    sim.load(held);
+    sim.reset();
+    addLog({ level: "success", source: "download", text: "Program transferred into the controller." });
+  };
+
   const transfer = {
     compile: () => {
       openPanel("messages");
@@ -219,15 +233,7 @@ export function useEditorOperations({
       setNotice(report.notice);
     },
     download: () => {
-      openPanel("messages");
-      const held = program();
-      const report = compileReport(held);
-      controller.setProblems(report.problems.length);
-      report.lines.forEach(addLog);
-      controller.showTransfer("download");
-      sim.load(held);
-      sim.reset();
-      addLog({ level: "success", source: "download", text: "Program transferred into the controller." });
+      downloadProgram();
       setNotice({ tone: "ok", text: "Program downloaded to the controller. Press Simulate to run it." });
     },
     upload: () => {
@@ -246,11 +252,22 @@ export function useEditorOperations({
         },
       });
     },
-    /** Compiles, then goes online; the run starts when the going-online sequence completes. */
+    /**
+     * Compiles, then goes online; the run starts when the going-online sequence completes.
+     * A controller holding an older program than the one on screen says so first, and
+     * offers to download what is on screen.
+     */
     simulate: () => {
       if (sim.state.running) return;
       transfer.compile();
-      controller.goOnline();
+      const held = sim.state.controllerProgram;
+      if (held === null || holdsProgram(held, program())) return controller.goOnline();
+      addLog({ level: "warning", source: "online", text: olderProgram.log });
+      setConfirm({
+        ...olderProgram.ask,
+        onConfirm: () => downloadProgram(controller.goOnline),
+        alternative: { label: "Run the older program", onChoose: controller.goOnline },
+      });
     },
     online: () => {
       openPanel("sim");
@@ -283,9 +300,13 @@ export function useEditorOperations({
         danger: true,
         onConfirm: () => {
           // Imported programs are normalised as loaded ones are: addresses, unique ids, outputs.
-          change(() => normaliseLoaded(read.program));
-          store.dispatch({ type: "rename", name: read.name });
-          store.dispatch({ type: "editing", editing: { ...editing(), ...clearedPlacement } });
+          // The program and its name are one undo step.
+          store.dispatch({
+            type: "import",
+            program: normaliseLoaded(read.program),
+            name: read.name,
+            editing: { ...editing(), ...clearedPlacement },
+          });
           const text = `Imported “${read.name}”.`;
           addLog({ level: "success", source: "import", text });
           setNotice({ tone: "ok", text });
@@ -317,6 +338,15 @@ export function useEditorOperations({
     [log, sim.state.controllerProgram, sim.state.running],
   );
 }
+
+const olderProgram = {
+  log: "The controller holds an older program than the one on screen.",
+  ask: {
+    title: "The controller holds an older program",
+    body: "The program on screen has changed since it was downloaded. Download it to run what you see, or go online with the program the controller holds.",
+    confirmLabel: "Download and run",
+  },
+};
 
 const clearedPlacement: Partial<EditingState> = {
   selection: initialEditing.selection,

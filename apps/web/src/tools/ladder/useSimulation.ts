@@ -18,6 +18,7 @@ import {
   type LadderProgram,
   type LadderTag,
   type LogLine,
+  applyPresets,
   defaultScanMs,
   resetTags,
   tagDigest,
@@ -90,6 +91,8 @@ export function useSimulation(
   const edges = useRef<IdFlags>(empty);
   const held = useRef<HeldInputs>(noHeldInputs);
   const running = useRef(false);
+  // The held program as the operations see it at once, before the state redraws.
+  const controller = useRef<LadderProgram | null>(null);
 
   // Stopping hands the live tags back to the tag definitions.
   const stop = useCallback(() => {
@@ -116,14 +119,22 @@ export function useSimulation(
   }, [latest, live]);
 
   /** Download: the controller holds a snapshot of the program. */
-  const load = useCallback((held: LadderProgram) => setState((s) => ({ ...s, controllerProgram: held })), []);
+  const load = useCallback((held: LadderProgram) => {
+    controller.current = held;
+    setState((s) => ({ ...s, controllerProgram: held }));
+  }, []);
 
-  /** Starts the run; an empty controller takes the program on screen first. */
+  /**
+   * Starts the run; an empty controller takes the program on screen first. The run
+   * starts from the presets of the program it runs, as a reset does.
+   */
   const start = useCallback(() => {
-    const current = latest();
+    const runs = controller.current ?? latest();
+    if (!runs) return;
+    controller.current = runs;
     running.current = true;
-    live.set((l) => ({ ...l, liveTags: onlineTags(l.liveTags) }));
-    setState((s) => ({ ...s, controllerProgram: s.controllerProgram ?? current, running: true }));
+    live.set((l) => ({ ...l, liveTags: onlineTags(applyPresets(runs, l.liveTags)) }));
+    setState((s) => ({ ...s, controllerProgram: runs, running: true }));
   }, [latest, live]);
 
   // Live tags follow the tag definitions while the controller is stopped.

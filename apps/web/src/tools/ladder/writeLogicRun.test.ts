@@ -42,7 +42,7 @@ describe("writing logic from a request", () => {
   it("appends the generated rungs to the open program in one load and keeps existing tags", async () => {
     const { ctx, step, ask } = context();
     const load = vi.fn();
-    const result = await writeLogic("a lamp on start", ctx, current, load, services([reply]).services);
+    const result = await writeLogic("a lamp on start", ctx, () => current, load, services([reply]).services);
     expect(ask).not.toHaveBeenCalled();
     expect(load).toHaveBeenCalledTimes(1);
     const program = load.mock.calls[0]![0] as LadderProgram;
@@ -67,7 +67,7 @@ describe("writing logic from a request", () => {
   it("asks how the stop button is wired and sends the answer with the request", async () => {
     const { ctx, ask } = context(stopOptions[0]);
     const { calls, services: s } = services([reply]);
-    await writeLogic("add a stop button", ctx, { ...current, rungs: [] }, vi.fn(), s);
+    await writeLogic("add a stop button", ctx, () => ({ ...current, rungs: [] }), vi.fn(), s);
     expect(ask).toHaveBeenCalledWith({ text: stopQuestion, options: stopOptions });
     expect(calls[0]?.prompt).toBe(
       "The program is empty. Return the whole thing.\n\nadd a stop button. Stop button: Normally closed, the usual wiring.",
@@ -77,7 +77,13 @@ describe("writing logic from a request", () => {
   it("changes nothing when the reply has the wrong shape", async () => {
     const { ctx, step } = context();
     const load = vi.fn();
-    const run = writeLogic("x", ctx, current, load, services(['{"tags": [], "rungs": [{"outputs": []}]}']).services);
+    const run = writeLogic(
+      "x",
+      ctx,
+      () => current,
+      load,
+      services(['{"tags": [], "rungs": [{"outputs": []}]}']).services,
+    );
     await expect(run).rejects.toThrow("That came back in a shape the editor could not load.");
     expect(load).not.toHaveBeenCalled();
     expect(step.value.at(-1)).toMatchObject({ label: "Asking the model", state: "failed" });

@@ -16,15 +16,22 @@ export const stopQuestion =
   "Is the stop button normally closed? A real one usually is, which means it reads 1 when healthy and the rung needs an XIC rather than an XIO.";
 export const stopOptions = ["Normally closed, the usual wiring", "Normally open", "I do not know, use the safe one"];
 
+const rungCount = (program: LadderProgram) => (Array.isArray(program.rungs) ? program.rungs.length : 0);
+
+/**
+ * `latest` gives the editor's program at the moment of asking: the request reads it when
+ * it is sent, and the reply is merged into it as it is when the reply arrives.
+ */
 export async function writeLogic(
   request: string,
   { step, ask, model, signal }: RunContext,
-  current: LadderProgram,
+  latest: () => LadderProgram,
   load: (program: LadderProgram) => void,
   services: GenerationServices,
 ): Promise<RunResult> {
-  const rungs = Array.isArray(current.rungs) ? current.rungs.length : 0;
-  const mode = rungs > 0 ? "extend" : "replace";
+  const current = latest();
+  const rungs = rungCount(current);
+  const asked = rungs > 0 ? "extend" : "replace";
   step.start("read", "Reading the program");
   step.detail(`${plural(rungs, "rung")}, ${plural(current.tags.length, "tag")} already defined`);
   let prompt = request;
@@ -38,7 +45,7 @@ export async function writeLogic(
   step.start("ask", model ? `Asking ${model}` : "Asking the model");
   let generated;
   try {
-    generated = await generateLadder({ prompt, current, mode, model, signal }, services);
+    generated = await generateLadder({ prompt, current, mode: asked, model, signal }, services);
   } catch (reason) {
     const message = reason instanceof Error && reason.message ? reason.message : "Could not write that.";
     step.fail(message);
@@ -49,13 +56,16 @@ export async function writeLogic(
   const flagged = generated.problems.length;
   step.detail(flagged === 0 ? "Nothing flagged, which is not the same as it being right" : `${flagged} flagged`);
   const added = generated.program.rungs.length;
+  // Networks added while the model was writing are kept: the reply then extends them.
+  const now = latest();
+  const mode = asked === "extend" || rungCount(now) > 0 ? "extend" : "replace";
   if (mode === "extend") {
     step.start("merge", "Merging into the program");
     step.detail(
-      `${plural(added, "rung")} appended, ${plural(newTagCount(current, generated.program), "new tag")}, existing tags kept as wired`,
+      `${plural(added, "rung")} appended, ${plural(newTagCount(now, generated.program), "new tag")}, existing tags kept as wired`,
     );
   }
-  load(mergeGenerated(current, generated.program, mode));
+  load(mergeGenerated(now, generated.program, mode));
   const text = [
     `${plural(added, "rung")} ${mode === "extend" ? "added" : "written"}.`,
     ...(generated.notes ? [generated.notes] : []),

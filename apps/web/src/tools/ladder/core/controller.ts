@@ -9,7 +9,9 @@ import {
   applyPresets,
   checkProgram,
   defaultDevice,
+  defaultScanMs,
   resetTags,
+  routinesOf,
 } from "@kirv/ladder";
 
 export interface CompileReport {
@@ -39,6 +41,17 @@ export function compileReport(program: LadderProgram): CompileReport {
 /** The tags a reset controller holds: runtime state cleared, presets from the program. */
 export function resetLiveTags(program: LadderProgram): LadderTag[] {
   return applyPresets(program, resetTags(program.tags));
+}
+
+/** What a run depends on: the scan rate, the tag definitions and every routine's rungs. */
+function runForm(program: LadderProgram): string {
+  const routines = routinesOf(program).map((r) => [r.name, r.rungs]);
+  return JSON.stringify([program.scanMs || defaultScanMs, resetTags(program.tags), routines]);
+}
+
+/** Whether the controller holds the program on screen, as going online checks it. */
+export function holdsProgram(held: LadderProgram, shown: LadderProgram): boolean {
+  return held === shown || runForm(held) === runForm(shown);
 }
 
 /** Going online closes every normally-closed pushbutton. */

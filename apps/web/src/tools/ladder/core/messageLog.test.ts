@@ -29,10 +29,16 @@ describe("message log", () => {
     ]);
   });
 
-  it("only the newest row takes repeats: an older match starts a new row", () => {
-    const log = logMessages([], [line("A"), line("B"), line("A")], 1);
-    expect(log.map((e) => `${e.text}×${e.count}`)).toEqual(["A×1", "B×1", "A×1"]);
-    expect(new Set(log.map((e) => e.id)).size).toBe(3);
+  it.each([
+    ["two faults alternating every scan", ["A", "B", "A", "B", "A", "B"], ["B×3", "A×3"]],
+    ["an older fault coming back", ["A", "B", "C", "A"], ["A×2", "C×1", "B×1"]],
+    ["the newest repeating", ["A", "B", "B"], ["B×2", "A×1"]],
+  ])("a repeat of any row still in the log counts on that row and brings it to the top: %s", (_, texts, rows) => {
+    let log: LogEntry[] = [];
+    texts.forEach((text, i) => (log = logMessage(log, line(text), 10 + i)));
+    expect(log.map((e) => `${e.text}×${e.count}`)).toEqual(rows);
+    expect(log[0]?.at).toBe(10 + texts.length - 1);
+    expect(new Set(log.map((e) => e.id)).size).toBe(rows.length);
   });
 
   it("keeps 200 rows: the 201st distinct message drops the oldest", () => {

@@ -1,5 +1,6 @@
-// The message log: newest first, a repeat of the newest entry raises its count
-// instead of adding a row, and the list keeps at most `logCap` entries.
+// The message log: newest first, a repeat of any entry still in the log raises its
+// count and brings it to the top instead of adding a row, so faults that come back
+// every scan stay one row each; the list keeps at most `logCap` entries.
 
 import type { LogLine } from "@kirv/ladder";
 
@@ -17,9 +18,10 @@ let counter = 0;
 
 /** The log with a line added at `now`. */
 export function logMessage(log: readonly LogEntry[], line: LogLine, now: number): LogEntry[] {
-  const newest = log[0];
-  if (newest !== undefined && newest.level === line.level && newest.source === line.source && newest.text === line.text)
-    return [{ ...newest, at: now, count: newest.count + 1 }, ...log.slice(1)];
+  const at = log.findIndex((e) => e.text === line.text && e.source === line.source && e.level === line.level);
+  const repeated = log[at];
+  if (repeated !== undefined)
+    return [{ ...repeated, at: now, count: repeated.count + 1 }, ...log.slice(0, at), ...log.slice(at + 1)];
   counter += 1;
   const entry: LogEntry = {
     id: `m${counter}`,

@@ -1,5 +1,6 @@
 // A popped-out routine's canvas: every gesture of the editor's canvas, with new
-// networks added to this routine.
+// networks added to this routine. A right click on the window's background, off
+// the networks, opens the routine's menu.
 import { useMemo } from "react";
 import type { EditingState, LadderRoutine } from "@kirv/ladder";
 import type { CanvasActions, PowerSource } from "../canvasTypes";
@@ -19,5 +20,16 @@ export function RoutineWindowCanvas({ routine, actions, addNetwork, ...canvas }:
     () => ({ ...actions, addNetwork: () => addNetwork(routine.id) }),
     [actions, addNetwork, routine.id],
   );
-  return <RungCanvas routine={routine} actions={own} {...canvas} />;
+  return (
+    <div
+      data-testid="routine-window-background"
+      className="h-full"
+      onContextMenu={(event) => {
+        if ((event.target as Element).closest("[data-rung]")) return;
+        own.menu(event, { kind: "routine", routineId: routine.id });
+      }}
+    >
+      <RungCanvas routine={routine} actions={own} {...canvas} />
+    </div>
+  );
 }

@@ -20,14 +20,19 @@ function Strip({ children }: { children: React.ReactNode }) {
 
 const count = (n: number) => Array.from({ length: n }, (_, i) => i);
 
+/** The plate's width in the room it has: 300 px at most; narrower, its strips and port line wrap. */
+export const plateWidth = (room: number) => Math.round(Math.max(200, Math.min(300, room)));
+
 export function ControllerFrontPlate({
   flags,
   inputs,
   outputs,
+  width = 300,
 }: {
   flags: ControllerFlags;
   inputs: readonly LadderTag[];
   outputs: readonly LadderTag[];
+  width?: number;
 }) {
   const leds = plateLeds(flags, inputs, outputs);
   const statusLed = (label: string, color: string, on: boolean) => (
@@ -40,7 +45,8 @@ export function ControllerFrontPlate({
     <div
       role="img"
       aria-label={`${ControllerModel.model} front plate`}
-      className="w-[300px] space-y-2 rounded-md bg-[#3f4a56] p-2 text-[10px]"
+      className="space-y-2 rounded-md bg-[#3f4a56] p-2 text-[10px]"
+      style={{ width }}
     >
       <Strip>
         <Led label="L+" color="#ef4444" on={flags.powered} />
@@ -49,14 +55,14 @@ export function ControllerFrontPlate({
           <Led key={n} label={`I0.${n}`} color="#22c55e" on={leds.inputs[n] ?? false} />
         ))}
       </Strip>
-      <div className="flex gap-3">
+      <div className="flex gap-2">
         <div className="flex flex-col gap-1">
           {statusLed("RUN", "#22c55e", leds.run)}
           {statusLed("STOP", "#f59e0b", leds.stop)}
           {statusLed("ERROR", "#ef4444", leds.error)}
           {statusLed("MAINT", "#eab308", leds.maint)}
         </div>
-        <div className="flex-1">
+        <div className="min-w-0 flex-1 [overflow-wrap:anywhere]">
           <p className="font-black tracking-[0.3em] text-[#e2e8f0]">TAVORIN</p>
           <p className="text-[#93c5fd]">{ControllerModel.model}</p>
           <div className="text-[8.5px] leading-tight text-[#9ca3af]">
@@ -82,7 +88,7 @@ export function ControllerFrontPlate({
           </span>
         </div>
       </div>
-      <div className="flex items-center gap-2 text-[9px] text-[#cbd5e1]">
+      <div className="flex flex-wrap items-center gap-x-2 gap-y-1 text-[9px] text-[#cbd5e1]">
         <span className="flex h-5 w-6 items-start justify-between rounded-sm bg-[#1f2937] p-0.5">
           <span className="h-1.5 w-1.5 rounded-full" style={{ background: flags.powered ? "#22c55e" : off }} />
           <span className="h-1.5 w-1.5 rounded-full" style={{ background: flags.running ? "#f59e0b" : off }} />

@@ -5,7 +5,8 @@ import { type ReactNode, useCallback, useState } from "react";
 import { type ControllerFlags, type LadderTag, controllerIo } from "@kirv/ladder";
 import { joinClasses } from "../../../ui/joinClasses";
 import { NearBlocks } from "../NearBlocks";
-import { ControllerFrontPlate } from "./ControllerFrontPlate";
+import { useElementWidth } from "../../../ui/useElementWidth";
+import { ControllerFrontPlate, plateWidth } from "./ControllerFrontPlate";
 import type { InputOperations } from "./inputOperations";
 import { InputRow, OutputRow, TimerCounterRow } from "./SimulatorRows";
 import { WiringDiagram } from "./WiringDiagram";
@@ -61,6 +62,8 @@ export function SimulatorPanel(props: SimulatorPanelProps) {
   const at = Math.max(0, simulatorZoomLevels.indexOf(zoom as (typeof simulatorZoomLevels)[number]));
   const stepZoom = (step: number) => setZoom(simulatorZoomLevels[at + step] ?? zoom);
   const { inputs, outputs } = controllerIo(liveTags);
+  // The room inside the body, which the plate and the wiring view fit themselves to.
+  const { measure, width } = useElementWidth(Infinity);
   const timers = liveTags.filter((t) => t.type === "TIMER" || t.type === "COUNTER");
   const inputRow = useCallback(
     (tag: LadderTag) => <InputRow key={tag.name} tag={tag} ops={props.inputs} />,
@@ -114,11 +117,16 @@ export function SimulatorPanel(props: SimulatorPanelProps) {
           </button>
         </span>
       </div>
-      <div className="min-h-0 flex-1 space-y-3 overflow-auto p-2">
+      <div ref={measure} data-testid="sim-body" className="min-h-0 flex-1 space-y-3 overflow-auto p-2">
         {tab === "panel" && (
           // Zoomed in layout, not only drawn larger, so the rows below move down and the panel scrolls to it.
           <div className="w-max" style={{ zoom: simulatorZoomLevels[at] }} data-testid="front-plate-zoom">
-            <ControllerFrontPlate flags={flags} inputs={inputs} outputs={outputs} />
+            <ControllerFrontPlate
+              flags={flags}
+              inputs={inputs}
+              outputs={outputs}
+              width={plateWidth(width / simulatorZoomLevels[at]!)}
+            />
           </div>
         )}
         <div className="flex items-center gap-2">
@@ -175,6 +183,7 @@ export function SimulatorPanel(props: SimulatorPanelProps) {
             tags={liveTags}
             powered={flags.powered}
             zoom={simulatorZoomLevels[at]!}
+            width={Number.isFinite(width) ? width : undefined}
             hold={props.inputs.hold}
             toggle={props.inputs.toggle}
           />
