@@ -4,7 +4,7 @@
 import { test } from "vitest";
 import { openExample, workedExamples } from "@kirv/ladder";
 import { generateProgram } from "../../../packages/ladder/bench/generateProgram";
-import { programPdfBytes } from "../src/tools/ladder/exportProgramPdf";
+import { printProgram } from "../src/tools/ladder/exportProgramPdf";
 
 declare const process: { stdout: { write(text: string): void } };
 const print = (line: string) => process.stdout.write(`${line}\n`);
@@ -32,7 +32,7 @@ test("ladder printout: time and size", () => {
   ] as const;
   print("program             | pages |  ms (median of 5) |      KB");
   for (const [label, program] of programs) {
-    const { ms, bytes } = median(5, () => programPdfBytes(program, label, now));
+    const { ms, bytes } = median(5, () => printProgram(program, label, now).bytes);
     print(
       `${label.padEnd(19)} | ${String(pageCount(bytes)).padStart(5)} | ${ms.toFixed(0).padStart(17)} | ${(bytes.length / 1024).toFixed(1).padStart(7)}`,
     );

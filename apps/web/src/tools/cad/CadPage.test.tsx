@@ -1,4 +1,4 @@
-import { screen, waitFor, within } from "@testing-library/react";
+import { fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { renderApp } from "../../test/renderApp";
 import type { DocRecord } from "../../api/types";
@@ -153,5 +153,30 @@ describe("CAD page", { timeout: 30_000 }, () => {
       settle,
     );
     expect(field().value).toBe("p1");
+  });
+});
+
+describe("CAD PDF export", { timeout: 30_000 }, () => {
+  it.each([
+    ["Motor Łódź Αντλία Насос", ""],
+    ["Motor 搬送", "Exported Panel-A.pdf. 2 characters could not be printed and show as \uFFFD: 搬 送."],
+  ])("of a sheet with the text %j notes %j", async (text, note) => {
+    const { createObjectURL, revokeObjectURL } = URL;
+    URL.createObjectURL = vi.fn(() => "blob:sheet");
+    URL.revokeObjectURL = vi.fn();
+    const click = vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(() => {});
+    try {
+      const entity = { id: "t1", layer: "0", type: "text", at: { x: 0, y: 0 }, text, height: 5 };
+      const doc = JSON.stringify({ version: 1, layers: [], entities: [entity] });
+      renderApp("/cad?id=a", { cad_list: () => [record("a", "Panel A", doc)], list_projects: () => [] });
+      await waitFor(() => expect(status()).toContain("1 entities"), settle);
+      fireEvent.click(screen.getByTitle("Export PDF, for a print or a handover pack"));
+      await waitFor(() => expect(click).toHaveBeenCalledTimes(1), settle);
+      expect((click.mock.contexts[0] as HTMLAnchorElement).download).toBe("Panel-A.pdf");
+      expect(screen.getByRole("status", { name: "Note" }).textContent).toBe(note);
+    } finally {
+      click.mockRestore();
+      Object.assign(URL, { createObjectURL, revokeObjectURL });
+    }
   });
 });
