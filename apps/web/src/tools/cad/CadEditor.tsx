@@ -425,15 +425,15 @@ export function CadEditor(props: CadEditorProps) {
   const exportPdfFile = async () => {
     // The PDF library and its faces load with the first export.
     const { exportPdf, newA3LandscapePage } = await import("@kirv/cad/pdf");
-    const filename = exportFileName(state.name, "pdf");
     const page = newA3LandscapePage();
     offerDownload(
-      filename,
+      exportFileName(state.name, "pdf"),
       exportPdf(drawing, { sheetName: state.name, ...titleFields }, page) as BlobPart,
       "application/pdf",
     );
     const note = unprintedNote(page.unprinted());
-    if (note) update((s) => withNote(s, { text: `Exported ${filename}. ${note}`, ms: 6000 }));
+    // The note line is short: the whole note shows on hover.
+    if (note) update((s) => withNote(s, { text: note, ms: 6000 }));
   };
 
   const pickTheme = (themeId: string) => {

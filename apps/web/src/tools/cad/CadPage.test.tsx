@@ -1,4 +1,4 @@
-import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { renderApp } from "../../test/renderApp";
 import type { DocRecord } from "../../api/types";
@@ -159,7 +159,7 @@ describe("CAD page", { timeout: 30_000 }, () => {
 describe("CAD PDF export", { timeout: 30_000 }, () => {
   it.each([
     ["Motor Łódź Αντλία Насос", ""],
-    ["Motor 搬送", "Exported Panel-A.pdf. 2 characters could not be printed and show as \uFFFD: 搬 送."],
+    ["Motor 搬送", "2 characters could not be printed and show as \uFFFD: 搬 送."],
   ])("of a sheet with the text %j notes %j", async (text, note) => {
     const { createObjectURL, revokeObjectURL } = URL;
     URL.createObjectURL = vi.fn(() => "blob:sheet");
@@ -172,8 +172,12 @@ describe("CAD PDF export", { timeout: 30_000 }, () => {
       await waitFor(() => expect(status()).toContain("1 entities"), settle);
       fireEvent.click(screen.getByTitle("Export PDF, for a print or a handover pack"));
       await waitFor(() => expect(click).toHaveBeenCalledTimes(1), settle);
+      // The note is set right after the download: let the page draw it.
+      await act(async () => {});
       expect((click.mock.contexts[0] as HTMLAnchorElement).download).toBe("Panel-A.pdf");
-      expect(screen.getByRole("status", { name: "Note" }).textContent).toBe(note);
+      const shown = screen.getByRole("status", { name: "Note" });
+      expect(shown.textContent).toBe(note);
+      expect(shown.getAttribute("title") ?? "").toBe(note);
     } finally {
       click.mockRestore();
       Object.assign(URL, { createObjectURL, revokeObjectURL });
