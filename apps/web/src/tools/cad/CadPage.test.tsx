@@ -1,5 +1,6 @@
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { catchDownloads } from "../../test/downloads";
 import { renderApp } from "../../test/renderApp";
 import type { DocRecord } from "../../api/types";
 
@@ -161,26 +162,21 @@ describe("CAD PDF export", { timeout: 30_000 }, () => {
     ["Motor Łódź Αντλία Насос", ""],
     ["Motor 搬送", "2 characters could not be printed and show as \uFFFD: 搬 送."],
   ])("of a sheet with the text %j notes %j", async (text, note) => {
-    const { createObjectURL, revokeObjectURL } = URL;
-    URL.createObjectURL = vi.fn(() => "blob:sheet");
-    URL.revokeObjectURL = vi.fn();
-    const click = vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(() => {});
+    const downloads = catchDownloads();
     try {
       const entity = { id: "t1", layer: "0", type: "text", at: { x: 0, y: 0 }, text, height: 5 };
       const doc = JSON.stringify({ version: 1, layers: [], entities: [entity] });
       renderApp("/cad?id=a", { cad_list: () => [record("a", "Panel A", doc)], list_projects: () => [] });
       await waitFor(() => expect(status()).toContain("1 entities"), settle);
       fireEvent.click(screen.getByTitle("Export PDF, for a print or a handover pack"));
-      await waitFor(() => expect(click).toHaveBeenCalledTimes(1), settle);
+      await waitFor(() => expect(downloads.names()).toEqual(["Panel-A.pdf"]), settle);
       // The note is set right after the download: let the page draw it.
       await act(async () => {});
-      expect((click.mock.contexts[0] as HTMLAnchorElement).download).toBe("Panel-A.pdf");
       const shown = screen.getByRole("status", { name: "Note" });
       expect(shown.textContent).toBe(note);
       expect(shown.getAttribute("title") ?? "").toBe(note);
     } finally {
-      click.mockRestore();
-      Object.assign(URL, { createObjectURL, revokeObjectURL });
+      downloads.restore();
     }
   });
 });

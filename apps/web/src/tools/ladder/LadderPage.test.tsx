@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import type { DocRecord } from "../../api/types";
+import { catchDownloads } from "../../test/downloads";
 import { renderApp, summary } from "../../test/renderApp";
 
 afterEach(() => vi.useRealTimers());
@@ -287,15 +288,12 @@ describe("ladder page", { timeout: 20_000 }, () => {
   });
 });
 
-describe("Export as PDF", { timeout: 20_000 }, () => {
+describe("Export as PDF", { timeout: 40_000 }, () => {
   it.each([
     ["Łódź_Αντλία_Насос", "Exported Mixer.pdf."],
     ["搬送", "Exported Mixer.pdf. 2 characters could not be printed and show as \uFFFD: 搬 送."],
   ])("with a tag named %s logs %j", async (tag, message) => {
-    const { createObjectURL, revokeObjectURL } = URL;
-    URL.createObjectURL = vi.fn(() => "blob:printout");
-    URL.revokeObjectURL = vi.fn();
-    const click = vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(() => {});
+    const downloads = catchDownloads();
     try {
       openLadder({
         scratch: { ...twoInputs, tags: [{ name: tag, type: "BOOL", value: 0, isInput: true }], rungs: [] },
@@ -303,17 +301,16 @@ describe("Export as PDF", { timeout: 20_000 }, () => {
       fireEvent.click(await screen.findByRole("button", { name: "File" }, { timeout: 15_000 }));
       fireEvent.click(screen.getByRole("menuitem", { name: /Export as PDF/ }));
       const log = await screen.findByRole("list", { name: "Messages" });
-      await waitFor(() => expect(log.textContent).toContain("Exported Mixer.pdf."), { timeout: 10_000 });
+      // The first export loads the PDF library and its faces.
+      await waitFor(() => expect(log.textContent).toContain("Exported Mixer.pdf."), { timeout: 20_000 });
       const entry = within(log)
         .getAllByRole("listitem")
         .find((item) => item.textContent?.includes("Exported"));
       expect(entry?.textContent).toContain(message);
       expect(entry?.textContent?.includes("could not be printed")).toBe(message.includes("could not be printed"));
-      expect(click).toHaveBeenCalledTimes(1);
-      expect((click.mock.contexts[0] as HTMLAnchorElement).download).toBe("Mixer.pdf");
+      expect(downloads.names()).toEqual(["Mixer.pdf"]);
     } finally {
-      click.mockRestore();
-      Object.assign(URL, { createObjectURL, revokeObjectURL });
+      downloads.restore();
     }
   });
 });
