@@ -19,7 +19,7 @@ export interface UnicodeText {
   text(text: string, x: number, y: number, options?: TextOptions): void;
   /** The width of the text's widest line, as printed. */
   width(text: string): number;
-  /** The text broken into lines no wider than `width`. */
+  /** The text broken into lines no wider than `width`; a character of another face is measured as the mark. */
   wrap(text: string, width: number): string[];
   /** The characters no bundled face has, each once, in the order they were met. */
   unprinted(): string[];
@@ -31,13 +31,13 @@ interface Run {
 }
 
 const LINE_BREAK = /\r\n|\r|\n/;
+const ARABIC = /[\u0600-\u06FF\u0750-\u077F\u08A0-\u08FF]/;
 
 /** Whether the face prints every character of the text as it is (a tab it does not). */
 function allIn(face: Face, text: string): boolean {
   for (let i = 0; i < text.length; i += 1) if (!face.has(text.charCodeAt(i))) return false;
   return true;
 }
-const ARABIC = /[\u0600-\u06FF\u0750-\u077F\u08A0-\u08FF]/;
 
 /** A new document (streams compressed) and its text in the bundled faces. */
 export function createPdf(options: jsPDFOptions): { doc: jsPDF; text: UnicodeText } {
@@ -45,16 +45,16 @@ export function createPdf(options: jsPDFOptions): { doc: jsPDF; text: UnicodeTex
   return { doc, text: unicodeText(doc) };
 }
 
-export function unicodeText(doc: jsPDF): UnicodeText {
+function unicodeText(doc: jsPDF): UnicodeText {
   const embedded = new Set<Face>();
   const unprinted = new Set<string>();
   let faces = styleFaces.normal;
   let current: Face | undefined;
 
-  // The library writes a glyph id for each UTF-16 unit and embeds the glyphs it wrote; its
-  // own subset keeps every table whole, so the glyph ids it writes are a fontkit subset's.
-  // A character the face lacks is measured as the mark it will print as (the library would
-  // otherwise end the text at it).
+  // The library writes a glyph id for each UTF-16 unit. Its own subset of a face keeps every
+  // table but the glyphs whole (some 140 KB a face), so the ids it writes are a fontkit subset's
+  // instead, which holds only the glyphs used. A character the face lacks is measured as the
+  // mark it prints as; given to the library as it is, it would end the text there.
   const embed = (face: Face) => {
     const file = `${face.name}.ttf`;
     doc.addFileToVFS(file, face.base64);
