@@ -22,6 +22,7 @@ export default tseslint.config(
       "**/node_modules/**",
       "**/test-results/**",
       "apps/web/public/panel/runtime.js",
+      "packages/pdf/src/dejaVu.generated.js",
     ],
   },
   js.configs.recommended,

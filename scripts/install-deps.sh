@@ -15,7 +15,7 @@ DEBIAN_PACKAGES=(
   clang-format clang-tidy clang libclang-rt-14-dev
   nodejs npm
   xvfb xauth xdotool dbus-x11 chromium curl
-  fonts-liberation2
+  fonts-liberation2 fonts-dejavu-core
 )
 
 missing=()
@@ -40,3 +40,6 @@ if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.j
   echo "Installing npm packages"
   npm ci --no-audit --no-fund
 fi
+
+# The faces the studio's PDFs print with, from fonts-dejavu-core, as a module the web build bundles.
+node scripts/bundle-pdf-faces.mjs

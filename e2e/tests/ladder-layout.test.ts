@@ -157,6 +157,48 @@ test("Export as PDF saves and writes a PDF that poppler reads, with every rung a
   await expect(page.getByRole("list", { name: "Messages" })).toContainText("Exported Seal-in.pdf.");
 });
 
+test("Export as PDF prints Cyrillic and Greek names as written and names the characters it could not print", async ({
+  page,
+  devhost,
+}, testInfo) => {
+  await page.goto(`${devhost.url}ladder`);
+  await page.evaluate(
+    (text) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Насос 4", doc: text }),
+    JSON.stringify({
+      name: "Насос 4",
+      scanMs: 100,
+      tags: [
+        { name: "Пуск", type: "BOOL", value: 0, address: "I0.0", isInput: true, comment: "Кнопка пуска, Ωμέγα" },
+        { name: "Motor", type: "BOOL", value: 0, address: "Q0.0", isOutput: true },
+      ],
+      rungs: [
+        {
+          id: "r1",
+          comment: "Conveyor 搬送",
+          branches: [[{ id: "a", type: "XIC", tag: "Пуск" }]],
+          outputs: [{ id: "m", type: "OTE", tag: "Motor" }],
+        },
+      ],
+    }),
+  );
+  await page.reload();
+  await expect(page.getByRole("region", { name: "Network 1" })).toBeVisible();
+  await page.getByRole("button", { name: "File" }).click();
+  const download = page.waitForEvent("download");
+  await page.getByRole("menuitem", { name: "Export as PDF" }).click();
+  const file = await download;
+  const path = testInfo.outputPath(file.suggestedFilename());
+  await file.saveAs(path);
+  const text = execFileSync("pdftotext", [path, "-"], { encoding: "utf8" });
+  for (const part of ["Насос 4", "Кнопка пуска, Ωμέγα", "XIC(Пуск)OTE(Motor);", "Conveyor \uFFFD\uFFFD"]) {
+    expect(text).toContain(part);
+  }
+  await expect(page.getByRole("list", { name: "Messages" })).toContainText(
+    "Exported Насос-4.pdf. 2 characters could not be printed and show as \uFFFD: 搬 送.",
+  );
+  await keepScreenshot(page, testInfo, "ladder-pdf-unprinted");
+});
+
 test("a floating window dragged off the screen comes back inside after a reload in a smaller window", async ({
   page,
   devhost,

@@ -77,6 +77,12 @@ test("a panel file without an application says so", async ({ browser }, testInfo
   await context.close();
 });
 
+test("the built runtime carries neither the PDF library nor the faces the studio's PDFs embed", async () => {
+  const runtime = await readFile(RUNTIME, "utf8");
+  expect(runtime).not.toContain("jsPDF");
+  expect(runtime).not.toContain("DejaVu");
+});
+
 test("the studio serves the built runtime at /panel/runtime.js", async ({ page, devhost }) => {
   const served = await page.request.get(new URL("/panel/runtime.js", devhost.url).href);
   expect(served.ok()).toBe(true);

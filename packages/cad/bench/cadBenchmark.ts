@@ -1,5 +1,5 @@
 // CAD core benchmark: DXF write and read, hit test and snap per pointer move, bounds and PDF
-// export for generated sheets of 1,000, 10,000 and 50,000 entities.
+// export (time and file size) for generated sheets of 1,000, 10,000 and 50,000 entities.
 // Run with `npm run bench -w @kirv/cad`; it prints figures and asserts nothing.
 import { writeDxf } from "../src/dxf/writeDxf";
 import { readDxf } from "../src/dxf/readDxf";
@@ -29,7 +29,7 @@ function pointers(width: number, count: number): { x: number; y: number }[] {
   return Array.from({ length: count }, () => ({ x: next(), y: next() }));
 }
 
-print("entities | write ms  MB/s | read ms  MB/s | index ms | hit ms/move | snap ms/move | bounds ms | pdf ms");
+print("entities | write ms  MB/s | read ms  MB/s | index ms | hit ms/move | snap ms/move | bounds ms | pdf ms  pdf KB");
 for (const n of [1_000, 10_000, 50_000]) {
   const drawing = generateDrawing(n);
   const width = Math.ceil(Math.sqrt(n)) * 20;
@@ -55,7 +55,7 @@ for (const n of [1_000, 10_000, 50_000]) {
       (hit.ms / moves.length).toFixed(4).padStart(11),
       (snap.ms / moves.length).toFixed(4).padStart(12),
       bounds.ms.toFixed(2).padStart(9),
-      pdf.ms.toFixed(0).padStart(6),
+      `${pdf.ms.toFixed(0).padStart(6)} ${(pdf.value.length / 1024).toFixed(0).padStart(7)}`,
     ].join(" | ") + `   (${mb.toFixed(1)} MB of DXF)`,
   );
 }

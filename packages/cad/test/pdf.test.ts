@@ -3,16 +3,9 @@ import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import {
-  emptyDrawing,
-  exportPdf,
-  pdfLayout,
-  scaleLabel,
-  sheetSetTemplates,
-  sheetSizes,
-  toPage,
-  type CadEntity,
-} from "../src";
+import { occurrences, pdfText, scripts } from "../../pdf/test/readPdf";
+import { buildTitleBlock, emptyDrawing, sheetSetTemplates, sheetSizes, type CadEntity } from "../src";
+import { exportPdf, newA3LandscapePage, pdfLayout, scaleLabel, toPage } from "../src/pdf";
 
 const p = (x: number, y: number) => ({ x, y });
 const line = (a: [number, number], b: [number, number]): CadEntity => ({
@@ -123,4 +116,30 @@ describe.skipIf(!popplerAvailable)("exportPdf read by poppler", { timeout: 30_00
     expect(text).toContain("Start pushbutton");
     expect(text).toMatch(/Scale 1:2\s+·\s+millimetres/);
   });
+});
+
+describe("exportPdf prints every script", { timeout: 30_000 }, () => {
+  it.each(scripts.map((sample) => [sample.script, sample] as const))(
+    "prints %s text entities, the title block and the footer as written",
+    (_script, sample) => {
+      const entities: CadEntity[] = [
+        ...buildTitleBlock(sheetSizes[1]!, {
+          drawingTitle: sample.text,
+          projectName: sample.text,
+          client: sample.text,
+        }),
+        { id: "t", layer: "TEXT", type: "text", at: p(40, 200), text: sample.text, height: 5 },
+        { id: "ld", layer: "TEXT", type: "leader", from: p(40, 150), to: p(60, 170), text: sample.text, height: 5 },
+      ];
+      const page = newA3LandscapePage();
+      const bytes = exportPdf(
+        { ...emptyDrawing(), entities },
+        { sheetName: sample.text, projectName: sample.text, projectNumber: "K-204" },
+        page,
+      );
+      // The title block's project, title and client, the text, the leader, and the footer's sheet and project.
+      expect(occurrences(pdfText(bytes), sample.printed)).toBe(7);
+      expect(page.unprinted()).toEqual(sample.unprinted);
+    },
+  );
 });

@@ -1,6 +1,7 @@
 // Prints how long the preview and the PDF export take on large documents:
 // markdownToHtml on 5,000 lines (goal: under 50 ms, so the preview keeps up with
-// typing) and renderPdf on a document of about 50 pages (goal: under 2 s).
+// typing) and renderPdf on a document of about 50 pages (goal: under 2 s), and the
+// PDF file sizes of a one-page and a fifty-page document.
 // Run with `npm run bench --workspace packages/documents`.
 import { performance } from "node:perf_hooks";
 import { markdownToHtml } from "../src/markdown/html";
@@ -52,13 +53,17 @@ const htmlMs = median(21, () => markdownToHtml(preview));
 console.log(`markdownToHtml, 5,000 lines: ${htmlMs.toFixed(1)} ms (median of 21; goal < 50 ms)`);
 
 const project = { name: "Line 4", code: "J-2041" };
+const pageCount = (bytes: Uint8Array) =>
+  (new TextDecoder("latin1").decode(bytes).match(/\/Type \/Page\b(?!s)/g) ?? []).length;
+const kb = (bytes: Uint8Array) => `${(bytes.length / 1024).toFixed(1)} KB`;
+
 const pdfText = documentOf(2700);
-let pages = 0;
-renderPdf("FDS", "DOC", pdfText, project);
+let bytes = renderPdf("FDS", "DOC", pdfText, project);
 const pdfMs = median(5, () => {
-  const bytes = renderPdf("FDS", "DOC", pdfText, project);
-  pages = (new TextDecoder("latin1").decode(bytes).match(/\/Type \/Page\b/g) ?? []).length;
+  bytes = renderPdf("FDS", "DOC", pdfText, project);
 });
 console.log(
-  `renderPdf, ${pdfText.split("\n").length} lines: ${pdfMs.toFixed(0)} ms for ${pages} pages (median of 5; goal < 2 s for 50 pages)`,
+  `renderPdf, ${pdfText.split("\n").length} lines: ${pdfMs.toFixed(0)} ms for ${pageCount(bytes)} pages (median of 5; goal < 2 s for 50 pages)`,
 );
+const onePage = renderPdf("FDS", "DOC", documentOf(40), project);
+console.log(`PDF size: ${kb(onePage)} for ${pageCount(onePage)} page, ${kb(bytes)} for ${pageCount(bytes)} pages`);

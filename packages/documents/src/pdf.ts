@@ -1,3 +1,3 @@
 // The PDF export on its own entry, so pages load the PDF library only when it is needed.
 export { renderPdf, type PdfClient, type PdfCompany, type PdfProject } from "./pdf/renderPdf";
-export type { PdfWriter, Rgb } from "./pdf/pdfWriter";
+export { createPdfWriter, type PdfWriter, type Rgb } from "./pdf/pdfWriter";

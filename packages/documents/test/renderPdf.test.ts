@@ -3,7 +3,8 @@ import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { renderPdf } from "../src/pdf";
+import { createPdfWriter, renderPdf } from "../src/pdf";
+import { occurrences, pdfText, scripts } from "../../pdf/test/readPdf";
 import { recordingWriter } from "./recordingWriter";
 
 const PROJECT = { name: "Line 4", code: "J-2041" };
@@ -115,4 +116,27 @@ describe("renderPdf output", () => {
     ])
       expect(text).toContain(part);
   });
+});
+
+describe("renderPdf prints every script", () => {
+  it.each(scripts.map((sample) => [sample.script, sample] as const))(
+    "prints %s text in the head, headings, tables, code and footer as written",
+    (_script, sample) => {
+      const markdown = [
+        `# ${sample.text}`,
+        `## ${sample.text}`,
+        "| Tag | Service |",
+        "|---|---|",
+        `| P-101 | ${sample.text} |`,
+        `Open \`${sample.text}\` first.`,
+        `- ${sample.text}`,
+      ].join("\n");
+      const writer = createPdfWriter();
+      const bytes = renderPdf("FDS", "DOC", markdown, { name: sample.text }, undefined, undefined, writer);
+      const text = pdfText(bytes);
+      // Head, two headings, the cell, the code, the bullet and the footer.
+      expect(occurrences(text, sample.printed)).toBe(7);
+      expect(writer.unprinted()).toEqual(sample.unprinted);
+    },
+  );
 });

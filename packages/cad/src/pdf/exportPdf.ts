@@ -110,9 +110,9 @@ function footer(page: PdfPage, scale: number, info: PdfSheetInfo): void {
   if (right) page.text(right, 408, 285, 8, { align: "right" });
 }
 
-// The drawing plotted on an A3 landscape page at a round scale, with a footer.
-export function exportPdf(drawing: CadDrawing, info: PdfSheetInfo): Uint8Array {
-  const page = newA3LandscapePage();
+// The drawing plotted on an A3 landscape page at a round scale, with a footer. The caller may
+// pass the page, to ask it afterwards which characters it printed as the replacement mark.
+export function exportPdf(drawing: CadDrawing, info: PdfSheetInfo, page: PdfPage = newA3LandscapePage()): Uint8Array {
   const layout = pdfLayout(drawing);
   const layers = layerLookup(drawing.layers);
   for (const e of drawing.entities) {

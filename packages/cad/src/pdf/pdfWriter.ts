@@ -1,6 +1,7 @@
-import { jsPDF } from "jspdf";
+import { createPdf } from "@kirv/pdf";
 
-// The studio's one PDF library, behind the few calls the drawing export needs (millimetres, top-left origin).
+// The studio's one PDF library, behind the few calls the drawing export needs (millimetres,
+// top-left origin, text in the bundled sans face).
 export interface PdfPage {
   stroke(rgb: readonly [number, number, number], widthMm: number): void;
   fill(rgb: readonly [number, number, number]): void;
@@ -15,10 +16,13 @@ export interface PdfPage {
     options?: { angle?: number; align?: "left" | "center" | "right" },
   ): void;
   bytes(): Uint8Array;
+  /** The characters printed as the replacement mark, each once. */
+  unprinted(): string[];
 }
 
 export function newA3LandscapePage(): PdfPage {
-  const doc = new jsPDF({ orientation: "landscape", unit: "mm", format: "a3" });
+  const { doc, text: faces } = createPdf({ orientation: "landscape", unit: "mm", format: "a3" });
+  faces.style("normal");
   doc.setLineJoin("round");
   doc.setLineCap("round");
   // Pen state is written to the page only when it changes.
@@ -47,8 +51,9 @@ export function newA3LandscapePage(): PdfPage {
         size = sizePt;
         doc.setFontSize(sizePt);
       }
-      doc.text(text, x, y, { angle: options.angle ?? 0, align: options.align ?? "left" });
+      faces.text(text, x, y, { angle: options.angle ?? 0, align: options.align ?? "left" });
     },
     bytes: () => new Uint8Array(doc.output("arraybuffer")),
+    unprinted: () => faces.unprinted(),
   };
 }

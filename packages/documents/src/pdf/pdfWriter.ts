@@ -1,6 +1,7 @@
-// The one door to the PDF library: A4 portrait pages in millimetres, Helvetica,
-// lines, rectangles, text measuring and wrapping. The layout code sees only this.
-import { jsPDF } from "jspdf";
+// The one door to the PDF library: A4 portrait pages in millimetres, the bundled sans
+// face (plain and bold), lines, rectangles, text measuring and wrapping. The layout code
+// sees only this.
+import { createPdf } from "@kirv/pdf";
 
 export type Rgb = readonly [number, number, number];
 
@@ -23,25 +24,27 @@ export interface PdfWriter {
   bytes(): Uint8Array;
 }
 
-export function createPdfWriter(): PdfWriter {
-  const doc = new jsPDF({ unit: "mm", format: "a4", orientation: "portrait" });
+/** A writer for one document; `unprinted` names the characters it printed as the replacement mark. */
+export function createPdfWriter(): PdfWriter & { unprinted(): string[] } {
+  const { doc, text: faces } = createPdf({ unit: "mm", format: "a4", orientation: "portrait" });
   return {
     font(size, bold) {
-      doc.setFont("helvetica", bold ? "bold" : "normal");
+      faces.style(bold ? "bold" : "normal");
       doc.setFontSize(size);
     },
     textColor: (rgb) => void doc.setTextColor(...rgb),
     drawColor: (rgb) => void doc.setDrawColor(...rgb),
     fillColor: (rgb) => void doc.setFillColor(...rgb),
     lineWidth: (width) => void doc.setLineWidth(width),
-    text: (text, x, y, align) => void doc.text(text, x, y, align ? { align } : {}),
+    text: (text, x, y, align) => faces.text(text, x, y, align ? { align } : {}),
     line: (x1, y1, x2, y2) => void doc.line(x1, y1, x2, y2),
     rect: (x, y, width, height, filled) => void doc.rect(x, y, width, height, filled ? "FD" : "S"),
-    wrap: (text, width) => doc.splitTextToSize(text, width) as string[],
-    width: (text) => doc.getTextWidth(text),
+    wrap: (text, width) => faces.wrap(text, width),
+    width: (text) => faces.width(text),
     addPage: () => void doc.addPage(),
     setPage: (page) => void doc.setPage(page),
     pageCount: () => doc.getNumberOfPages(),
     bytes: () => new Uint8Array(doc.output("arraybuffer")),
+    unprinted: () => faces.unprinted(),
   };
 }

@@ -218,7 +218,7 @@ class Layout {
   }
 }
 
-/** The markdown document as PDF bytes; `writer` is for tests that record the drawing. */
+/** The markdown document as PDF bytes; `writer` may be the caller's own (to ask what it could not print) or a test's. */
 export function renderPdf(
   title: string,
   abbr: string,

@@ -1,6 +1,7 @@
 // What the printout draws with: A4 landscape pages in millimetres with a top-left
-// origin, Helvetica and Courier, lines, rectangles and text. The page supplies the
-// PDF library behind it, so this package stays free of outside imports.
+// origin, a sans face (plain and bold) and a monospace one, lines, rectangles and
+// text. The page supplies the PDF library behind it, so this package stays free of
+// outside imports.
 
 export interface PdfWriter {
   readonly width: number;

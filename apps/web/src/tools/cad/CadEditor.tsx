@@ -10,7 +10,6 @@ import {
   duplicate,
   erase,
   exportFileName,
-  exportPdf,
   importNote,
   insertSheetFrame,
   insertSymbol,
@@ -39,6 +38,7 @@ import {
   type SelectionTransform,
   type TitleFields,
 } from "@kirv/cad";
+import { unprintedNote } from "@kirv/pdf/note";
 import {
   ClosedPanelsStrip,
   DockPanel,
@@ -422,12 +422,19 @@ export function CadEditor(props: CadEditorProps) {
   };
 
   const exportDxf = () => offerDownload(exportFileName(state.name, "dxf"), writeDxf(drawing), "application/dxf");
-  const exportPdfFile = () =>
+  const exportPdfFile = async () => {
+    // The PDF library and its faces load with the first export.
+    const { exportPdf, newA3LandscapePage } = await import("@kirv/cad/pdf");
+    const page = newA3LandscapePage();
     offerDownload(
       exportFileName(state.name, "pdf"),
-      exportPdf(drawing, { sheetName: state.name, ...titleFields }) as BlobPart,
+      exportPdf(drawing, { sheetName: state.name, ...titleFields }, page) as BlobPart,
       "application/pdf",
     );
+    const note = unprintedNote(page.unprinted());
+    // The note line is short: the whole note shows on hover.
+    if (note) update((s) => withNote(s, { text: note, ms: 6000 }));
+  };
 
   const pickTheme = (themeId: string) => {
     try {

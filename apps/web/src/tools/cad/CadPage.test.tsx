@@ -1,5 +1,6 @@
-import { screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { catchDownloads } from "../../test/downloads";
 import { renderApp } from "../../test/renderApp";
 import type { DocRecord } from "../../api/types";
 
@@ -153,5 +154,29 @@ describe("CAD page", { timeout: 30_000 }, () => {
       settle,
     );
     expect(field().value).toBe("p1");
+  });
+});
+
+describe("CAD PDF export", { timeout: 30_000 }, () => {
+  it.each([
+    ["Motor Łódź Αντλία Насос", ""],
+    ["Motor 搬送", "2 characters could not be printed and show as \uFFFD: 搬 送."],
+  ])("of a sheet with the text %j notes %j", async (text, note) => {
+    const downloads = catchDownloads();
+    try {
+      const entity = { id: "t1", layer: "0", type: "text", at: { x: 0, y: 0 }, text, height: 5 };
+      const doc = JSON.stringify({ version: 1, layers: [], entities: [entity] });
+      renderApp("/cad?id=a", { cad_list: () => [record("a", "Panel A", doc)], list_projects: () => [] });
+      await waitFor(() => expect(status()).toContain("1 entities"), settle);
+      fireEvent.click(screen.getByTitle("Export PDF, for a print or a handover pack"));
+      await waitFor(() => expect(downloads.names()).toEqual(["Panel-A.pdf"]), settle);
+      // The note is set right after the download: let the page draw it.
+      await act(async () => {});
+      const shown = screen.getByRole("status", { name: "Note" });
+      expect(shown.textContent).toBe(note);
+      expect(shown.getAttribute("title") ?? "").toBe(note);
+    } finally {
+      downloads.restore();
+    }
   });
 });

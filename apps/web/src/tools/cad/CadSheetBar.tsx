@@ -59,7 +59,7 @@ export function CadSheetBar(p: CadSheetBarProps) {
           </option>
         ))}
       </select>
-      <span role="status" aria-label="Note" className="min-w-0 flex-1 truncate text-ink-700">
+      <span role="status" aria-label="Note" title={p.note} className="min-w-0 flex-1 truncate text-ink-700">
         {p.note}
       </span>
       <ViewModeButton view={p.view} className="shrink-0" />

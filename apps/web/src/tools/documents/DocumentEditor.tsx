@@ -6,14 +6,14 @@ import { markdownToHtml } from "@kirv/documents";
 import { errorMessage } from "../../format/errorText";
 import { Button } from "../../ui/Button";
 import { joinClasses } from "../../ui/joinClasses";
-import type { ExportFormat } from "./documentExport";
+import type { ExportFormat, ExportResult } from "./documentExport";
 
 export type ViewMode = "edit" | "split" | "preview";
 
 export interface ExportSettings {
   label: string;
   formats: readonly ExportFormat[];
-  run: (format: ExportFormat, text: string) => Promise<string>;
+  run: (format: ExportFormat, text: string) => Promise<ExportResult>;
 }
 
 export interface DocumentEditorProps {
@@ -95,7 +95,8 @@ export function DocumentEditor({ title: startTitle, text: startText, abbr, save,
 
   const runExport = async (format: ExportFormat) => {
     try {
-      setExportMessage(`Saved to ${await exports.run(format, text)}`);
+      const { path, note } = await exports.run(format, text);
+      setExportMessage(note ? `Saved to ${path}. ${note}` : `Saved to ${path}`);
     } catch (reason) {
       setExportMessage(errorMessage(reason, "Could not save that."));
     }

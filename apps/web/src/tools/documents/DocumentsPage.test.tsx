@@ -166,6 +166,23 @@ describe("documents page", { timeout: 20_000 }, () => {
     ]);
   });
 
+  it.each([
+    ["Łódź Straße, Αντλία, Насос", "Saved to /w/Line 4/x/FDS.pdf"],
+    [
+      "Conveyor 搬送 and 搬",
+      "Saved to /w/Line 4/x/FDS.pdf. 2 characters could not be printed and show as \uFFFD: 搬 送.",
+    ],
+  ])("exports %j as a PDF and names the characters it could not print", async (markdown, message) => {
+    const { bridge } = withProject();
+    fireEvent.click(await screen.findByText("FDS.md"));
+    fireEvent.change(await screen.findByLabelText("Markdown"), { target: { value: markdown } });
+    fireEvent.click(screen.getByTitle("Save to project as PDF"));
+    expect((await screen.findByRole("status")).textContent).toBe(message);
+    expect(bridge.callsOf("save_into_project")).toEqual([
+      expect.objectContaining({ filename: "FDS.pdf", base64: true }),
+    ]);
+  });
+
   it("shows Nothing to preview yet. for blank text", async () => {
     withProject({ read_from_project: () => "  \n " });
     fireEvent.click(await screen.findByText("FDS.md"));

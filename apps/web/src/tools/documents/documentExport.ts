@@ -1,5 +1,6 @@
 // The editor's exports, filed with the document's kind under its base name.
 import { markdownToHtml } from "@kirv/documents";
+import { unprintedNote } from "@kirv/pdf/note";
 import { saveIntoProject } from "../../api/commands";
 import type { ProjectFolder } from "../../api/types";
 import { bytesToBase64 } from "./base64";
@@ -9,19 +10,44 @@ export type ExportFormat = "pdf" | "html" | "md";
 
 export const EXPORT_FORMATS: readonly ExportFormat[] = ["pdf", "html", "md"];
 
-/** Writes the export and answers the path the back end chose. */
+/** What an export wrote: the path the back end chose, and a note for the message ("" when none). */
+export interface ExportResult {
+  path: string;
+  note: string;
+}
+
+/** Writes the export into the project folder. */
 export async function exportDocument(
   format: ExportFormat,
   entry: DocumentEntry,
   text: string,
   folder: ProjectFolder,
-): Promise<string> {
+): Promise<ExportResult> {
   const base = documentTitle(entry.filename);
   const file = { project: folder.path, kind: entry.kind };
-  if (format === "md") return saveIntoProject({ ...file, filename: `${base}.md`, contents: text });
-  if (format === "html") return saveIntoProject({ ...file, filename: `${base}.html`, contents: markdownToHtml(text) });
-  const { renderPdf } = await import("@kirv/documents/pdf");
+  if (format === "md")
+    return { path: await saveIntoProject({ ...file, filename: `${base}.md`, contents: text }), note: "" };
+  if (format === "html") {
+    const path = await saveIntoProject({ ...file, filename: `${base}.html`, contents: markdownToHtml(text) });
+    return { path, note: "" };
+  }
+  const { renderPdf, createPdfWriter } = await import("@kirv/documents/pdf");
   const client = folder.client ? { name: folder.client } : undefined;
-  const bytes = renderPdf(base, pdfLabel(entry.kind), text, { name: folder.name, code: folder.code }, client);
-  return saveIntoProject({ ...file, filename: `${base}.pdf`, contents: bytesToBase64(bytes), base64: true });
+  const writer = createPdfWriter();
+  const bytes = renderPdf(
+    base,
+    pdfLabel(entry.kind),
+    text,
+    { name: folder.name, code: folder.code },
+    client,
+    null,
+    writer,
+  );
+  const path = await saveIntoProject({
+    ...file,
+    filename: `${base}.pdf`,
+    contents: bytesToBase64(bytes),
+    base64: true,
+  });
+  return { path, note: unprintedNote(writer.unprinted()) };
 }

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import type { DocRecord } from "../../api/types";
+import { catchDownloads } from "../../test/downloads";
 import { renderApp, summary } from "../../test/renderApp";
 
 afterEach(() => vi.useRealTimers());
@@ -284,5 +285,32 @@ describe("ladder page", { timeout: 20_000 }, () => {
     await waitFor(() => expect(saved()?.tags.map((t) => `${t.name}@${t.address}`)).toContain("NewTag1@I0.2"), {
       timeout: 4000,
     });
+  });
+});
+
+describe("Export as PDF", { timeout: 40_000 }, () => {
+  it.each([
+    ["Łódź_Αντλία_Насос", "Exported Mixer.pdf."],
+    ["搬送", "Exported Mixer.pdf. 2 characters could not be printed and show as \uFFFD: 搬 送."],
+  ])("with a tag named %s logs %j", async (tag, message) => {
+    const downloads = catchDownloads();
+    try {
+      openLadder({
+        scratch: { ...twoInputs, tags: [{ name: tag, type: "BOOL", value: 0, isInput: true }], rungs: [] },
+      });
+      fireEvent.click(await screen.findByRole("button", { name: "File" }, { timeout: 15_000 }));
+      fireEvent.click(screen.getByRole("menuitem", { name: /Export as PDF/ }));
+      const log = await screen.findByRole("list", { name: "Messages" });
+      // The first export loads the PDF library and its faces.
+      await waitFor(() => expect(log.textContent).toContain("Exported Mixer.pdf."), { timeout: 20_000 });
+      const entry = within(log)
+        .getAllByRole("listitem")
+        .find((item) => item.textContent?.includes("Exported"));
+      expect(entry?.textContent).toContain(message);
+      expect(entry?.textContent?.includes("could not be printed")).toBe(message.includes("could not be printed"));
+      expect(downloads.names()).toEqual(["Mixer.pdf"]);
+    } finally {
+      downloads.restore();
+    }
   });
 });

@@ -21,13 +21,13 @@ import {
   saveDigest,
   updateInstruction,
 } from "@kirv/ladder";
+import { unprintedNote } from "@kirv/pdf/note";
 import { MenuBar, ViewModeButton, WorkbenchRoot, isClosed, useViewMode } from "../../workbench";
 import { useKeyLayer } from "../../ui/useKeyLayer";
 import { isFormControl } from "../../ui/keyLayerStack";
 import { joinClasses } from "../../ui/joinClasses";
 import { createEditorStore } from "./core/editorStore";
 import { editorCommand } from "./core/keyMap";
-import { exportProgramPdf } from "./exportProgramPdf";
 import { ConfirmDialog, type ConfirmRequest } from "./ConfirmDialog";
 import { ContextMenu, openMenuFromKey } from "./ContextMenu";
 import { InstructionEditor } from "./InstructionEditor";
@@ -160,8 +160,15 @@ export function LoadedEditor(props: LoadedProps) {
 
   const exportPdf = async () => {
     await save.saveNow();
-    const filename = exportProgramPdf(store.latest(), store.getSnapshot().name);
-    ops.addLog({ level: "success", source: "export", text: `Exported ${filename}.` });
+    // The PDF library and its faces load with the first printout.
+    const { exportProgramPdf } = await import("./exportProgramPdf");
+    const { filename, unprinted } = exportProgramPdf(store.latest(), store.getSnapshot().name);
+    const note = unprintedNote(unprinted);
+    ops.addLog({
+      level: note ? "warning" : "success",
+      source: "export",
+      text: note ? `Exported ${filename}. ${note}` : `Exported ${filename}.`,
+    });
   };
 
   const [zoom, setZoom] = useState(1);

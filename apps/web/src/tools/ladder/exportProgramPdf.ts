@@ -3,16 +3,25 @@ import { type LadderProgram, programPdf, programPdfFileName } from "@kirv/ladder
 import { downloadFile } from "./downloadFile";
 import { createLadderPdfWriter } from "./ladderPdfWriter";
 
-/** The printout's bytes: a cover dated `now`, the I/O schedule and every rung. */
-export function programPdfBytes(program: LadderProgram, name: string, now: Date): Uint8Array<ArrayBuffer> {
+/** The printout (a cover dated `now`, the I/O schedule and every rung) and the characters it printed as the replacement mark. */
+export function printProgram(
+  program: LadderProgram,
+  name: string,
+  now: Date,
+): { bytes: Uint8Array<ArrayBuffer>; unprinted: string[] } {
   const pdf = createLadderPdfWriter();
   programPdf({ ...program, name }, now.toISOString().slice(0, 10), pdf);
-  return pdf.bytes();
+  return { bytes: pdf.bytes(), unprinted: pdf.unprinted() };
 }
 
-/** Writes the printout and answers its file name. */
-export function exportProgramPdf(program: LadderProgram, name: string, now: Date = new Date()): string {
+/** Writes the printout and answers its file name and the characters it could not print. */
+export function exportProgramPdf(
+  program: LadderProgram,
+  name: string,
+  now: Date = new Date(),
+): { filename: string; unprinted: string[] } {
   const filename = programPdfFileName(name);
-  downloadFile(programPdfBytes(program, name, now), filename, "application/pdf");
-  return filename;
+  const { bytes, unprinted } = printProgram(program, name, now);
+  downloadFile(bytes, filename, "application/pdf");
+  return { filename, unprinted };
 }
