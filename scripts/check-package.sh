@@ -50,6 +50,7 @@ file_list() {
 -rw-r--r-- ./usr/share/icons/hicolor/128x128/apps/kirv-studio.png
 -rw-r--r-- ./usr/share/icons/hicolor/256x256/apps/kirv-studio.png
 -rw-r--r-- ./usr/share/icons/hicolor/32x32/apps/kirv-studio.png
+-rw-r--r-- ./usr/share/doc/kirv-studio/copyright-dejavu-fonts
 -rwxr-xr-x ./usr/bin/kirv-studio
 LIST
   )
@@ -87,7 +88,7 @@ starts_from_entry() {
 check "package builds (cpack, DEB)" build_package
 if [ -f "$deb" ]; then
   check "control fields and computed dependencies (dpkg-deb --info)" control_fields
-  check "executable, desktop entry and icons, nothing else (dpkg-deb --contents)" file_list
+  check "executable, desktop entry, icons and font licence, nothing else (dpkg-deb --contents)" file_list
   check "icons of 32, 128 and 256 pixels" icon_sizes
   check "desktop entry (desktop-file-validate)" desktop_entry
   check "the entry's command starts the packaged studio under Xvfb" starts_from_entry

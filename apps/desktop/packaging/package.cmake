@@ -1,6 +1,7 @@
 # The Debian package of the studio (`make package`): the executable, its desktop
-# entry and the application icon in the hicolor theme. The executable carries the
-# front end inside, so it is all the package and the update service install.
+# entry, the application icon in the hicolor theme and the licence of the PDF
+# faces. The executable carries the front end inside, so it is all the package
+# and the update service install.
 
 set(KIRV_PACKAGING_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
@@ -10,6 +11,9 @@ foreach(size 32 128 256)
   install(FILES "${KIRV_PACKAGING_DIR}/icons/${size}x${size}/kirv-studio.png"
     DESTINATION "share/icons/hicolor/${size}x${size}/apps")
 endforeach()
+# The executable carries the PDF faces; their licence travels with it.
+install(FILES "${PROJECT_SOURCE_DIR}/packages/pdf/DejaVu-licence.txt"
+  DESTINATION share/doc/kirv-studio RENAME copyright-dejavu-fonts)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kirv-studio)
