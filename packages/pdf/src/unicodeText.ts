@@ -39,6 +39,21 @@ function allIn(face: Face, text: string): boolean {
   return true;
 }
 
+// The library parses a whole face (some 700 KB) in every document that adds it. The parse is
+// kept per face; each document gets a shallow copy (the library asks for the tables as own
+// properties) with its own glyph-to-character map, the one table a document writes into.
+type FaceParser = { open(bytes: unknown): object };
+const faceParser = (jsPDF.API as unknown as { TTFFont: FaceParser }).TTFFont;
+const parseFace = faceParser.open.bind(faceParser);
+const parsedFaces = new Map<Face, object>();
+let opening: Face | undefined;
+faceParser.open = (bytes) => {
+  if (!opening) return parseFace(bytes);
+  let parsed = parsedFaces.get(opening);
+  if (!parsed) parsedFaces.set(opening, (parsed = parseFace(bytes)));
+  return Object.assign(Object.create(Object.getPrototypeOf(parsed) as object) as object, parsed, { toUnicode: {} });
+};
+
 /** A new document (streams compressed) and its text in the bundled faces. */
 export function createPdf(options: jsPDFOptions): { doc: jsPDF; text: UnicodeText } {
   const doc = new jsPDF({ ...options, compress: true });
@@ -58,7 +73,12 @@ function unicodeText(doc: jsPDF): UnicodeText {
   const embed = (face: Face) => {
     const file = `${face.name}.ttf`;
     doc.addFileToVFS(file, face.base64);
-    doc.addFont(file, face.name, "normal", undefined, "Identity-H");
+    opening = face;
+    try {
+      doc.addFont(file, face.name, "normal", undefined, "Identity-H");
+    } finally {
+      opening = undefined;
+    }
     doc.setFont(face.name, "normal");
     const metadata = doc.getFont().metadata;
     const glyphOf = metadata.characterToGlyph.bind(metadata) as (code: number) => number;

@@ -82,6 +82,22 @@ describe("text in the bundled faces", { timeout: 30_000 }, () => {
     expect(bytes.length).toBeLessThan(25_000);
   });
 
+  it("writes a document the same whatever documents were written before it in the page", () => {
+    const fixed = (line: string) => {
+      const { doc, text } = createPdf({ unit: "mm", format: "a4" });
+      doc.setCreationDate(new Date(0));
+      doc.setFileId("00000000000000000000000000000000");
+      text.style("normal");
+      text.text(line, 10, 20);
+      return new Uint8Array(doc.output("arraybuffer"));
+    };
+    const [first, other] = ["Ab", scripts[2]!.text];
+    const before = fixed(first);
+    const between = fixed(other);
+    expect(fixed(first)).toEqual(before);
+    expect(pdfText(between).trim()).toBe(other);
+  });
+
   it("measures text as it prints: a missing character as the mark, other faces' letters in their face", () => {
     const { doc, text } = createPdf({ unit: "mm", format: "a4" });
     doc.setFontSize(10);
