@@ -324,4 +324,22 @@ describe("Export as PDF", { timeout: 40_000 }, () => {
       downloads.restore();
     }
   });
+
+  it("says why when the printout cannot be handed over", async () => {
+    const { createObjectURL } = URL;
+    URL.createObjectURL = () => {
+      throw new Error("No room for the file");
+    };
+    try {
+      openLadder({ scratch: twoInputs });
+      await asks["the File menu"]();
+      const log = await screen.findByRole("list", { name: "Messages" });
+      await waitFor(() => expect(log.textContent).toContain("Could not export the PDF: No room for the file."), {
+        timeout: 20_000,
+      });
+      expect(log.textContent).not.toContain("Exported");
+    } finally {
+      URL.createObjectURL = createObjectURL;
+    }
+  });
 });

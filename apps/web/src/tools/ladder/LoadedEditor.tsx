@@ -22,6 +22,7 @@ import {
   updateInstruction,
 } from "@kirv/ladder";
 import { unprintedNote } from "@kirv/pdf/note";
+import { errorMessage } from "../../format/errorText";
 import { MenuBar, ViewModeButton, WorkbenchRoot, isClosed, useViewMode } from "../../workbench";
 import { useKeyLayer } from "../../ui/useKeyLayer";
 import { isFormControl } from "../../ui/keyLayerStack";
@@ -160,9 +161,20 @@ export function LoadedEditor(props: LoadedProps) {
 
   const exportPdf = async () => {
     await save.saveNow();
-    // The PDF library and its faces load with the first printout.
-    const { exportProgramPdf } = await import("./exportProgramPdf");
-    const { filename, unprinted } = exportProgramPdf(store.latest(), store.getSnapshot().name);
+    let printed: { filename: string; unprinted: string[] };
+    try {
+      // The PDF library and its faces load with the first printout.
+      const { exportProgramPdf } = await import("./exportProgramPdf");
+      printed = exportProgramPdf(store.latest(), store.getSnapshot().name);
+    } catch (error) {
+      ops.addLog({
+        level: "error",
+        source: "export",
+        text: `Could not export the PDF: ${errorMessage(error, "the printout failed")}.`,
+      });
+      return;
+    }
+    const { filename, unprinted } = printed;
     const note = unprintedNote(unprinted);
     ops.addLog({
       level: note ? "warning" : "success",
