@@ -31,6 +31,7 @@ import { HmiDockFrame } from "./HmiDockFrame";
 import type { PanelTarget } from "./hmiFiles";
 import type { ScreenRunDeps } from "./core/screenRun";
 import { useHmiFiles } from "./useHmiFiles";
+import { saveErrorText } from "../ladder/useAutosave";
 import { HmiMessageBar } from "./HmiMessageBar";
 import { HmiProjectTree } from "./HmiProjectTree";
 import { HmiToolbar } from "./HmiToolbar";
@@ -57,7 +58,10 @@ export interface HmiDesignerProps {
   readonly initialDoc: HmiApplication;
   readonly initialName: string;
   readonly program: LadderProgram | null;
+  /** Stores the record; a refusal rejects with the back end's reason. */
   readonly save: (record: { id: string; name: string; doc: HmiApplication }) => Promise<boolean>;
+  /** What opening the document repaired, shown until dismissed. */
+  readonly initialMessage?: string | null;
   readonly onClose: () => void;
   /** The project's name, when the application belongs to one. */
   readonly projectName?: string | null;
@@ -81,15 +85,17 @@ export interface AssistApi {
 }
 
 export function HmiDesigner(props: HmiDesignerProps) {
-  const [state, dispatch] = useReducer(designerReducer, props.initialDoc, startDesigner);
-  const [name, setName] = useState(props.initialName);
+  const [state, dispatch] = useReducer(designerReducer, props, (p) => startDesigner(p.initialDoc, p.initialName));
+  const name = state.name;
+  const setName = (next: string) => dispatch({ type: "name", name: next });
   const [savedName, setSavedName] = useState(props.initialName);
   const [saving, setSaving] = useState(false);
   const [setup, setSetup] = useState<SetupTab | null>(null);
   const [menu, setMenu] = useState<MenuState | null>(null);
   const [frame, setFrame] = useState(0);
   const [fit, setFit] = useState(1);
-  const [message, setMessage] = useState<string | null>(null);
+  const [message, setMessage] = useState<string | null>(props.initialMessage ?? null);
+  const [saveError, setSaveError] = useState<string | null>(null);
   const [recorded, setRecorded] = useState(false);
   const layout = useDockLayout(hmiDock);
   const svgInput = useRef<HTMLInputElement>(null);
@@ -175,10 +181,14 @@ export function HmiDesigner(props: HmiDesignerProps) {
     program,
     target: props.exportTarget ?? null,
     onMessage: setMessage,
-    onImported: (imported, importedName) => {
-      dispatch({ type: "change", change: () => imported, select: null, screenId: imported.screens[0]?.id });
-      if (importedName !== null) setName(importedName);
-    },
+    onImported: (imported, importedName) =>
+      dispatch({
+        type: "change",
+        change: () => imported,
+        select: null,
+        screenId: imported.screens[0]?.id,
+        ...(importedName === null ? {} : { name: importedName }),
+      }),
   });
   const jsonInput = useRef<HTMLInputElement>(null);
   // Insert > "Lay out this screen from the tag table": straight onto the screen, no model involved.
@@ -216,7 +226,10 @@ export function HmiDesigner(props: HmiDesignerProps) {
       if (await props.save({ id: props.id, ...saved })) {
         dispatch({ type: "saved", doc: saved.doc });
         setSavedName(saved.name);
-      }
+        setSaveError(null);
+      } else setSaveError(saveErrorText(null));
+    } catch (reason) {
+      setSaveError(saveErrorText(reason));
     } finally {
       setSaving(false);
     }
@@ -416,6 +429,11 @@ export function HmiDesigner(props: HmiDesignerProps) {
               />
             )}
           </div>
+          {saveError !== null && (
+            <p role="alert" className="border-t border-danger/40 bg-danger/10 px-3 py-1 text-xs text-danger">
+              {saveError}
+            </p>
+          )}
           <HmiMessageBar message={message} onDismiss={() => setMessage(null)} />
         </HmiDockFrame>
         {menu && (
