@@ -130,7 +130,10 @@ function readAction(v: unknown): HmiAction | undefined {
 
 /** Elements of a list read one by one; unreadable ones are left out with a note. */
 function readList<T>(v: unknown, read: (x: unknown, i: number) => T | undefined, notes: Notes, what: string): T[] {
-  if (!Array.isArray(v)) return [];
+  if (!Array.isArray(v)) {
+    if (v !== undefined) notes.add(`${what} that were not a list, emptied`);
+    return [];
+  }
   const out: T[] = [];
   v.forEach((x, i) => {
     const item = read(x, i);
