@@ -134,7 +134,7 @@ describe("actions", () => {
     ],
   };
 
-  it("toggleTag writes 0 over any non-zero value and 1 over 0; Writes on a toggle toggles", () => {
+  it("toggleTag writes 0 over any non-zero value and 1 over 0; Writes on a toggle sets 1 and never writes 0", () => {
     const h = harness(app);
     h.rt.fire(
       [
@@ -146,6 +146,9 @@ describe("actions", () => {
     expect([h.hmi("Count"), h.hmi("Zero")]).toEqual([0, 1]);
 
     const toggle: HmiWidget = { id: "t", kind: "toggle", rect, ...writesActions("toggle", { name: "Start_PB" }) };
+    expect(toggle.onPress).toEqual([
+      { kind: "setTag", target: { source: "plc", tag: "Start_PB" }, value: { kind: "const", value: 1 } },
+    ]);
     expect(toggle.onRelease).toEqual([]);
     const seen: (number | null | undefined)[] = [];
     for (let i = 0; i < 3; i++) {
@@ -154,7 +157,7 @@ describe("actions", () => {
       h.tick();
       seen.push(h.plc("Start_PB"));
     }
-    expect(seen).toEqual([1, 0, 1]);
+    expect(seen).toEqual([1, 1, 1]);
   });
 
   it("applies actions in order on one working copy and keeps HMI values across ticks", () => {

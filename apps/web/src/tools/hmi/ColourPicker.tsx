@@ -1,4 +1,5 @@
 // A colour swatch that opens the process, state and full palettes, and takes a typed colour.
+import { isColourText } from "@kirv/hmi";
 import { useState } from "react";
 import { parseColour } from "./core/propertyEdits";
 
@@ -48,6 +49,10 @@ const ALL = [
 
 const CHEQUER = "repeating-conic-gradient(#C9CED3 0% 25%, #FFFFFF 0% 50%) 0 0 / 8px 8px";
 
+/** The style of a swatch: only a colour form ever reaches it, so nothing is fetched. */
+const swatchBackground = (colour: string) =>
+  colour === "transparent" ? CHEQUER : isColourText(colour) ? colour : "transparent";
+
 function Swatch({ colour, title, onPick }: { colour: string; title?: string; onPick: (c: string) => void }) {
   return (
     <button
@@ -56,7 +61,7 @@ function Swatch({ colour, title, onPick }: { colour: string; title?: string; onP
       aria-label={title ?? colour}
       onClick={() => onPick(colour)}
       className="h-5 w-5 rounded border border-ink-300"
-      style={{ background: colour === "transparent" ? CHEQUER : colour }}
+      style={{ background: swatchBackground(colour) }}
     />
   );
 }
@@ -87,7 +92,7 @@ export function ColourPicker(props: {
         aria-label={`${label} colour`}
         onClick={() => setOpen(!open)}
         className="h-5 w-7 rounded border border-ink-300"
-        style={{ background: value === "transparent" ? CHEQUER : value }}
+        style={{ background: swatchBackground(value) }}
       />
       <input
         aria-label={label}

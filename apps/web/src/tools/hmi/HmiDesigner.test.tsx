@@ -231,6 +231,23 @@ describe("HmiDesigner frame", () => {
     expect(document.body.innerHTML).not.toContain("http://e/x");
   });
 
+  it("makes a new screen current, and undo goes back to the screen before", () => {
+    const { layer } = open();
+    choose("Screen", "New screen");
+    const chooser = screen.getByRole("combobox", { name: "Screen" }) as HTMLSelectElement;
+    expect(chooser.selectedOptions[0]?.textContent).toBe("Screen 2");
+    expect(layer()).toBeNull();
+    choose("Insert", "Lamp");
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
+    fireEvent.change(chooser, { target: { value: "s1" } });
+    expect(layer()).not.toBeNull();
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    expect(chooser.selectedOptions[0]?.textContent).toBe("Overview");
+    expect(layer()).not.toBeNull();
+  });
+
   it("opens the recorded run drawer, which says when there are no trends", () => {
     open();
     choose("Run", "Recorded run…");

@@ -324,7 +324,10 @@ export function HmiDesigner(props: HmiDesignerProps) {
       resetLayout: layout.reset,
       insert: (kind) => add(kind),
       ...(renderAssist ? { describeScreen: () => layout.setOpen("assist", true) } : {}),
-      newScreen: () => change((a) => addScreen(a).app),
+      newScreen: () => {
+        const added = addScreen(doc);
+        dispatch({ type: "change", change: () => added.app, select: null, screenId: added.screenId });
+      },
       goToScreen: (id) => dispatch({ type: "screen", id }),
       setup: setSetup,
       run: startOrStop,
