@@ -32,6 +32,8 @@ export interface LiveData {
 
 export interface HmiRuntimeOptions {
   readonly onGoToScreen?: (slug: string) => void;
+  /** The engine of an earlier run of the same page: its alarm records and recordings carry on. */
+  readonly keepFrom?: HmiRuntime | null;
 }
 
 function isTarget(t: unknown): t is TagTarget {
@@ -78,6 +80,11 @@ export class HmiRuntime {
     this.slots = new TagSlots(this.tags);
     this.tagSpace = { plc: plcValues(this.tags, this.slots), hmi: this.hmiValues() };
     this.ctx = createTagContext(this.tagSpace, this.tags, this.slots);
+    const earlier = options.keepFrom;
+    if (earlier) {
+      this.book = earlier.book;
+      this.sampler.adoptRecordings(earlier.sampler);
+    }
   }
 
   get isRunning(): boolean {

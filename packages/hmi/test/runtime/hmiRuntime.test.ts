@@ -385,6 +385,36 @@ describe("alarms in operate mode", () => {
     expect(h.rt.alarmRecords.get("a")?.state).toBe("NORMAL");
   });
 
+  it("a new engine built on an earlier one keeps its alarm records and records on after its recording", () => {
+    const withTrend: HmiApplication = {
+      ...app,
+      trends: [
+        {
+          id: "tr1",
+          name: "Trend 1",
+          span: 300,
+          interval: 100,
+          pens: [{ id: "p1", target: { source: "hmi", tag: "A" }, colour: "#3FBFB5" }],
+        },
+      ],
+    };
+    const first = harness(withTrend);
+    set(first, "A", 1);
+    first.tick(2);
+    first.rt.fire([{ kind: "ackAll" }], first.now());
+    const raised = first.rt.alarmRecords.get("a");
+    first.rt.stop();
+
+    const second = new HmiRuntime(withTrend, sealIn, { keepFrom: first.rt });
+    second.start(first.now() + 1000);
+    second.fire([{ kind: "setTag", target: { source: "hmi", tag: "A" }, value: { kind: "const", value: 1 } }], 0);
+    second.tick(first.now() + 1100);
+    expect(second.alarmRecords.get("a")).toEqual(raised);
+    expect(second.recorder("tr1")?.length).toBe(3);
+    const fresh = new HmiRuntime(withTrend, sealIn);
+    expect([fresh.alarmRecords.size, fresh.recorder("tr1")]).toEqual([0, undefined]);
+  });
+
   it("runs without a program and starts from the program's reset tags with presets", () => {
     const h = harness(app, null);
     set(h, "A", 1);

@@ -113,7 +113,10 @@ export function HmiDesigner(props: HmiDesignerProps) {
   });
   const current = useCallback(() => latest.current, []);
 
-  // The engine lives while running, on the document as it was at Start.
+  // The recorders of the last run stay readable after Stop.
+  const [lastRuntime, setLastRuntime] = useState<HmiRuntime | null>(null);
+  // The engine lives while running, on the document as it was at Start; the alarm
+  // records and recordings of earlier runs carry on into it.
   const runtime = useMemo(
     () =>
       state.running
@@ -122,14 +125,13 @@ export function HmiDesigner(props: HmiDesignerProps) {
               const s = doc.screens.find((x) => x.slug === slug);
               if (s) dispatch({ type: "screen", id: s.id });
             },
+            keepFrom: lastRuntime,
           })
         : null,
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [state.running],
   );
   useEffect(() => (runtime === null ? undefined : startOperateLoop(runtime, () => setFrame((f) => f + 1))), [runtime]);
-  // The recorders of the last run stay readable after Stop.
-  const [lastRuntime, setLastRuntime] = useState<HmiRuntime | null>(null);
   const startOrStop = () => {
     if (runtime !== null) setLastRuntime(runtime);
     dispatch({ type: "run", running: !state.running });
