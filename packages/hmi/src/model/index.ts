@@ -9,3 +9,4 @@ export * from "./application";
 export * from "./newItems";
 export * from "./colour";
 export * from "./repairDocument";
+export * from "./trendOfWidget";

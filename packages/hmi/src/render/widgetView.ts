@@ -7,6 +7,7 @@
 import { bindingNumber, bindingTruth } from "../expr/bindings";
 import type { TagContext } from "../expr/tagSpace";
 import { roleAllows } from "../model/roles";
+import { drawnPens } from "../model/trendOfWidget";
 import type { HmiWidget, Role, SymbolStyle } from "../model/types";
 import type { SvgNode } from "../symbols/svgNode";
 import type { AlarmItem } from "../runtime/alarmLists";
@@ -799,7 +800,7 @@ function drawTrend(d: Draw): void {
     );
     t.textContent = "Trend";
   } else {
-    const pens = Array.isArray(d.w.config?.pens) ? (d.w.config.pens as { colour?: string }[]) : [{ colour: "#3FBFB5" }];
+    const pens = d.live?.pens ?? drawnPens(undefined, d.w);
     const samples = d.live?.samples ?? [];
     const min = d.w.min ?? 0;
     const max = d.w.max ?? 100;

@@ -397,6 +397,9 @@ export function HmiDesigner(props: HmiDesignerProps) {
                 trends={doc.trends}
                 onChange={patchSelected}
                 onDelete={remove}
+                onTrendPens={(trendId, pens) =>
+                  change((a) => ({ ...a, trends: a.trends.map((t) => (t.id === trendId ? { ...t, pens } : t)) }))
+                }
                 onMessage={setMessage}
               />
             ) : (

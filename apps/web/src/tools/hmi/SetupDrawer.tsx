@@ -22,6 +22,7 @@ import {
 } from "@kirv/hmi";
 import { useState, type ReactNode } from "react";
 import { ColourPicker } from "./ColourPicker";
+import { TrendPens, type PenTag } from "./TrendPens";
 import {
   captureFaceplate,
   chooseProtocol,
@@ -112,9 +113,7 @@ export function SetupDrawer(props: SetupDrawerProps) {
           {tab === "alarms" && (
             <AlarmsTab doc={doc} controllerTags={props.controllerTags.map((t) => t.name)} onChange={onChange} />
           )}
-          {tab === "trends" && (
-            <TrendsTab doc={doc} controllerTags={props.controllerTags.map((t) => t.name)} onChange={onChange} />
-          )}
+          {tab === "trends" && <TrendsTab doc={doc} penTags={props.controllerTags} onChange={onChange} />}
           {tab === "recipes" && <RecipesTab doc={doc} controllerTags={props.controllerTags} onChange={onChange} />}
           {tab === "faceplates" && <FaceplatesTab doc={doc} screenId={props.screenId} onChange={onChange} />}
           {tab === "security" && <SecurityTab doc={doc} onChange={onChange} />}
@@ -293,7 +292,7 @@ function AlarmsTab({ doc, controllerTags, onChange }: TagListProps) {
   );
 }
 
-function TrendsTab({ doc, controllerTags, onChange }: TagListProps) {
+function TrendsTab({ doc, penTags, onChange }: { doc: HmiApplication; penTags: readonly PenTag[]; onChange: Change }) {
   const edit = (i: number, patch: Partial<TrendDef>) =>
     onChange((a) => ({ ...a, trends: replaceAt(a.trends, i, { ...a.trends[i]!, ...patch }) }));
   return (
@@ -319,34 +318,7 @@ function TrendsTab({ doc, controllerTags, onChange }: TagListProps) {
             {samplesHeld(t.span, t.interval)} samples held. Sampling faster than the eye can use costs memory and buys
             nothing.
           </Note>
-          {t.pens.map((p, k) => (
-            <div key={p.id} className="flex items-center gap-1">
-              <ColourPicker
-                label="Pen"
-                value={p.colour}
-                allowTransparent={false}
-                onChange={(colour) => edit(i, { pens: replaceAt(t.pens, k, { ...p, colour }) })}
-              />
-              <select
-                aria-label="Pen tag"
-                className="rounded border border-ink-200 text-xs"
-                value={p.target.tag}
-                onChange={(e) =>
-                  edit(i, { pens: replaceAt(t.pens, k, { ...p, target: { source: "plc", tag: e.target.value } }) })
-                }
-              >
-                {controllerTags.map((c) => (
-                  <option key={c}>{c}</option>
-                ))}
-              </select>
-              <Remove label="Remove pen" onClick={() => edit(i, { pens: t.pens.filter((x) => x.id !== p.id) })} />
-            </div>
-          ))}
-          <Add
-            label="+ pen"
-            disabled={controllerTags.length === 0}
-            onClick={() => edit(i, { pens: [...t.pens, newPen(t, { source: "plc", tag: controllerTags[0] ?? "" })] })}
-          />
+          <TrendPens trend={t} controllerTags={penTags} onChange={(pens) => edit(i, { pens })} />
         </div>
       ))}
     </>
