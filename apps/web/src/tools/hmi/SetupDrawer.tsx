@@ -9,7 +9,6 @@ import {
   conditionInfo,
   newAlarm,
   newFaceplate,
-  newPen,
   newRecipe,
   newTag,
   newTrend,
