@@ -20,6 +20,8 @@ import {
   type TrendDef,
 } from "@kirv/hmi";
 import { useState, type ReactNode } from "react";
+import type { LadderTag } from "@kirv/ladder";
+import { BulkAlarmsPanel } from "./BulkAlarmsPanel";
 import { ColourPicker } from "./ColourPicker";
 import { TrendPens, type PenTag } from "./TrendPens";
 import {
@@ -47,7 +49,7 @@ export type SetupTab = (typeof SETUP_TABS)[number];
 
 export interface SetupDrawerProps {
   readonly doc: HmiApplication;
-  readonly controllerTags: readonly { name: string; type: string; value: number; preset?: number }[];
+  readonly controllerTags: readonly LadderTag[];
   readonly screenId: string | null;
   readonly tab: SetupTab;
   readonly onTab: (tab: SetupTab) => void;
@@ -110,7 +112,12 @@ export function SetupDrawer(props: SetupDrawerProps) {
           {tab === "screen" && <ScreenTab doc={doc} screenId={props.screenId} onChange={onChange} />}
           {tab === "tags" && <TagsTab tags={doc.tags} onChange={(tags) => onChange((a) => ({ ...a, tags }))} />}
           {tab === "alarms" && (
-            <AlarmsTab doc={doc} controllerTags={props.controllerTags.map((t) => t.name)} onChange={onChange} />
+            <AlarmsTab
+              doc={doc}
+              controllerTags={props.controllerTags.map((t) => t.name)}
+              ladderTags={props.controllerTags}
+              onChange={onChange}
+            />
           )}
           {tab === "trends" && <TrendsTab doc={doc} penTags={props.controllerTags} onChange={onChange} />}
           {tab === "recipes" && <RecipesTab doc={doc} controllerTags={props.controllerTags} onChange={onChange} />}
@@ -217,7 +224,16 @@ interface TagListProps {
   readonly onChange: Change;
 }
 
-function AlarmsTab({ doc, controllerTags, onChange }: TagListProps) {
+const PRIORITY_HINTS: Record<string, string> = {
+  critical: "Act now or something is damaged or hurt.",
+  high: "Act within minutes.",
+  medium: "Act this shift.",
+  low: "Note it.",
+  journal: "Recorded, never announced.",
+};
+
+function AlarmsTab({ doc, controllerTags, ladderTags, onChange }: TagListProps & { ladderTags: readonly LadderTag[] }) {
+  const [bulk, setBulk] = useState(false);
   const edit = (i: number, patch: Partial<AlarmDef>) =>
     onChange((a) => ({ ...a, alarms: replaceAt(a.alarms, i, { ...a.alarms[i]!, ...patch }) }));
   const targets = [
@@ -230,10 +246,21 @@ function AlarmsTab({ doc, controllerTags, onChange }: TagListProps) {
         Alarms are defined on tags, which is how Ignition and FactoryTalk do it and for the same reason: a list kept
         beside the tag table drifts from it.
       </Note>
-      <Add
-        label="Add an alarm"
-        onClick={() => onChange((a) => ({ ...a, alarms: [...a.alarms, newAlarm(a, controllerTags[0])] }))}
-      />
+      <div className="flex gap-1">
+        <Add label="Make alarms in bulk" onClick={() => setBulk(!bulk)} />
+        <Add
+          label="Add an alarm"
+          onClick={() => onChange((a) => ({ ...a, alarms: [...a.alarms, newAlarm(a, controllerTags[0])] }))}
+        />
+      </div>
+      {bulk && (
+        <BulkAlarmsPanel
+          tags={ladderTags}
+          existing={doc.alarms}
+          onCreate={(made) => onChange((a) => ({ ...a, alarms: [...a.alarms, ...made] }))}
+          onClose={() => setBulk(false)}
+        />
+      )}
       {doc.alarms.length === 0 && <Note>None yet.</Note>}
       {doc.alarms.map((al, i) => (
         <div key={al.id} className="space-y-1 rounded border border-ink-100 p-2" data-testid="alarm-card">
@@ -283,8 +310,32 @@ function AlarmsTab({ doc, controllerTags, onChange }: TagListProps) {
                 value={al.deadband ?? 0}
                 onChange={(deadband) => edit(i, { deadband })}
               />
+              <Note>Stops it chattering on the limit.</Note>
             </>
           )}
+          {!conditionInfo(al.condition)?.needsLimit && (
+            <Choice
+              label="Alarms when"
+              value={al.trueIsAlarm === false ? "0" : "1"}
+              options={[
+                ["1", "the bit is 1"],
+                ["0", "the bit is 0"],
+              ]}
+              onChange={(v) => edit(i, { trueIsAlarm: v === "1" })}
+            />
+          )}
+          <NumberInput label="On delay" min={0} value={al.onDelay ?? 0} onChange={(onDelay) => edit(i, { onDelay })} />
+          <Note>Seconds it must hold.</Note>
+          <TextInput
+            label="Response"
+            value={al.response ?? ""}
+            placeholder="Close the inlet valve and check the level transmitter."
+            onChange={(response) => edit(i, { response })}
+          />
+          <Note>ISA-18.2 asks what the operator should actually do.</Note>
+          <Note>
+            {conditionInfo(al.condition)?.hint} {PRIORITY_HINTS[al.priority]}
+          </Note>
         </div>
       ))}
     </>
