@@ -27,7 +27,10 @@ import { TrendPens, type PenTag } from "./TrendPens";
 import {
   captureFaceplate,
   chooseProtocol,
+  captureLine,
   intervalOr,
+  pollOr,
+  timeoutOr,
   samplesHeld,
   slugText,
   spanOr,
@@ -165,6 +168,19 @@ function ScreenTab({ doc, screenId, onChange }: { doc: HmiApplication; screenId:
         allowTransparent={false}
         onChange={(background) => edit({ background })}
       />
+      <div className="flex gap-1">
+        {["#E8EAEC", "#DDE1E4", "#F2F4F5", "#2B3138"].map((c) => (
+          <button
+            key={c}
+            type="button"
+            aria-label={`Background ${c}`}
+            aria-pressed={screen.background === c}
+            className="h-5 w-7 rounded border border-ink-300"
+            style={{ background: c }}
+            onClick={() => edit({ background: c })}
+          />
+        ))}
+      </div>
       <Note>ISA-101 asks for a quiet ground so deviation stands out.</Note>
       <Choice
         label="Home screen"
@@ -175,7 +191,7 @@ function ScreenTab({ doc, screenId, onChange }: { doc: HmiApplication; screenId:
       <Note>What the panel opens on.</Note>
       {doc.screens.length > 1 && (
         <Add
-          label="Delete this screen"
+          label={`Delete this screen and its ${screen.widgets.length} objects`}
           onClick={() => onChange((a) => ({ ...a, screens: a.screens.filter((s) => s.id !== screen.id) }))}
         />
       )}
@@ -405,6 +421,7 @@ function RecipesTab(props: {
           }}
         />
       </div>
+      {doc.recipes.length === 0 && <Note>No recipes yet. A machine that makes one product does not need any.</Note>}
       {recipe && (
         <div className="space-y-1 rounded border border-ink-100 p-2">
           <TextInput label="Name" value={recipe.name} onChange={(name) => edit({ name })} />
@@ -436,14 +453,35 @@ function RecipesTab(props: {
               }
             />
           </div>
-          {recipe.values.map((v) => (
-            <div key={v.target.tag} className="flex justify-between text-xs">
-              <span>{v.target.tag}</span>
-              <span>{v.value}</span>
+          <Note>{captureLine(numeric.length, recipe.updated, (iso) => new Date(iso).toLocaleString())}</Note>
+          {recipe.values.length === 0 && (
+            <Note>No values yet. Capture from the live tags, or add them one at a time below.</Note>
+          )}
+          {recipe.values.map((v, k) => (
+            <div key={`${v.target.tag}-${k}`} className="flex items-center gap-1">
+              <div className="flex-1">
+                <NumberInput
+                  label={v.target.tag}
+                  value={v.value}
+                  onChange={(value) => edit({ values: replaceAt(recipe.values, k, { ...v, value }) })}
+                />
+              </div>
+              <button
+                type="button"
+                className="text-xs text-danger"
+                aria-label={`Remove ${v.target.tag}`}
+                onClick={() => edit({ values: recipe.values.filter((_, j) => j !== k) })}
+              >
+                Remove
+              </button>
             </div>
           ))}
         </div>
       )}
+      <Note>
+        To load one on the panel, put a button on a screen and give it a Load recipe action. Loading writes every value
+        in the set to its tag in one go.
+      </Note>
     </>
   );
 }
@@ -473,21 +511,28 @@ function FaceplatesTab({
         }
       />
       {doc.faceplates.map((f, i) => (
-        <div key={f.id} className="flex items-center gap-1">
-          <div className="flex-1">
-            <TextInput
-              label="Name"
-              value={f.name}
-              onChange={(name) => onChange((a) => ({ ...a, faceplates: replaceAt(a.faceplates, i, { ...f, name }) }))}
+        <div key={f.id} className="space-y-1 rounded border border-ink-100 p-2">
+          <div className="flex items-center gap-1">
+            <div className="flex-1">
+              <TextInput
+                label="Name"
+                value={f.name}
+                onChange={(name) => onChange((a) => ({ ...a, faceplates: replaceAt(a.faceplates, i, { ...f, name }) }))}
+              />
+            </div>
+            <Remove
+              label="Delete faceplate"
+              onClick={() => onChange((a) => ({ ...a, faceplates: a.faceplates.filter((x) => x.id !== f.id) }))}
             />
           </div>
-          <span className="text-xs text-ink-500">
-            {f.size.width}×{f.size.height} · {f.params.map((p) => p.name).join(", ")}
-          </span>
-          <Remove
-            label="Delete faceplate"
-            onClick={() => onChange((a) => ({ ...a, faceplates: a.faceplates.filter((x) => x.id !== f.id) }))}
-          />
+          <Note>
+            {f.widgets.length} objects · {f.size.width}×{f.size.height}
+          </Note>
+          <Note>
+            {f.params.length === 0
+              ? "No parameters. Put {{Tag}} in a binding and capture again."
+              : f.params.map((p) => p.name).join(", ")}
+          </Note>
         </div>
       ))}
     </>
@@ -513,6 +558,9 @@ function SecurityTab({ doc, onChange }: { doc: HmiApplication; onChange: Change 
         role needs no password. It exists so a screen can be built and reviewed against what each role may touch, and so
         the requirement can be handed over.
       </Note>
+      {guarded.length === 0 && (
+        <Note>None. Set one on a control in Properties, and anybody below that role sees it greyed.</Note>
+      )}
       {guarded.map((w) => (
         <div key={w.id} className="text-xs">
           {w.kind} · {w.name ?? w.text ?? w.id} · {w.requiresRole}
@@ -530,7 +578,9 @@ function ConnectionTab({ doc, onChange }: { doc: HmiApplication; onChange: Chang
     <>
       <Note>
         Configured and exported, never dialled. KIRV does not open sockets to plant equipment: Run is driven by this
-        project's ladder program, which is what makes a screen testable at a desk.
+        project's ladder program, which is what makes a screen testable at a desk. These settings exist because the
+        design has to be recorded and handed over, and because a screen built against the wrong word order is a
+        commissioning day nobody enjoys.
       </Note>
       <Choice
         label="Protocol"
@@ -541,12 +591,47 @@ function ConnectionTab({ doc, onChange }: { doc: HmiApplication; onChange: Chang
       {info && <Note>{info.hint}</Note>}
       {c.protocol !== "simulated" && (
         <>
-          <TextInput label="Endpoint" value={c.endpoint ?? ""} onChange={(endpoint) => edit({ endpoint })} />
-          <NumberInput label="Port" value={c.port ?? 0} onChange={(port) => edit({ port })} />
+          <TextInput
+            label="Endpoint"
+            value={c.endpoint ?? ""}
+            placeholder={c.protocol === "opcua" ? "opc.tcp://10.0.0.5:4840" : "10.0.0.5"}
+            onChange={(endpoint) => edit({ endpoint })}
+          />
+          <NumberInput label="Port" value={c.port ?? info?.defaultPort ?? 0} onChange={(port) => edit({ port })} />
         </>
       )}
-      <NumberInput label="Poll ms" value={c.pollMs} onChange={(pollMs) => edit({ pollMs })} />
-      <NumberInput label="Timeout ms" value={c.timeoutMs} onChange={(timeoutMs) => edit({ timeoutMs })} />
+      {c.protocol === "s7" && (
+        <>
+          <NumberInput label="Rack" value={c.rack ?? 0} onChange={(rack) => edit({ rack })} />
+          <NumberInput label="Slot" value={c.slot ?? 1} onChange={(slot) => edit({ slot })} />
+          <Note>1 on an S7-1200/1500, 2 on most S7-300/400.</Note>
+        </>
+      )}
+      {c.protocol === "modbus-tcp" && (
+        <>
+          <NumberInput label="Unit id" value={c.unitId ?? 1} onChange={(unitId) => edit({ unitId })} />
+          <Choice
+            label="Word order"
+            value={c.wordOrder ?? "big"}
+            options={[
+              ["big", "Big endian (high word first)"],
+              ["little", "Little endian (low word first)"],
+            ]}
+            onChange={(wordOrder) => edit({ wordOrder })}
+          />
+          <Note>Modbus carries no types, so this has to be stated rather than guessed.</Note>
+        </>
+      )}
+      {c.protocol === "ethernet-ip" && (
+        <>
+          <TextInput label="CIP path" value={c.path ?? ""} onChange={(path) => edit({ path })} />
+          <Note>Backplane, slot. 1,0 reaches a controller in slot 0.</Note>
+        </>
+      )}
+      <NumberInput label="Poll" value={c.pollMs} onChange={(n) => edit({ pollMs: pollOr(n) })} />
+      <Note>Milliseconds between reads.</Note>
+      <NumberInput label="Timeout" value={c.timeoutMs} onChange={(n) => edit({ timeoutMs: timeoutOr(n) })} />
+      <Note>Before a read is called failed.</Note>
     </>
   );
 }
