@@ -35,6 +35,16 @@ describe("a trend widget's pens", () => {
     expect(drawnLines({ id: "w", kind: "trend", rect, config })).toEqual(colours);
   });
 
+  it("stay inside the border at both ends of the range", () => {
+    const widget: HmiWidget = { id: "w", kind: "trend", rect, min: 0, max: 100 };
+    const samples = [0, 100, -50, 150].map((v, t) => ({ t, v: [v] }));
+    const el = drawWidget(document, { widget, ctx: ctxWith({}), live: { samples } });
+    const ys = (el?.querySelector("polyline")?.getAttribute("points") ?? "")
+      .split(" ")
+      .map((p) => Number(p.split(",")[1]));
+    expect(ys).toEqual([138.5, 1.5, 138.5, 1.5]);
+  });
+
   it("fall back to the widget's own list without any trend", () => {
     const rt = new HmiRuntime({ ...app, trends: [] }, null);
     const widget: HmiWidget = { id: "w", kind: "trend", rect, config: { pens: [{ colour: "url(http://e/x)" }] } };

@@ -231,6 +231,16 @@ describe("HmiDesigner frame", () => {
     expect(document.body.innerHTML).not.toContain("http://e/x");
   });
 
+  it.each([
+    ["a project without a program", "Mixer", "0 PLC tags · Mixer"],
+    ["no project", null, ""],
+  ])("reads the tag count with %s", (_, projectName, text) => {
+    open(undefined, { projectName });
+    const toolbar = screen.getByRole("toolbar", { name: "Designer tools" });
+    expect(toolbar.textContent?.includes("PLC tags")).toBe(text !== "");
+    if (text !== "") expect(within(toolbar).getByText(text)).toBeTruthy();
+  });
+
   it("makes a new screen current, and undo goes back to the screen before", () => {
     const { layer } = open();
     choose("Screen", "New screen");

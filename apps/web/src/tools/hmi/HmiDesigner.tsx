@@ -354,7 +354,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
           onRun={program === null ? null : startOrStop}
           running={state.running}
           alarms={{ outstanding, unacked }}
-          tagCount={program ? controllerTags.length : null}
+          tagCount={controllerTags.length}
           projectName={props.projectName ?? null}
           onAssist={renderAssist === undefined ? null : () => togglePanel("assist")}
           assistOpen={assistOpen}
