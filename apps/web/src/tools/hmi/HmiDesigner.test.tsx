@@ -233,12 +233,11 @@ describe("HmiDesigner frame", () => {
 
   it.each([
     ["a project without a program", "Mixer", "0 PLC tags · Mixer"],
-    ["no project", null, ""],
+    ["no project", null, "0 PLC tags"],
   ])("reads the tag count with %s", (_, projectName, text) => {
     open(undefined, { projectName });
     const toolbar = screen.getByRole("toolbar", { name: "Designer tools" });
-    expect(toolbar.textContent?.includes("PLC tags")).toBe(text !== "");
-    if (text !== "") expect(within(toolbar).getByText(text)).toBeTruthy();
+    expect(within(toolbar).getByText(text)).toBeTruthy();
   });
 
   it("makes a new screen current, and undo goes back to the screen before", () => {

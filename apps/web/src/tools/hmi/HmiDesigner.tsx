@@ -411,6 +411,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
         >
           <div
             ref={area}
+            data-testid="hmi-glass-area"
             className="flex min-h-0 flex-1 items-start justify-center overflow-auto bg-ink-100 p-6"
             onWheel={(e) => {
               if (!(e.ctrlKey || e.metaKey)) return;
