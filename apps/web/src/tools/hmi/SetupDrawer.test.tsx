@@ -81,6 +81,15 @@ describe("Setup alarms", () => {
     expect(doc().alarms[0]).toMatchObject({ onDelay: 3, response: "Stop the pump" });
   });
 
+  it("shows an alarm without a tag as having none, not as the first tag", () => {
+    const { setup } = drawer("alarms", {
+      ...base(),
+      alarms: [{ ...alarm("digital"), target: { source: "plc", tag: "" } }],
+    });
+    const chooser = within(setup).getByRole("combobox", { name: "Tag" }) as HTMLSelectElement;
+    expect(chooser.selectedOptions[0]?.textContent).toBe("no tag");
+  });
+
   it("makes alarms in bulk for the chosen tags and appends them in one change", () => {
     const { setup, doc } = drawer("alarms");
     fireEvent.click(within(setup).getByRole("button", { name: "Make alarms in bulk" }));

@@ -78,6 +78,15 @@ const Remove = ({ label, onClick }: { label: string; onClick: () => void }) => (
   </button>
 );
 
+/** The options with the current value first when they lack it, so a chooser never shows another. */
+function withCurrent(
+  options: ReadonlyArray<readonly [string, string]>,
+  value: string,
+  label: string,
+): ReadonlyArray<readonly [string, string]> {
+  return options.some(([v]) => v === value) ? options : [[value, label], ...options];
+}
+
 function replaceAt<T>(list: readonly T[], i: number, item: T): T[] {
   return list.map((x, j) => (j === i ? item : x));
 }
@@ -299,7 +308,7 @@ function AlarmsTab({ doc, controllerTags, ladderTags, onChange }: TagListProps &
           <Choice
             label="Tag"
             value={`${al.target.source}:${al.target.tag}`}
-            options={targets}
+            options={withCurrent(targets, `${al.target.source}:${al.target.tag}`, al.target.tag || "no tag")}
             onChange={(v) => {
               const [source, ...rest] = v.split(":");
               edit(i, { target: { source: source === "hmi" ? "hmi" : "plc", tag: rest.join(":") } });
