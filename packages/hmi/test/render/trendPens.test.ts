@@ -23,7 +23,7 @@ function drawnLines(widget: HmiWidget): string[] {
   rt.start(0);
   for (let t = 100; t <= 400; t += 100) rt.tick(t);
   const el = drawWidget(document, { widget, ctx: ctxWith({}), live: rt.liveData(widget) });
-  return [...(el?.querySelectorAll("polyline") ?? [])].map((l) => l.getAttribute("stroke") ?? "");
+  return Array.from(el?.querySelectorAll("polyline") ?? [], (l) => l.getAttribute("stroke") ?? "");
 }
 
 describe("a trend widget's pens", () => {

@@ -156,7 +156,10 @@ describe("Setup connection", () => {
     const { setup, doc } = drawer("connection");
     fireEvent.change(within(setup).getByRole("combobox", { name: "Protocol" }), { target: { value: protocol } });
     for (const name of ["Endpoint", "Port", "Unit id", "Word order", "CIP path", "Rack", "Slot"]) {
-      expect([name, within(setup).queryByLabelText(name) !== null]).toEqual([name, fields.includes(name)]);
+      expect([name, within(setup).queryByLabelText(name) !== null]).toEqual([
+        name,
+        (fields as string[]).includes(name),
+      ]);
     }
     if (placeholder !== null)
       expect(within(setup).getByLabelText("Endpoint").getAttribute("placeholder")).toBe(placeholder);
