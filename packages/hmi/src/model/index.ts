@@ -7,3 +7,6 @@ export * from "./connection";
 export * from "./widgetKinds";
 export * from "./application";
 export * from "./newItems";
+export * from "./colour";
+export * from "./repairDocument";
+export * from "./trendOfWidget";

@@ -1,7 +1,7 @@
 // The application file ("{name}.hmi.json"): the application alone, to move it
 // between designers. What comes in is repaired and its pictures cleaned.
 
-import { normaliseApplication } from "../model/application";
+import { repairApplication } from "../model/repairDocument";
 import type { HmiApplication, HmiWidget } from "../model/types";
 import { RASTER_DATA_URL } from "../render/widgetView";
 import { sanitizeSvg } from "../symbols/sanitizeSvg";
@@ -70,7 +70,13 @@ export function sanitiseApplication(app: HmiApplication, xml?: XmlTools): HmiApp
 }
 
 export type ImportedApplication =
-  | { readonly ok: true; readonly doc: HmiApplication; readonly name: string | null }
+  | {
+      readonly ok: true;
+      readonly doc: HmiApplication;
+      readonly name: string | null;
+      /** What the repair did to the file's document; empty when it was sound. */
+      readonly notes: readonly string[];
+    }
   | { readonly ok: false; readonly error: string };
 
 /** Reads an application file's text: the repaired, cleaned document, or the sentence that refuses it. */
@@ -81,13 +87,12 @@ export function parseImportedApplication(text: string, currentName: string, xml?
   } catch {
     return { ok: false, error: "That is not a readable application file." };
   }
-  if (!isObject(parsed)) return { ok: false, error: "That is not a readable application file." };
-  const raw = "doc" in parsed ? parsed.doc : parsed;
-  if (!isObject(raw) || !Array.isArray(raw.screens) || raw.screens.length === 0) {
-    return { ok: false, error: "That file has no screens in it." };
-  }
-  const doc = sanitiseApplication(normaliseApplication(raw, currentName), xml);
-  return { ok: true, doc, name: typeof parsed.name === "string" ? parsed.name : null };
+  const raw = isObject(parsed) && "doc" in parsed ? parsed.doc : parsed;
+  const screens = isObject(raw) && Array.isArray(raw.screens) ? raw.screens.filter(isObject) : [];
+  if (!isObject(raw) || screens.length === 0) return { ok: false, error: "That file has no screens in it." };
+  const { doc, notes } = repairApplication(raw, currentName);
+  const name = isObject(parsed) && typeof parsed.name === "string" && parsed.name !== "" ? parsed.name : null;
+  return { ok: true, doc: sanitiseApplication(doc, xml), name, notes };
 }
 
 /** The message after an import. */

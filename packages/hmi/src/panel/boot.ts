@@ -1,7 +1,7 @@
 // The panel runtime's entry: reads the boot record and runs the application.
 
 import type { LadderProgram } from "@kirv/ladder";
-import type { HmiApplication } from "../model/types";
+import { repairApplication } from "../model/repairDocument";
 import { css } from "../render/dom";
 import { PanelApp } from "./panelApp";
 
@@ -13,7 +13,8 @@ export function bootPanel(win: Window & { __KIRV_PANEL__?: unknown }): void {
   const boot = win.__KIRV_PANEL__ as { doc?: unknown; program?: unknown; name?: unknown } | undefined;
   if (typeof boot === "object" && boot !== null && typeof boot.doc === "object" && boot.doc !== null) {
     if (typeof boot.name === "string" && boot.name !== "") win.document.title = boot.name;
-    PanelApp(root, boot.doc as HmiApplication, (boot.program ?? null) as LadderProgram | null);
+    const name = typeof boot.name === "string" ? boot.name : "";
+    PanelApp(root, repairApplication(boot.doc, name).doc, (boot.program ?? null) as LadderProgram | null);
     return;
   }
   root.textContent = NO_APPLICATION;

@@ -10,7 +10,7 @@ import type { LiveData } from "../runtime/hmiRuntime";
 import { css, div } from "./dom";
 import { screenDrawList } from "./faceplates";
 import { drawWidget, updateWidgetView, type WidgetViewInput } from "./widgetView";
-import { priorityStyle, timeText } from "./widgetValues";
+import { priorityStyle, safeColour, timeText } from "./widgetValues";
 
 export interface ScreenInput {
   readonly screen: HmiScreen;
@@ -93,7 +93,7 @@ export class ScreenView {
       position: "relative",
       width: `${input.screen.size.width}px`,
       height: `${input.screen.size.height}px`,
-      background: input.screen.background,
+      background: safeColour(input.screen.background, "#E8EAEC"),
       overflow: "hidden",
     };
     const styleKey = `${style.width} ${style.height} ${style.background}`;

@@ -3,6 +3,7 @@
 
 import { bindingTruth } from "../expr/bindings";
 import type { TagContext } from "../expr/tagSpace";
+import { isColourText } from "../model/colour";
 import type { HmiWidget } from "../model/types";
 
 export interface Appearance {
@@ -12,11 +13,9 @@ export interface Appearance {
   readonly hidden: boolean;
 }
 
-const COLOUR = /^(#[0-9a-f]{3,8}|[a-z]{3,30}|(rgb|rgba|hsl|hsla)\([0-9.,%\s/+-]*\))$/i;
-
 /** A colour from a document, or the fallback: nothing that could load a picture or break out of a style. */
 export function safeColour(value: unknown, fallback: string): string {
-  return typeof value === "string" && COLOUR.test(value.trim()) ? value.trim() : fallback;
+  return isColourText(value) ? value.trim() : fallback;
 }
 
 /** Fill, stroke, opacity and hidden flag; in operate mode the last holding animation wins per property. */

@@ -7,6 +7,7 @@
 import { bindingNumber, bindingTruth } from "../expr/bindings";
 import type { TagContext } from "../expr/tagSpace";
 import { roleAllows } from "../model/roles";
+import { drawnPens } from "../model/trendOfWidget";
 import type { HmiWidget, Role, SymbolStyle } from "../model/types";
 import type { SvgNode } from "../symbols/svgNode";
 import type { AlarmItem } from "../runtime/alarmLists";
@@ -141,7 +142,11 @@ function pressable(d: Draw, el: HTMLElement, releaseToo: boolean): void {
   const allowed = roleAllows(d.input.role ?? "engineer", d.w.requiresRole);
   if (d.ctx === null || !allowed) {
     el.setAttribute("disabled", "");
-    if (!allowed) el.title = `Needs the ${d.w.requiresRole} role`;
+    if (!allowed) {
+      el.title = `Needs the ${d.w.requiresRole} role`;
+      // Refused looks refused, not only in its tooltip.
+      css(el, { opacity: "0.5", cursor: "not-allowed" });
+    }
     return;
   }
   el.addEventListener("pointerdown", () => d.input.onPress?.(d.w));
@@ -799,7 +804,7 @@ function drawTrend(d: Draw): void {
     );
     t.textContent = "Trend";
   } else {
-    const pens = Array.isArray(d.w.config?.pens) ? (d.w.config.pens as { colour?: string }[]) : [{ colour: "#3FBFB5" }];
+    const pens = d.live?.pens ?? drawnPens(undefined, d.w);
     const samples = d.live?.samples ?? [];
     const min = d.w.min ?? 0;
     const max = d.w.max ?? 100;
@@ -814,7 +819,8 @@ function drawTrend(d: Draw): void {
           return;
         }
         const x = samples.length < 2 ? 0 : (k / (samples.length - 1)) * d.width;
-        const y = Math.min(d.height, Math.max(0, d.height - ((v - min) / (max - min || 1)) * d.height));
+        // Kept half a line inside the border, so a trace at the ends of the range stays visible.
+        const y = Math.min(d.height - 1.5, Math.max(1.5, d.height - ((v - min) / (max - min || 1)) * d.height));
         piece.push(`${x.toFixed(1)},${y.toFixed(1)}`);
       });
       if (piece.length > 0) pieces.push(piece);

@@ -12,7 +12,8 @@ import { bindingNumber } from "../expr/bindings";
 import { SlotValues, TagSlots } from "../expr/tagSlots";
 import { createTagContext, plcValues, tagNumber, writeTag, type TagContext, type TagSpace } from "../expr/tagSpace";
 import { roleAllows } from "../model/roles";
-import type { HmiAction, HmiApplication, HmiWidget, RecipeDef, TagTarget, TrendDef } from "../model/types";
+import { drawnPens, trendOfWidget, type DrawnPen } from "../model/trendOfWidget";
+import type { HmiAction, HmiApplication, HmiWidget, RecipeDef, TagTarget } from "../model/types";
 import type { TrendSample } from "../trends/sampleRing";
 import type { TrendRecorder } from "../trends/trendRecorder";
 import { TrendSampler } from "../trends/trendSampler";
@@ -26,12 +27,16 @@ const ALARM_KINDS = new Set(["alarmSummary", "alarmHistory", "alarmBanner", "ala
 export interface LiveData {
   readonly now?: number;
   readonly samples?: readonly TrendSample[];
+  /** The pens a trend draws, in sample order. */
+  readonly pens?: readonly DrawnPen[];
   readonly xy?: readonly { readonly x: number; readonly y: number }[];
   readonly alarms?: readonly AlarmItem[];
 }
 
 export interface HmiRuntimeOptions {
   readonly onGoToScreen?: (slug: string) => void;
+  /** The engine of an earlier run of the same page: its alarm records and recordings carry on. */
+  readonly keepFrom?: HmiRuntime | null;
 }
 
 function isTarget(t: unknown): t is TagTarget {
@@ -78,6 +83,11 @@ export class HmiRuntime {
     this.slots = new TagSlots(this.tags);
     this.tagSpace = { plc: plcValues(this.tags, this.slots), hmi: this.hmiValues() };
     this.ctx = createTagContext(this.tagSpace, this.tags, this.slots);
+    const earlier = options.keepFrom;
+    if (earlier) {
+      this.book = earlier.book;
+      this.sampler.adoptRecordings(earlier.sampler);
+    }
   }
 
   get isRunning(): boolean {
@@ -306,12 +316,6 @@ export class HmiRuntime {
     return items;
   }
 
-  private trendFor(widget: HmiWidget): TrendDef | undefined {
-    const trends = Array.isArray(this.app.trends) ? this.app.trends : [];
-    const id = widget.config?.trendId;
-    return (typeof id === "string" && id !== "" ? trends.find((t) => t?.id === id) : undefined) ?? trends[0];
-  }
-
   liveData(widget: HmiWidget): LiveData | undefined {
     if (widget.kind === "clock") return this.running && this.clockAt !== null ? { now: this.clockAt } : {};
     if (ALARM_KINDS.has(widget.kind)) {
@@ -323,10 +327,10 @@ export class HmiRuntime {
       return data;
     }
     if (widget.kind !== "trend" && widget.kind !== "xyChart") return undefined;
-    const trend = this.trendFor(widget);
+    const trend = trendOfWidget(this.app, widget);
     if (trend === undefined) return undefined;
     const samples = this.sampler.ring(trend.id)?.toArray() ?? [];
-    if (widget.kind === "trend") return { samples };
+    if (widget.kind === "trend") return { samples, pens: drawnPens(trend, widget) };
     const xPen = typeof widget.config?.xPen === "number" ? widget.config.xPen : 0;
     const yPen = typeof widget.config?.yPen === "number" ? widget.config.yPen : 1;
     const xy: { x: number; y: number }[] = [];

@@ -16,13 +16,12 @@ const set = (tag: string, value: number): HmiAction => ({
 });
 
 /**
- * A toggle switches the tag on each press (a maintained switch that can also be
- * switched off). A button is momentary: 1 while held and 0 on release, or, for
- * a normally-closed pushbutton such as a stop, 0 while held and 1 on release.
+ * A toggle is maintained: its press writes 1 and nothing writes it back. A
+ * button is momentary: 1 while held and 0 on release, or, for a normally-closed
+ * pushbutton such as a stop, 0 while held and 1 on release.
  */
 export function writesActions(kind: string, tag: Pick<LadderTag, "name" | "device">): PressActions {
-  if (kind === "toggle")
-    return { onPress: [{ kind: "toggleTag", target: { source: "plc", tag: tag.name } }], onRelease: [] };
+  if (kind === "toggle") return { onPress: [set(tag.name, 1)], onRelease: [] };
   const normallyClosed = tag.device === "PUSHBUTTON_NC";
   return { onPress: [set(tag.name, normallyClosed ? 0 : 1)], onRelease: [set(tag.name, normallyClosed ? 1 : 0)] };
 }

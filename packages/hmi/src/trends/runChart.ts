@@ -2,6 +2,7 @@
 // per pen a pale band from lo to hi where a bucket folded several samples, and
 // a line through the middles broken where a value is missing.
 
+import { isColourText } from "../model/colour";
 import type { RecorderEntry } from "./trendRecorder";
 
 export interface RunChartPen {
@@ -84,7 +85,7 @@ export function runChart(
       .filter((s) => s.length > 1)
       .map((s) => s.join(" "))
       .join(" ");
-    return { colour: pen.colour, bands, d };
+    return { colour: isColourText(pen.colour) ? pen.colour : "#3FBFB5", bands, d };
   });
   return { grid: [0.25, 0.5, 0.75].map((f) => f * height), traces };
 }

@@ -86,6 +86,11 @@ export class TrendSampler {
     this.lastSample.clear();
   }
 
+  /** Takes over the recordings of an earlier sampler, so a new run records on after the last. */
+  adoptRecordings(earlier: TrendSampler): void {
+    for (const [id, recorder] of earlier.recorders) if (!this.recorders.has(id)) this.recorders.set(id, recorder);
+  }
+
   /** "Clear recording". */
   clearRecording(trendId: string): void {
     this.recorders.delete(trendId);

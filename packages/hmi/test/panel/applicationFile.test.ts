@@ -41,7 +41,9 @@ describe("hmiJsonFileName", () => {
 describe("parseImportedApplication", () => {
   it.each([
     ["not json", "That is not a readable application file."],
-    ["[1,2]", "That is not a readable application file."],
+    ["[1,2]", "That file has no screens in it."],
+    ["null", "That file has no screens in it."],
+    ['{"screens": [null, 4]}', "That file has no screens in it."],
     ['{"screens": []}', "That file has no screens in it."],
     ['{"name": "X", "doc": {"screens": []}}', "That file has no screens in it."],
     ['{"name": "X", "doc": null}', "That file has no screens in it."],
@@ -53,7 +55,7 @@ describe("parseImportedApplication", () => {
   it("reads back what Export JSON wrote, with the file's name", () => {
     const doc = twoScreens([{ id: "l", kind: "lamp", rect, value: { kind: "plc", tag: "Motor" } }]);
     const got = parseImportedApplication(hmiJsonText("Tank Farm 2", doc), "Current");
-    expect(got).toEqual({ ok: true, doc, name: "Tank Farm 2" });
+    expect(got).toEqual({ ok: true, doc, name: "Tank Farm 2", notes: [] });
     expect(importedMessage("tank.hmi.json", 2)).toBe("Imported tank.hmi.json: 2 screens. Cmd Z puts it back.");
     expect(importedMessage("one.hmi.json", 1)).toBe("Imported one.hmi.json: 1 screen. Cmd Z puts it back.");
   });

@@ -77,6 +77,7 @@ describe("drawWidget", () => {
     const button = refused?.querySelector("button");
     expect(button?.hasAttribute("disabled")).toBe(true);
     expect(button?.title).toBe("Needs the supervise role");
+    expect([button?.style.opacity, button?.style.cursor]).toEqual(["0.5", "not-allowed"]);
 
     const allowed = drawWidget(document, { widget, ctx: ctxWith({}), role: "engineer", onPress, onRelease });
     const b = allowed?.querySelector("button") as HTMLButtonElement;
@@ -84,6 +85,7 @@ describe("drawWidget", () => {
     b.dispatchEvent(new Event("pointerleave"));
     expect(onPress).toHaveBeenCalledWith(widget);
     expect(onRelease).toHaveBeenCalledWith(widget);
+    expect(b.style.opacity).not.toBe("0.5");
     const design = drawWidget(document, { widget: { ...widget, requiresRole: undefined }, ctx: null, onPress });
     expect(design?.querySelector("button")?.hasAttribute("disabled")).toBe(true);
   });

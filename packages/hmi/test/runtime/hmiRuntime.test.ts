@@ -134,7 +134,7 @@ describe("actions", () => {
     ],
   };
 
-  it("toggleTag writes 0 over any non-zero value and 1 over 0; Writes on a toggle toggles", () => {
+  it("toggleTag writes 0 over any non-zero value and 1 over 0; Writes on a toggle sets 1 and never writes 0", () => {
     const h = harness(app);
     h.rt.fire(
       [
@@ -146,6 +146,9 @@ describe("actions", () => {
     expect([h.hmi("Count"), h.hmi("Zero")]).toEqual([0, 1]);
 
     const toggle: HmiWidget = { id: "t", kind: "toggle", rect, ...writesActions("toggle", { name: "Start_PB" }) };
+    expect(toggle.onPress).toEqual([
+      { kind: "setTag", target: { source: "plc", tag: "Start_PB" }, value: { kind: "const", value: 1 } },
+    ]);
     expect(toggle.onRelease).toEqual([]);
     const seen: (number | null | undefined)[] = [];
     for (let i = 0; i < 3; i++) {
@@ -154,7 +157,7 @@ describe("actions", () => {
       h.tick();
       seen.push(h.plc("Start_PB"));
     }
-    expect(seen).toEqual([1, 0, 1]);
+    expect(seen).toEqual([1, 1, 1]);
   });
 
   it("applies actions in order on one working copy and keeps HMI values across ticks", () => {
@@ -380,6 +383,36 @@ describe("alarms in operate mode", () => {
     set(h, "A", 0);
     h.tick();
     expect(h.rt.alarmRecords.get("a")?.state).toBe("NORMAL");
+  });
+
+  it("a new engine built on an earlier one keeps its alarm records and records on after its recording", () => {
+    const withTrend: HmiApplication = {
+      ...app,
+      trends: [
+        {
+          id: "tr1",
+          name: "Trend 1",
+          span: 300,
+          interval: 100,
+          pens: [{ id: "p1", target: { source: "hmi", tag: "A" }, colour: "#3FBFB5" }],
+        },
+      ],
+    };
+    const first = harness(withTrend);
+    set(first, "A", 1);
+    first.tick(2);
+    first.rt.fire([{ kind: "ackAll" }], first.now());
+    const raised = first.rt.alarmRecords.get("a");
+    first.rt.stop();
+
+    const second = new HmiRuntime(withTrend, sealIn, { keepFrom: first.rt });
+    second.start(first.now() + 1000);
+    second.fire([{ kind: "setTag", target: { source: "hmi", tag: "A" }, value: { kind: "const", value: 1 } }], 0);
+    second.tick(first.now() + 1100);
+    expect(second.alarmRecords.get("a")).toEqual(raised);
+    expect(second.recorder("tr1")?.length).toBe(3);
+    const fresh = new HmiRuntime(withTrend, sealIn);
+    expect([fresh.alarmRecords.size, fresh.recorder("tr1")]).toEqual([0, undefined]);
   });
 
   it("runs without a program and starts from the program's reset tags with presets", () => {

@@ -96,9 +96,9 @@ export function HmiAppList({ apps, projects, initialProject, onCreated }: HmiApp
                 <span
                   aria-hidden
                   className="shrink-0 border border-ink-400"
-                  style={{ width: (p.size.width / 1920) * 150, height: (p.size.height / 1920) * 150 }}
+                  style={{ width: (p.size.width / 1920) * 80, height: (p.size.height / 1920) * 80 }}
                 />
-                <span className="min-w-0">
+                <span className="min-w-0 flex-1 break-words">
                   <span className="block text-sm text-ink-900">
                     {p.label}
                     {creating === p.id && <span className="ml-1 animate-pulse">…</span>}

@@ -103,6 +103,7 @@ export function HmiAssist({ appId, doc, plcTags, current, change, undo, generate
   return (
     <AssistantDock
       toolId="hmi"
+      keepInside
       title={assistantNames.hmi}
       placeholder="A tank mimic with a level bar and a pump that turns green when it runs"
       suggestions={SUGGESTIONS}

@@ -190,8 +190,71 @@ describe("HmiDesigner frame", () => {
     expect(document.querySelector('[data-widget="wlamp001"]')).toBeNull();
     fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
     expect(document.querySelector('[data-widget="wlamp001"]')).not.toBeNull();
+    expect(screen.getByRole("textbox", { name: "Application name" })).toHaveProperty("value", "Line 1");
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true, shiftKey: true });
+    expect(screen.getByRole("textbox", { name: "Application name" })).toHaveProperty("value", "Line 9");
     fireEvent.click(within(bar).getByRole("button", { name: "Dismiss" }));
     expect(screen.queryByRole("status")).toBeNull();
+  });
+
+  it.each([
+    [
+      "alarms, trends and recipes of null",
+      { alarms: [null], trends: [{ pens: "x" }], recipes: [{}], faceplates: [{}] },
+    ],
+    [
+      "widgets that cannot be read",
+      { widgets: [null, 5, "x", { id: "bad", kind: "numeric", value: null, animations: [{}], onPress: "x" }] },
+    ],
+    ["a connection and tags of the wrong shape", { connection: { protocol: {} }, tags: [null, {}] }],
+  ])("imports a file with %s repaired, says so, and its object and Setup still open", async (_, damage) => {
+    open();
+    const { widgets, ...rest } = damage as { widgets?: unknown[] };
+    const lamp = { id: "lamp", kind: "lamp", fill: "url(http://e/x)", rect: { x: 8, y: 8, w: 32, h: 32 } };
+    const doc = { screens: [{ id: "s1", name: "Main", widgets: [...(widgets ?? []), lamp] }], ...rest };
+    fireEvent.change(screen.getByLabelText("Import JSON"), {
+      target: { files: [new File([JSON.stringify({ name: "Damaged", doc })], "bad.hmi.json")] },
+    });
+    const bar = await screen.findByRole("status");
+    expect(bar.textContent).toMatch(
+      /^Imported bad\.hmi\.json: 1 screen\. Cmd Z puts it back\. Parts of this application/,
+    );
+    for (const id of [...(widgets === undefined ? [] : ["bad"]), "lamp"]) {
+      fireEvent.pointerDown(document.querySelector(`[data-widget="${id}"]`)!, { button: 0 });
+      expect(
+        within(screen.getByRole("region", { name: "Properties" })).getByRole("textbox", { name: "Name" }),
+      ).toBeTruthy();
+    }
+    fireEvent.click(screen.getByRole("button", { name: "Setup" }));
+    for (const tab of within(screen.getByRole("complementary", { name: "Setup" })).getAllByRole("tab"))
+      fireEvent.click(tab);
+    expect(document.body.innerHTML).not.toContain("http://e/x");
+  });
+
+  it.each([
+    ["a project without a program", "Mixer", "0 PLC tags · Mixer"],
+    ["no project", null, "0 PLC tags"],
+  ])("reads the tag count with %s", (_, projectName, text) => {
+    open(undefined, { projectName });
+    const toolbar = screen.getByRole("toolbar", { name: "Designer tools" });
+    expect(within(toolbar).getByText(text)).toBeTruthy();
+  });
+
+  it("makes a new screen current, and undo goes back to the screen before", () => {
+    const { layer } = open();
+    choose("Screen", "New screen");
+    const chooser = screen.getByRole("combobox", { name: "Screen" }) as HTMLSelectElement;
+    expect(chooser.selectedOptions[0]?.textContent).toBe("Screen 2");
+    expect(layer()).toBeNull();
+    choose("Insert", "Lamp");
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
+    fireEvent.change(chooser, { target: { value: "s1" } });
+    expect(layer()).not.toBeNull();
+    expect(document.querySelectorAll("[data-widget]")).toHaveLength(1);
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    expect(chooser.selectedOptions[0]?.textContent).toBe("Overview");
+    expect(layer()).not.toBeNull();
   });
 
   it("opens the recorded run drawer, which says when there are no trends", () => {

@@ -31,6 +31,7 @@ import { HmiDockFrame } from "./HmiDockFrame";
 import type { PanelTarget } from "./hmiFiles";
 import type { ScreenRunDeps } from "./core/screenRun";
 import { useHmiFiles } from "./useHmiFiles";
+import { saveErrorText } from "../ladder/useAutosave";
 import { HmiMessageBar } from "./HmiMessageBar";
 import { HmiProjectTree } from "./HmiProjectTree";
 import { HmiToolbar } from "./HmiToolbar";
@@ -57,7 +58,10 @@ export interface HmiDesignerProps {
   readonly initialDoc: HmiApplication;
   readonly initialName: string;
   readonly program: LadderProgram | null;
+  /** Stores the record; a refusal rejects with the back end's reason. */
   readonly save: (record: { id: string; name: string; doc: HmiApplication }) => Promise<boolean>;
+  /** What opening the document repaired, shown until dismissed. */
+  readonly initialMessage?: string | null;
   readonly onClose: () => void;
   /** The project's name, when the application belongs to one. */
   readonly projectName?: string | null;
@@ -81,15 +85,17 @@ export interface AssistApi {
 }
 
 export function HmiDesigner(props: HmiDesignerProps) {
-  const [state, dispatch] = useReducer(designerReducer, props.initialDoc, startDesigner);
-  const [name, setName] = useState(props.initialName);
+  const [state, dispatch] = useReducer(designerReducer, props, (p) => startDesigner(p.initialDoc, p.initialName));
+  const name = state.name;
+  const setName = (next: string) => dispatch({ type: "name", name: next });
   const [savedName, setSavedName] = useState(props.initialName);
   const [saving, setSaving] = useState(false);
   const [setup, setSetup] = useState<SetupTab | null>(null);
   const [menu, setMenu] = useState<MenuState | null>(null);
   const [frame, setFrame] = useState(0);
   const [fit, setFit] = useState(1);
-  const [message, setMessage] = useState<string | null>(null);
+  const [message, setMessage] = useState<string | null>(props.initialMessage ?? null);
+  const [saveError, setSaveError] = useState<string | null>(null);
   const [recorded, setRecorded] = useState(false);
   const layout = useDockLayout(hmiDock);
   const svgInput = useRef<HTMLInputElement>(null);
@@ -107,7 +113,10 @@ export function HmiDesigner(props: HmiDesignerProps) {
   });
   const current = useCallback(() => latest.current, []);
 
-  // The engine lives while running, on the document as it was at Start.
+  // The recorders of the last run stay readable after Stop.
+  const [lastRuntime, setLastRuntime] = useState<HmiRuntime | null>(null);
+  // The engine lives while running, on the document as it was at Start; the alarm
+  // records and recordings of earlier runs carry on into it.
   const runtime = useMemo(
     () =>
       state.running
@@ -116,14 +125,13 @@ export function HmiDesigner(props: HmiDesignerProps) {
               const s = doc.screens.find((x) => x.slug === slug);
               if (s) dispatch({ type: "screen", id: s.id });
             },
+            keepFrom: lastRuntime,
           })
         : null,
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [state.running],
   );
   useEffect(() => (runtime === null ? undefined : startOperateLoop(runtime, () => setFrame((f) => f + 1))), [runtime]);
-  // The recorders of the last run stay readable after Stop.
-  const [lastRuntime, setLastRuntime] = useState<HmiRuntime | null>(null);
   const startOrStop = () => {
     if (runtime !== null) setLastRuntime(runtime);
     dispatch({ type: "run", running: !state.running });
@@ -175,10 +183,14 @@ export function HmiDesigner(props: HmiDesignerProps) {
     program,
     target: props.exportTarget ?? null,
     onMessage: setMessage,
-    onImported: (imported, importedName) => {
-      dispatch({ type: "change", change: () => imported, select: null, screenId: imported.screens[0]?.id });
-      if (importedName !== null) setName(importedName);
-    },
+    onImported: (imported, importedName) =>
+      dispatch({
+        type: "change",
+        change: () => imported,
+        select: null,
+        screenId: imported.screens[0]?.id,
+        ...(importedName === null ? {} : { name: importedName }),
+      }),
   });
   const jsonInput = useRef<HTMLInputElement>(null);
   // Insert > "Lay out this screen from the tag table": straight onto the screen, no model involved.
@@ -216,7 +228,10 @@ export function HmiDesigner(props: HmiDesignerProps) {
       if (await props.save({ id: props.id, ...saved })) {
         dispatch({ type: "saved", doc: saved.doc });
         setSavedName(saved.name);
-      }
+        setSaveError(null);
+      } else setSaveError(saveErrorText(null));
+    } catch (reason) {
+      setSaveError(saveErrorText(reason));
     } finally {
       setSaving(false);
     }
@@ -311,7 +326,10 @@ export function HmiDesigner(props: HmiDesignerProps) {
       resetLayout: layout.reset,
       insert: (kind) => add(kind),
       ...(renderAssist ? { describeScreen: () => layout.setOpen("assist", true) } : {}),
-      newScreen: () => change((a) => addScreen(a).app),
+      newScreen: () => {
+        const added = addScreen(doc);
+        dispatch({ type: "change", change: () => added.app, select: null, screenId: added.screenId });
+      },
       goToScreen: (id) => dispatch({ type: "screen", id }),
       setup: setSetup,
       run: startOrStop,
@@ -336,7 +354,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
           onRun={program === null ? null : startOrStop}
           running={state.running}
           alarms={{ outstanding, unacked }}
-          tagCount={program ? controllerTags.length : null}
+          tagCount={controllerTags.length}
           projectName={props.projectName ?? null}
           onAssist={renderAssist === undefined ? null : () => togglePanel("assist")}
           assistOpen={assistOpen}
@@ -379,6 +397,9 @@ export function HmiDesigner(props: HmiDesignerProps) {
                 trends={doc.trends}
                 onChange={patchSelected}
                 onDelete={remove}
+                onTrendPens={(trendId, pens) =>
+                  change((a) => ({ ...a, trends: a.trends.map((t) => (t.id === trendId ? { ...t, pens } : t)) }))
+                }
                 onMessage={setMessage}
               />
             ) : (
@@ -390,6 +411,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
         >
           <div
             ref={area}
+            data-testid="hmi-glass-area"
             className="flex min-h-0 flex-1 items-start justify-center overflow-auto bg-ink-100 p-6"
             onWheel={(e) => {
               if (!(e.ctrlKey || e.metaKey)) return;
@@ -416,6 +438,11 @@ export function HmiDesigner(props: HmiDesignerProps) {
               />
             )}
           </div>
+          {saveError !== null && (
+            <p role="alert" className="border-t border-danger/40 bg-danger/10 px-3 py-1 text-xs text-danger">
+              {saveError}
+            </p>
+          )}
           <HmiMessageBar message={message} onDismiss={() => setMessage(null)} />
         </HmiDockFrame>
         {menu && (

@@ -17,6 +17,9 @@ export interface HmiDockFrameProps {
   readonly children: ReactNode;
 }
 
+/** A side's panels give up width before the glass does: together they take at most a quarter of the row. */
+const SIDE = "flex min-w-0 max-w-[25%] shrink-0 [&>section]:!shrink [&>section]:min-w-0 [&>section]:overflow-hidden";
+
 export function HmiDockFrame({ layout, bodies, headers, withFloating, children }: HmiDockFrameProps) {
   const panelsOn = (side: DockSide) =>
     hmiPanels
@@ -43,12 +46,12 @@ export function HmiDockFrame({ layout, bodies, headers, withFloating, children }
   return (
     <>
       <div className="flex min-h-0 flex-1">
-        {panelsOn("left")}
+        <div className={SIDE}>{panelsOn("left")}</div>
         <div className="flex min-w-0 flex-1 flex-col">
           {children}
           {panelsOn("bottom")}
         </div>
-        {panelsOn("right")}
+        <div className={SIDE}>{panelsOn("right")}</div>
       </div>
       <ClosedPanelsStrip
         dock={withFloating ? hmiDock : hmiDockedOnly}

@@ -127,3 +127,64 @@ describe("the HMI page's failures", () => {
     );
   });
 });
+
+describe("the HMI page with a damaged document", () => {
+  const rect = { x: 10, y: 10, w: 96, h: 36 };
+  const withWidgets = (widgets: unknown, extra: Record<string, unknown> = {}) =>
+    JSON.stringify({ name: "Damaged", screens: [{ id: "s1", name: "Main", widgets }], ...extra });
+  const lamp = (more: Record<string, unknown>) => ({ id: "w1", kind: "lamp", rect, ...more });
+  const damaged: Array<[string, string]> = [
+    ["alarms:[null]", withWidgets([lamp({})], { alarms: [null] })],
+    ["trends:[null]", withWidgets([lamp({})], { trends: [null] })],
+    ["a widget without rect", withWidgets([{ id: "w1", kind: "lamp" }])],
+    ['widgets:[null,5,"x"]', withWidgets([null, 5, "x", lamp({})])],
+    ["connection:{protocol:{}}", withWidgets([lamp({})], { connection: { protocol: {} } })],
+    ["an alarm without priority", withWidgets([lamp({})], { alarms: [{ id: "a", target: { tag: "M" } }] })],
+    ["a trend without pens", withWidgets([lamp({})], { trends: [{ id: "t" }] })],
+    ["tags:[null,{}]", withWidgets([lamp({})], { tags: [null, {}] })],
+    ["a widget with value:null", withWidgets([lamp({ value: null })])],
+    ["animations:[{}]", withWidgets([lamp({ animations: [{}] })])],
+    ['onPress:"x"', withWidgets([{ id: "w1", kind: "button", rect, onPress: "x" }])],
+    ["an alarm without target", withWidgets([lamp({})], { alarms: [{ id: "a", priority: "high" }] })],
+    ["a pen without target", withWidgets([lamp({})], { trends: [{ id: "t", pens: [{ id: "p" }] }] })],
+    ["pens not a list", withWidgets([lamp({})], { trends: [{ id: "t", pens: 4 }] })],
+    ["recipes:[{}]", withWidgets([lamp({})], { recipes: [{}] })],
+    ["faceplates:[{}]", withWidgets([lamp({})], { faceplates: [{}] })],
+    ["a fill that loads an address", withWidgets([lamp({ fill: "url(http://e/x)" })])],
+  ];
+
+  it.each(damaged)("%s opens, says what it repaired, and every panel and Setup tab shows", async (_, doc) => {
+    page("/hmi?id=a", [record("a", null, doc)]);
+    const designer = await screen.findByTestId("hmi-designer");
+    expect(within(designer).getByRole("status").textContent).toMatch(/could not be read and were repaired/);
+    const layer = document.querySelector('[data-widget="w1"]');
+    expect(layer).not.toBeNull();
+    fireEvent.pointerDown(layer!, { button: 0 });
+    expect(
+      within(screen.getByRole("region", { name: "Properties" })).getByRole("textbox", { name: "Name" }),
+    ).toBeTruthy();
+    fireEvent.click(within(designer).getByRole("button", { name: "Setup" }));
+    const setup = screen.getByRole("complementary", { name: "Setup" });
+    for (const tab of within(setup).getAllByRole("tab")) {
+      fireEvent.click(tab);
+      expect(tab.getAttribute("aria-selected")).toBe("true");
+    }
+    expect(screen.getByTestId("hmi-designer")).toBe(designer);
+    expect(document.body.innerHTML).not.toContain("http://e/x");
+  });
+
+  it("shows the back end's reason inside the window when a save is refused", async () => {
+    page("/hmi?id=a", [record("a", null)], {
+      hmi_save: () => {
+        throw "the disk is full";
+      },
+    });
+    const designer = await screen.findByTestId("hmi-designer");
+    fireEvent.change(within(designer).getByRole("textbox", { name: "Application name" }), {
+      target: { value: "Renamed" },
+    });
+    fireEvent.click(within(designer).getByRole("button", { name: "Save" }));
+    expect((await within(designer).findByRole("alert")).textContent).toBe("Could not save: the disk is full");
+    expect(within(designer).getByRole("button", { name: "Save" })).toBeTruthy();
+  });
+});

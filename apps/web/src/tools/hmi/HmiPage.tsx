@@ -1,6 +1,6 @@
 // The /hmi page: the stored applications and new ones (no id), or the designer
 // of the application named by ?id=. ?project= chooses a project on the list.
-import { normaliseApplication, type HmiApplication } from "@kirv/hmi";
+import { repairApplication, repairMessage, type HmiApplication } from "@kirv/hmi";
 import type { LadderProgram } from "@kirv/ladder";
 import { useEffect, useState } from "react";
 import { useNavigate, useSearchParams } from "react-router";
@@ -20,6 +20,8 @@ import type { PanelTarget } from "./hmiFiles";
 interface Opened {
   readonly record: DocRecord;
   readonly doc: HmiApplication;
+  /** What opening repaired, or null. */
+  readonly repaired: string | null;
   readonly program: LadderProgram | null;
   readonly projectName: string | null;
 }
@@ -53,11 +55,15 @@ async function open(id: string): Promise<Opened> {
   } catch {
     // Not JSON: repaired into a new application.
   }
-  const doc = normaliseApplication(parsed, record.name);
+  const { doc, notes } = repairApplication(parsed, record.name);
   const [ladder, projects] = await Promise.all([ladderLoad(record.projectId), listProjects()]);
   return {
     record,
     doc,
+    repaired:
+      parsed === null && record.doc.trim() !== ""
+        ? repairMessage(["a document that was not JSON, started afresh (1)"])
+        : repairMessage(notes),
     program: programFromDoc(ladder?.doc),
     projectName: projects.find((p) => p.id === record.projectId)?.name ?? null,
   };
@@ -107,15 +113,16 @@ export function HmiPage() {
     : null;
 
   if (view.state === "open") {
-    const { record, doc, program, projectName } = view.opened;
+    const { record, doc, program, projectName, repaired } = view.opened;
     return (
       <HmiDesigner
         key={record.id}
         id={record.id}
         initialDoc={doc}
         initialName={record.name}
+        initialMessage={repaired}
         program={program}
-        save={({ id: saveId, name, doc: saved }) => hmiSave(saveId, name, JSON.stringify(saved)).catch(() => false)}
+        save={({ id: saveId, name, doc: saved }) => hmiSave(saveId, name, JSON.stringify(saved))}
         onClose={() => navigate("/hmi")}
         projectName={projectName}
         onOpenLadder={() =>

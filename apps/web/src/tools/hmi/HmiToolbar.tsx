@@ -86,7 +86,7 @@ export function HmiToolbar(p: HmiToolbarProps) {
   const alarms =
     `${p.alarms.outstanding} alarm${p.alarms.outstanding === 1 ? "" : "s"}` +
     (p.alarms.unacked > 0 ? `, ${p.alarms.unacked} unacknowledged` : "");
-  const tags = (p.tagCount === null ? "" : `${p.tagCount} PLC tags`) + (p.projectName ? ` · ${p.projectName}` : "");
+  const tags = `${p.tagCount ?? 0} PLC tags` + (p.projectName ? ` · ${p.projectName}` : "");
   const saveLabel = p.unsaved ? "Save" : "Saved";
   return (
     <div

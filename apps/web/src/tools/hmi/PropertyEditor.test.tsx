@@ -136,3 +136,76 @@ describe("PropertyEditor symbol section", () => {
     expect(onChange).toHaveBeenLastCalledWith({ image: undefined });
   });
 });
+
+describe("PropertyEditor data of trends and alarm lists", () => {
+  const rect = { x: 0, y: 0, w: 280, h: 140 };
+  const trends = [
+    {
+      id: "t1",
+      name: "Tank",
+      span: 300,
+      interval: 1000,
+      pens: [{ id: "p1", target: { source: "plc" as const, tag: "Level" }, colour: "#3FBFB5" }],
+    },
+    { id: "t2", name: "Timer", span: 300, interval: 1000, pens: [] },
+  ];
+  const tags = [
+    { name: "Level", type: "INT" },
+    { name: "T1", type: "TIMER" },
+  ];
+  function editTrend(widget: HmiWidget) {
+    const onTrendPens = vi.fn();
+    const onChange = vi.fn();
+    render(
+      <PropertyEditor
+        widget={widget}
+        controllerTags={tags}
+        hmiTags={[]}
+        screens={[]}
+        trends={trends}
+        onChange={onChange}
+        onTrendPens={onTrendPens}
+        onDelete={() => {}}
+      />,
+    );
+    fireEvent.click(screen.getByText("Data"));
+    return { onTrendPens, onChange };
+  }
+
+  it.each([
+    ["the first trend when none is chosen", {}, "t1", ["Level"]],
+    ["the chosen trend", { trendId: "t2" }, "t2", []],
+  ])("edits the pens of %s, offering a timer's accumulated value", (_, config, trendId, shown) => {
+    const { onTrendPens } = editTrend({ id: "w", kind: "trend", rect, config });
+    expect(screen.queryAllByRole("combobox", { name: "Pen tag" }).map((s) => (s as HTMLSelectElement).value)).toEqual(
+      shown,
+    );
+    fireEvent.click(screen.getByRole("button", { name: "+ pen" }));
+    const [id, pens] = onTrendPens.mock.calls[0] as [string, { target: { tag: string } }[]];
+    expect([id, pens.map((p) => p.target.tag)]).toEqual([trendId, [...shown, "Level"]]);
+    if (shown.length > 0) {
+      const chooser = screen.getByRole("combobox", { name: "Pen tag" });
+      expect([...chooser.querySelectorAll("option")].map((o) => o.value)).toEqual(["Level", "T1", "T1.ACC", "T1.PRE"]);
+      fireEvent.change(chooser, { target: { value: "T1.ACC" } });
+      expect(onTrendPens.mock.calls[1]?.[1][0].target).toEqual({ source: "plc", tag: "T1.ACC" });
+    }
+  });
+
+  it.each([
+    ["Critical only", "critical"],
+    ["High and above", "high"],
+    ["Everything", "journal"],
+  ])("sets the alarm list's lowest priority shown to %s", (label, minPriority) => {
+    const { onChange } = editTrend({
+      id: "a",
+      kind: "alarmSummary",
+      rect,
+      config: { filter: "all", minPriority: "low" },
+    });
+    const chooser = screen.getByRole("combobox", { name: "Lowest priority shown" }) as HTMLSelectElement;
+    expect(chooser.selectedOptions[0]?.textContent).toBe("Low and above");
+    fireEvent.change(chooser, { target: { value: minPriority } });
+    expect(chooser.querySelector(`option[value="${minPriority}"]`)?.textContent).toBe(label);
+    expect(onChange).toHaveBeenCalledWith({ config: { filter: "all", minPriority } });
+  });
+});

@@ -1,14 +1,17 @@
 // The Properties panel: every field of the selected widget, in sections by kind.
 import {
+  trendOfWidget,
   writesActions,
   type HmiScreen,
   type HmiTag,
   type HmiWidget,
   type TextSettings,
   type TrendDef,
+  type TrendPen,
 } from "@kirv/hmi";
 import type { LadderTag } from "@kirv/ladder";
 import { ColourPicker } from "./ColourPicker";
+import { TrendPens } from "./TrendPens";
 import { animationPatch, bindingChoice, bindingFor, writtenTag } from "./core/propertyEdits";
 import { FONTS, isBold } from "./core/fonts";
 import { Check, Choice, NumberInput, Section, TextInput } from "./fields";
@@ -30,12 +33,14 @@ function sectionsFor(kind: string): SectionName[] {
 
 export interface PropertyEditorProps {
   readonly widget: HmiWidget;
-  readonly controllerTags: readonly Pick<LadderTag, "name" | "device">[];
+  readonly controllerTags: readonly (Pick<LadderTag, "name" | "device"> & { readonly type?: string })[];
   readonly hmiTags: readonly HmiTag[];
   readonly screens: readonly HmiScreen[];
   readonly trends: readonly TrendDef[];
   readonly onChange: (patch: Partial<HmiWidget>) => void;
   readonly onDelete: () => void;
+  /** Replaces the pens of a trend: the one list the trend widgets draw. */
+  readonly onTrendPens?: (trendId: string, pens: TrendPen[]) => void;
   /** Where the outcome of bringing in a picture is told. */
   readonly onMessage?: (message: string) => void;
 }
@@ -49,6 +54,7 @@ export function PropertyEditor(props: PropertyEditorProps) {
   const has = (s: SectionName) => sections.includes(s);
   const firstGoTo = (w.onPress ?? []).find((a) => a?.kind === "goToScreen");
   const acks = (w.onPress ?? []).some((a) => a?.kind === "ackAll");
+  const shownTrend = w.kind === "trend" ? trendOfWidget(props, w) : undefined;
   return (
     <div className="space-y-1 p-2" data-testid="hmi-properties">
       <TextInput label="Name" value={w.name ?? ""} placeholder={w.kind} onChange={(name) => onChange({ name })} />
@@ -279,12 +285,21 @@ export function PropertyEditor(props: PropertyEditorProps) {
         </Section>
       )}
       {has("Data") && w.kind === "trend" && (
-        <Choice
-          label="Trend"
-          value={typeof w.config?.trendId === "string" ? w.config.trendId : ""}
-          options={[["", "first defined"], ...props.trends.map((t) => [t.id, t.name] as const)]}
-          onChange={(trendId) => onChange({ config: { ...w.config, trendId: trendId === "" ? undefined : trendId } })}
-        />
+        <Section title="Data">
+          <Choice
+            label="Trend"
+            value={typeof w.config?.trendId === "string" ? w.config.trendId : ""}
+            options={[["", "first defined"], ...props.trends.map((t) => [t.id, t.name] as const)]}
+            onChange={(trendId) => onChange({ config: { ...w.config, trendId: trendId === "" ? undefined : trendId } })}
+          />
+          {shownTrend !== undefined && props.onTrendPens !== undefined && (
+            <TrendPens
+              trend={shownTrend}
+              controllerTags={props.controllerTags.map((t) => ({ name: t.name, type: t.type ?? "" }))}
+              onChange={(pens) => props.onTrendPens?.(shownTrend.id, pens)}
+            />
+          )}
+        </Section>
       )}
       {has("Data") && w.kind !== "trend" && (
         <Section title="Data">
@@ -297,6 +312,18 @@ export function PropertyEditor(props: PropertyEditorProps) {
               ["all", "Everything"],
             ]}
             onChange={(filter) => onChange({ config: { ...w.config, filter } })}
+          />
+          <Choice
+            label="Lowest priority shown"
+            value={typeof w.config?.minPriority === "string" ? w.config.minPriority : "journal"}
+            options={[
+              ["critical", "Critical only"],
+              ["high", "High and above"],
+              ["medium", "Medium and above"],
+              ["low", "Low and above"],
+              ["journal", "Everything"],
+            ]}
+            onChange={(minPriority) => onChange({ config: { ...w.config, minPriority } })}
           />
         </Section>
       )}

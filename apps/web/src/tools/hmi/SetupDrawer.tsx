@@ -9,7 +9,6 @@ import {
   conditionInfo,
   newAlarm,
   newFaceplate,
-  newPen,
   newRecipe,
   newTag,
   newTrend,
@@ -21,11 +20,17 @@ import {
   type TrendDef,
 } from "@kirv/hmi";
 import { useState, type ReactNode } from "react";
+import type { LadderTag } from "@kirv/ladder";
+import { BulkAlarmsPanel } from "./BulkAlarmsPanel";
 import { ColourPicker } from "./ColourPicker";
+import { TrendPens, type PenTag } from "./TrendPens";
 import {
   captureFaceplate,
   chooseProtocol,
+  captureLine,
   intervalOr,
+  pollOr,
+  timeoutOr,
   samplesHeld,
   slugText,
   spanOr,
@@ -47,7 +52,7 @@ export type SetupTab = (typeof SETUP_TABS)[number];
 
 export interface SetupDrawerProps {
   readonly doc: HmiApplication;
-  readonly controllerTags: readonly { name: string; type: string; value: number; preset?: number }[];
+  readonly controllerTags: readonly LadderTag[];
   readonly screenId: string | null;
   readonly tab: SetupTab;
   readonly onTab: (tab: SetupTab) => void;
@@ -72,6 +77,15 @@ const Remove = ({ label, onClick }: { label: string; onClick: () => void }) => (
     ✕
   </button>
 );
+
+/** The options with the current value first when they lack it, so a chooser never shows another. */
+function withCurrent(
+  options: ReadonlyArray<readonly [string, string]>,
+  value: string,
+  label: string,
+): ReadonlyArray<readonly [string, string]> {
+  return options.some(([v]) => v === value) ? options : [[value, label], ...options];
+}
 
 function replaceAt<T>(list: readonly T[], i: number, item: T): T[] {
   return list.map((x, j) => (j === i ? item : x));
@@ -110,11 +124,14 @@ export function SetupDrawer(props: SetupDrawerProps) {
           {tab === "screen" && <ScreenTab doc={doc} screenId={props.screenId} onChange={onChange} />}
           {tab === "tags" && <TagsTab tags={doc.tags} onChange={(tags) => onChange((a) => ({ ...a, tags }))} />}
           {tab === "alarms" && (
-            <AlarmsTab doc={doc} controllerTags={props.controllerTags.map((t) => t.name)} onChange={onChange} />
+            <AlarmsTab
+              doc={doc}
+              controllerTags={props.controllerTags.map((t) => t.name)}
+              ladderTags={props.controllerTags}
+              onChange={onChange}
+            />
           )}
-          {tab === "trends" && (
-            <TrendsTab doc={doc} controllerTags={props.controllerTags.map((t) => t.name)} onChange={onChange} />
-          )}
+          {tab === "trends" && <TrendsTab doc={doc} penTags={props.controllerTags} onChange={onChange} />}
           {tab === "recipes" && <RecipesTab doc={doc} controllerTags={props.controllerTags} onChange={onChange} />}
           {tab === "faceplates" && <FaceplatesTab doc={doc} screenId={props.screenId} onChange={onChange} />}
           {tab === "security" && <SecurityTab doc={doc} onChange={onChange} />}
@@ -160,6 +177,19 @@ function ScreenTab({ doc, screenId, onChange }: { doc: HmiApplication; screenId:
         allowTransparent={false}
         onChange={(background) => edit({ background })}
       />
+      <div className="flex gap-1">
+        {["#E8EAEC", "#DDE1E4", "#F2F4F5", "#2B3138"].map((c) => (
+          <button
+            key={c}
+            type="button"
+            aria-label={`Background ${c}`}
+            aria-pressed={screen.background === c}
+            className="h-5 w-7 rounded border border-ink-300"
+            style={{ background: c }}
+            onClick={() => edit({ background: c })}
+          />
+        ))}
+      </div>
       <Note>ISA-101 asks for a quiet ground so deviation stands out.</Note>
       <Choice
         label="Home screen"
@@ -170,7 +200,7 @@ function ScreenTab({ doc, screenId, onChange }: { doc: HmiApplication; screenId:
       <Note>What the panel opens on.</Note>
       {doc.screens.length > 1 && (
         <Add
-          label="Delete this screen"
+          label={`Delete this screen and its ${screen.widgets.length} objects`}
           onClick={() => onChange((a) => ({ ...a, screens: a.screens.filter((s) => s.id !== screen.id) }))}
         />
       )}
@@ -219,7 +249,16 @@ interface TagListProps {
   readonly onChange: Change;
 }
 
-function AlarmsTab({ doc, controllerTags, onChange }: TagListProps) {
+const PRIORITY_HINTS: Record<string, string> = {
+  critical: "Act now or something is damaged or hurt.",
+  high: "Act within minutes.",
+  medium: "Act this shift.",
+  low: "Note it.",
+  journal: "Recorded, never announced.",
+};
+
+function AlarmsTab({ doc, controllerTags, ladderTags, onChange }: TagListProps & { ladderTags: readonly LadderTag[] }) {
+  const [bulk, setBulk] = useState(false);
   const edit = (i: number, patch: Partial<AlarmDef>) =>
     onChange((a) => ({ ...a, alarms: replaceAt(a.alarms, i, { ...a.alarms[i]!, ...patch }) }));
   const targets = [
@@ -232,10 +271,21 @@ function AlarmsTab({ doc, controllerTags, onChange }: TagListProps) {
         Alarms are defined on tags, which is how Ignition and FactoryTalk do it and for the same reason: a list kept
         beside the tag table drifts from it.
       </Note>
-      <Add
-        label="Add an alarm"
-        onClick={() => onChange((a) => ({ ...a, alarms: [...a.alarms, newAlarm(a, controllerTags[0])] }))}
-      />
+      <div className="flex gap-1">
+        <Add label="Make alarms in bulk" onClick={() => setBulk(!bulk)} />
+        <Add
+          label="Add an alarm"
+          onClick={() => onChange((a) => ({ ...a, alarms: [...a.alarms, newAlarm(a, controllerTags[0])] }))}
+        />
+      </div>
+      {bulk && (
+        <BulkAlarmsPanel
+          tags={ladderTags}
+          existing={doc.alarms}
+          onCreate={(made) => onChange((a) => ({ ...a, alarms: [...a.alarms, ...made] }))}
+          onClose={() => setBulk(false)}
+        />
+      )}
       {doc.alarms.length === 0 && <Note>None yet.</Note>}
       {doc.alarms.map((al, i) => (
         <div key={al.id} className="space-y-1 rounded border border-ink-100 p-2" data-testid="alarm-card">
@@ -258,7 +308,7 @@ function AlarmsTab({ doc, controllerTags, onChange }: TagListProps) {
           <Choice
             label="Tag"
             value={`${al.target.source}:${al.target.tag}`}
-            options={targets}
+            options={withCurrent(targets, `${al.target.source}:${al.target.tag}`, al.target.tag || "no tag")}
             onChange={(v) => {
               const [source, ...rest] = v.split(":");
               edit(i, { target: { source: source === "hmi" ? "hmi" : "plc", tag: rest.join(":") } });
@@ -285,15 +335,39 @@ function AlarmsTab({ doc, controllerTags, onChange }: TagListProps) {
                 value={al.deadband ?? 0}
                 onChange={(deadband) => edit(i, { deadband })}
               />
+              <Note>Stops it chattering on the limit.</Note>
             </>
           )}
+          {!conditionInfo(al.condition)?.needsLimit && (
+            <Choice
+              label="Alarms when"
+              value={al.trueIsAlarm === false ? "0" : "1"}
+              options={[
+                ["1", "the bit is 1"],
+                ["0", "the bit is 0"],
+              ]}
+              onChange={(v) => edit(i, { trueIsAlarm: v === "1" })}
+            />
+          )}
+          <NumberInput label="On delay" min={0} value={al.onDelay ?? 0} onChange={(onDelay) => edit(i, { onDelay })} />
+          <Note>Seconds it must hold.</Note>
+          <TextInput
+            label="Response"
+            value={al.response ?? ""}
+            placeholder="Close the inlet valve and check the level transmitter."
+            onChange={(response) => edit(i, { response })}
+          />
+          <Note>ISA-18.2 asks what the operator should actually do.</Note>
+          <Note>
+            {conditionInfo(al.condition)?.hint} {PRIORITY_HINTS[al.priority]}
+          </Note>
         </div>
       ))}
     </>
   );
 }
 
-function TrendsTab({ doc, controllerTags, onChange }: TagListProps) {
+function TrendsTab({ doc, penTags, onChange }: { doc: HmiApplication; penTags: readonly PenTag[]; onChange: Change }) {
   const edit = (i: number, patch: Partial<TrendDef>) =>
     onChange((a) => ({ ...a, trends: replaceAt(a.trends, i, { ...a.trends[i]!, ...patch }) }));
   return (
@@ -319,34 +393,7 @@ function TrendsTab({ doc, controllerTags, onChange }: TagListProps) {
             {samplesHeld(t.span, t.interval)} samples held. Sampling faster than the eye can use costs memory and buys
             nothing.
           </Note>
-          {t.pens.map((p, k) => (
-            <div key={p.id} className="flex items-center gap-1">
-              <ColourPicker
-                label="Pen"
-                value={p.colour}
-                allowTransparent={false}
-                onChange={(colour) => edit(i, { pens: replaceAt(t.pens, k, { ...p, colour }) })}
-              />
-              <select
-                aria-label="Pen tag"
-                className="rounded border border-ink-200 text-xs"
-                value={p.target.tag}
-                onChange={(e) =>
-                  edit(i, { pens: replaceAt(t.pens, k, { ...p, target: { source: "plc", tag: e.target.value } }) })
-                }
-              >
-                {controllerTags.map((c) => (
-                  <option key={c}>{c}</option>
-                ))}
-              </select>
-              <Remove label="Remove pen" onClick={() => edit(i, { pens: t.pens.filter((x) => x.id !== p.id) })} />
-            </div>
-          ))}
-          <Add
-            label="+ pen"
-            disabled={controllerTags.length === 0}
-            onClick={() => edit(i, { pens: [...t.pens, newPen(t, { source: "plc", tag: controllerTags[0] ?? "" })] })}
-          />
+          <TrendPens trend={t} controllerTags={penTags} onChange={(pens) => edit(i, { pens })} />
         </div>
       ))}
     </>
@@ -383,6 +430,7 @@ function RecipesTab(props: {
           }}
         />
       </div>
+      {doc.recipes.length === 0 && <Note>No recipes yet. A machine that makes one product does not need any.</Note>}
       {recipe && (
         <div className="space-y-1 rounded border border-ink-100 p-2">
           <TextInput label="Name" value={recipe.name} onChange={(name) => edit({ name })} />
@@ -414,14 +462,35 @@ function RecipesTab(props: {
               }
             />
           </div>
-          {recipe.values.map((v) => (
-            <div key={v.target.tag} className="flex justify-between text-xs">
-              <span>{v.target.tag}</span>
-              <span>{v.value}</span>
+          <Note>{captureLine(numeric.length, recipe.updated, (iso) => new Date(iso).toLocaleString())}</Note>
+          {recipe.values.length === 0 && (
+            <Note>No values yet. Capture from the live tags, or add them one at a time below.</Note>
+          )}
+          {recipe.values.map((v, k) => (
+            <div key={`${v.target.tag}-${k}`} className="flex items-center gap-1">
+              <div className="flex-1">
+                <NumberInput
+                  label={v.target.tag}
+                  value={v.value}
+                  onChange={(value) => edit({ values: replaceAt(recipe.values, k, { ...v, value }) })}
+                />
+              </div>
+              <button
+                type="button"
+                className="text-xs text-danger"
+                aria-label={`Remove ${v.target.tag}`}
+                onClick={() => edit({ values: recipe.values.filter((_, j) => j !== k) })}
+              >
+                Remove
+              </button>
             </div>
           ))}
         </div>
       )}
+      <Note>
+        To load one on the panel, put a button on a screen and give it a Load recipe action. Loading writes every value
+        in the set to its tag in one go.
+      </Note>
     </>
   );
 }
@@ -451,21 +520,28 @@ function FaceplatesTab({
         }
       />
       {doc.faceplates.map((f, i) => (
-        <div key={f.id} className="flex items-center gap-1">
-          <div className="flex-1">
-            <TextInput
-              label="Name"
-              value={f.name}
-              onChange={(name) => onChange((a) => ({ ...a, faceplates: replaceAt(a.faceplates, i, { ...f, name }) }))}
+        <div key={f.id} className="space-y-1 rounded border border-ink-100 p-2">
+          <div className="flex items-center gap-1">
+            <div className="flex-1">
+              <TextInput
+                label="Name"
+                value={f.name}
+                onChange={(name) => onChange((a) => ({ ...a, faceplates: replaceAt(a.faceplates, i, { ...f, name }) }))}
+              />
+            </div>
+            <Remove
+              label="Delete faceplate"
+              onClick={() => onChange((a) => ({ ...a, faceplates: a.faceplates.filter((x) => x.id !== f.id) }))}
             />
           </div>
-          <span className="text-xs text-ink-500">
-            {f.size.width}×{f.size.height} · {f.params.map((p) => p.name).join(", ")}
-          </span>
-          <Remove
-            label="Delete faceplate"
-            onClick={() => onChange((a) => ({ ...a, faceplates: a.faceplates.filter((x) => x.id !== f.id) }))}
-          />
+          <Note>
+            {f.widgets.length} objects · {f.size.width}×{f.size.height}
+          </Note>
+          <Note>
+            {f.params.length === 0
+              ? "No parameters. Put {{Tag}} in a binding and capture again."
+              : f.params.map((p) => p.name).join(", ")}
+          </Note>
         </div>
       ))}
     </>
@@ -491,6 +567,9 @@ function SecurityTab({ doc, onChange }: { doc: HmiApplication; onChange: Change 
         role needs no password. It exists so a screen can be built and reviewed against what each role may touch, and so
         the requirement can be handed over.
       </Note>
+      {guarded.length === 0 && (
+        <Note>None. Set one on a control in Properties, and anybody below that role sees it greyed.</Note>
+      )}
       {guarded.map((w) => (
         <div key={w.id} className="text-xs">
           {w.kind} · {w.name ?? w.text ?? w.id} · {w.requiresRole}
@@ -508,7 +587,9 @@ function ConnectionTab({ doc, onChange }: { doc: HmiApplication; onChange: Chang
     <>
       <Note>
         Configured and exported, never dialled. KIRV does not open sockets to plant equipment: Run is driven by this
-        project's ladder program, which is what makes a screen testable at a desk.
+        project's ladder program, which is what makes a screen testable at a desk. These settings exist because the
+        design has to be recorded and handed over, and because a screen built against the wrong word order is a
+        commissioning day nobody enjoys.
       </Note>
       <Choice
         label="Protocol"
@@ -519,12 +600,47 @@ function ConnectionTab({ doc, onChange }: { doc: HmiApplication; onChange: Chang
       {info && <Note>{info.hint}</Note>}
       {c.protocol !== "simulated" && (
         <>
-          <TextInput label="Endpoint" value={c.endpoint ?? ""} onChange={(endpoint) => edit({ endpoint })} />
-          <NumberInput label="Port" value={c.port ?? 0} onChange={(port) => edit({ port })} />
+          <TextInput
+            label="Endpoint"
+            value={c.endpoint ?? ""}
+            placeholder={c.protocol === "opcua" ? "opc.tcp://10.0.0.5:4840" : "10.0.0.5"}
+            onChange={(endpoint) => edit({ endpoint })}
+          />
+          <NumberInput label="Port" value={c.port ?? info?.defaultPort ?? 0} onChange={(port) => edit({ port })} />
         </>
       )}
-      <NumberInput label="Poll ms" value={c.pollMs} onChange={(pollMs) => edit({ pollMs })} />
-      <NumberInput label="Timeout ms" value={c.timeoutMs} onChange={(timeoutMs) => edit({ timeoutMs })} />
+      {c.protocol === "s7" && (
+        <>
+          <NumberInput label="Rack" value={c.rack ?? 0} onChange={(rack) => edit({ rack })} />
+          <NumberInput label="Slot" value={c.slot ?? 1} onChange={(slot) => edit({ slot })} />
+          <Note>1 on an S7-1200/1500, 2 on most S7-300/400.</Note>
+        </>
+      )}
+      {c.protocol === "modbus-tcp" && (
+        <>
+          <NumberInput label="Unit id" value={c.unitId ?? 1} onChange={(unitId) => edit({ unitId })} />
+          <Choice
+            label="Word order"
+            value={c.wordOrder ?? "big"}
+            options={[
+              ["big", "Big endian (high word first)"],
+              ["little", "Little endian (low word first)"],
+            ]}
+            onChange={(wordOrder) => edit({ wordOrder })}
+          />
+          <Note>Modbus carries no types, so this has to be stated rather than guessed.</Note>
+        </>
+      )}
+      {c.protocol === "ethernet-ip" && (
+        <>
+          <TextInput label="CIP path" value={c.path ?? ""} onChange={(path) => edit({ path })} />
+          <Note>Backplane, slot. 1,0 reaches a controller in slot 0.</Note>
+        </>
+      )}
+      <NumberInput label="Poll" value={c.pollMs} onChange={(n) => edit({ pollMs: pollOr(n) })} />
+      <Note>Milliseconds between reads.</Note>
+      <NumberInput label="Timeout" value={c.timeoutMs} onChange={(n) => edit({ timeoutMs: timeoutOr(n) })} />
+      <Note>Before a read is called failed.</Note>
     </>
   );
 }

@@ -8,6 +8,7 @@ import {
   importedMessage,
   panelFileName,
   parseImportedApplication,
+  repairMessage,
   runCsv,
   runCsvFileName,
   RUN_CSV_TYPE,
@@ -80,9 +81,10 @@ export type ImportOutcome = ImportedApplication & { readonly message: string };
 /** Reads a picked application file: the cleaned document and the message to show, or the refusal. */
 export async function importApplicationFile(file: PickedFile, currentName: string): Promise<ImportOutcome> {
   const read = parseImportedApplication(await file.text(), currentName);
-  return read.ok
-    ? { ...read, message: importedMessage(file.name, read.doc.screens.length) }
-    : { ...read, message: read.error };
+  if (!read.ok) return { ...read, message: read.error };
+  const repaired = repairMessage(read.notes);
+  const message = importedMessage(file.name, read.doc.screens.length);
+  return { ...read, message: repaired === null ? message : `${message} ${repaired}` };
 }
 
 /** A trend's recorded run as CSV, always a download. */

@@ -5,6 +5,7 @@ import {
   canUndo,
   commit,
   copyOf,
+  HISTORY_LIMIT,
   currentDoc,
   deleteWidget,
   duplicatePlace,
@@ -27,10 +28,22 @@ export interface DesignerState {
   readonly zoom: Zoom;
   readonly clipboard: HmiWidget | null;
   readonly unsaved: boolean;
+  /** The application's name; an import's new name is part of the import's undo step. */
+  readonly name: string;
+  /** The documents a step renamed the application to, with the name before and after. */
+  readonly renames: readonly { readonly doc: HmiApplication; readonly before: string; readonly after: string }[];
 }
 
 export type DesignerAction =
-  | { type: "change"; change: (app: HmiApplication) => HmiApplication; select?: string | null; screenId?: string }
+  | {
+      type: "change";
+      change: (app: HmiApplication) => HmiApplication;
+      select?: string | null;
+      screenId?: string;
+      /** A new name that belongs to this step. */
+      name?: string;
+    }
+  | { type: "name"; name: string }
   | { type: "undo" }
   | { type: "redo" }
   | { type: "select"; id: string | null }
@@ -41,7 +54,7 @@ export type DesignerAction =
   | { type: "paste"; at?: { x: number; y: number } }
   | { type: "saved"; doc: HmiApplication };
 
-export function startDesigner(doc: HmiApplication): DesignerState {
+export function startDesigner(doc: HmiApplication, name = ""): DesignerState {
   return {
     history: startHistory(doc),
     screenId: doc.screens[0]?.id ?? null,
@@ -50,6 +63,8 @@ export function startDesigner(doc: HmiApplication): DesignerState {
     zoom: "fit",
     clipboard: null,
     unsaved: false,
+    name,
+    renames: [],
   };
 }
 
@@ -89,17 +104,29 @@ function paste(s: DesignerState, at: { x: number; y: number } | undefined): Desi
 export function designerReducer(s: DesignerState, a: DesignerAction): DesignerState {
   switch (a.type) {
     case "change": {
-      const next = changed(s, a.change);
+      let next = changed(s, a.change);
+      if (a.name !== undefined && a.name !== s.name) {
+        const rename = { doc: designerDoc(next), before: s.name, after: a.name };
+        next = { ...next, name: a.name, renames: [...s.renames, rename].slice(-HISTORY_LIMIT) };
+      }
       return keepSelection({
         ...next,
         ...(a.screenId === undefined ? {} : { screenId: a.screenId }),
         ...(a.select === undefined ? {} : { selected: a.select }),
       });
     }
-    case "undo":
-      return canUndo(s.history) ? keepSelection({ ...s, history: undo(s.history), unsaved: true }) : s;
-    case "redo":
-      return keepSelection({ ...s, history: redo(s.history), unsaved: s.unsaved || s.history.future.length > 0 });
+    case "undo": {
+      if (!canUndo(s.history)) return s;
+      const rename = s.renames.find((r) => r.doc === designerDoc(s));
+      return keepSelection({ ...s, history: undo(s.history), unsaved: true, name: rename?.before ?? s.name });
+    }
+    case "redo": {
+      const next = { ...s, history: redo(s.history), unsaved: s.unsaved || s.history.future.length > 0 };
+      const rename = s.renames.find((r) => r.doc === designerDoc(next));
+      return keepSelection({ ...next, name: rename?.after ?? s.name });
+    }
+    case "name":
+      return { ...s, name: a.name };
     case "select":
       return { ...s, selected: a.id };
     case "screen":

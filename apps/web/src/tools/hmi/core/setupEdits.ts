@@ -11,6 +11,16 @@ export const tagNameText = (text: string): string => text.replace(/[^A-Za-z0-9_]
 export const spanOr = (n: number): number => (Number.isFinite(n) && n !== 0 ? n : 60);
 export const intervalOr = (n: number): number => (Number.isFinite(n) && n !== 0 ? n : 1000);
 
+/** Poll 250 and timeout 3000 stand in for a value that is not a number or 0. */
+export const pollOr = (n: number): number => (Number.isFinite(n) && n !== 0 ? n : 250);
+export const timeoutOr = (n: number): number => (Number.isFinite(n) && n !== 0 ? n : 3000);
+
+/** "{n} numeric tags in the program", with " · captured {time}" once the recipe has been captured. */
+export function captureLine(numericTags: number, updated: string | undefined, time: (iso: string) => string): string {
+  const captured = updated === undefined ? "" : ` · captured ${time(updated)}`;
+  return `${numericTags} numeric tags in the program${captured}`;
+}
+
 export const samplesHeld = (span: number, interval: number): number =>
   Math.ceil((1000 * span) / Math.max(50, interval));
 
