@@ -17,13 +17,11 @@ import {
   isoDate,
   nudge,
   paste,
-  polarArray,
   pushFront,
   readAnswer,
   readDxf,
   rectangularArray,
   RECENT_LIMIT,
-  transformSelection,
   writeDxf,
   zoomToBounds,
   commandLinePrompt,
@@ -62,7 +60,8 @@ import {
   pointerMove,
   pointerUp,
   selectAll,
-  selectionCentre,
+  polarArraySelected,
+  transformSelected,
   withNote,
   type CadEditorState,
 } from "./core/editorState";
@@ -271,8 +270,7 @@ export function CadEditor(props: CadEditorProps) {
           const pasted = paste(drawingOf(s), s.clipboard);
           return applyOp({ ...s, clipboard: pasted.clipboard }, pasted.result);
         }),
-      transform: (kind: SelectionTransform) =>
-        update((s) => applyOp(s, transformSelection(drawingOf(s), s.selection, kind, selectionCentre(s)))),
+      transform: (kind: SelectionTransform) => update((s) => transformSelected(s, kind)),
     }),
     [update],
   );
@@ -297,9 +295,7 @@ export function CadEditor(props: CadEditorProps) {
     if (count === undefined || total === undefined) return;
     const rotateCopies = window.confirm("Rotate each copy as it goes round? Cancel keeps them upright.");
     void Promise.resolve(rotateCopies).then((yes) =>
-      update((x) =>
-        applyOp(x, polarArray(drawingOf(x), x.selection, selectionCentre(x), { count, total, rotateCopies: !!yes })),
-      ),
+      update((x) => polarArraySelected(x, { count, total, rotateCopies: !!yes })),
     );
   };
 
