@@ -14,3 +14,4 @@ export { markdownToHtml } from "./markdown/html";
 export { parseMarkdownBlocks, type Block } from "./markdown/blocks";
 export type { Span } from "./markdown/spans";
 export { renderPdf, type PdfClient, type PdfCompany, type PdfProject } from "./pdf/renderPdf";
+export { FILE_NAME_LIMIT, fileNameWithin } from "./fileName";
