@@ -41,8 +41,7 @@ export function storedSizeRefusal(doc: string): string | undefined {
   if (doc.length * 3 <= STORED_LIMIT_BYTES) return undefined;
   const bytes = new TextEncoder().encode(doc).length;
   if (bytes <= STORED_LIMIT_BYTES) return undefined;
-  const mb = (n: number) => (n / 1_000_000).toFixed(1);
-  return `that drawing is too large to store: ${mb(bytes)} MB, and a sheet holds at most ${mb(STORED_LIMIT_BYTES)} MB`;
+  return `that drawing is too large to store: ${(bytes / 1e6).toFixed(1)} MB, and a sheet holds at most ${STORED_LIMIT_BYTES / 1e6} MB`;
 }
 
 // Why a save the back end answered with false did not happen.
