@@ -3,7 +3,7 @@ import { afterAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { catchDownloads } from "../../test/downloads";
 import { renderApp } from "../../test/renderApp";
 import type { DocRecord } from "../../api/types";
-import { installFakeBridge } from "../../test/fakeBridge";
+import { deferred, installFakeBridge } from "../../test/fakeBridge";
 import type { CadEntity } from "@kirv/cad";
 import { cadStore } from "./cadStore";
 
@@ -181,6 +181,45 @@ describe("CAD PDF export", { timeout: 30_000 }, () => {
     } finally {
       downloads.restore();
     }
+  });
+});
+
+describe("CAD new sheet", { timeout: 30_000 }, () => {
+  it.each([
+    ["the Sheets panel's button", () => fireEvent.click(sheetList().getByTitle("New sheet in this set"))],
+    [
+      "File > New sheet",
+      () => {
+        fireEvent.click(screen.getByRole("button", { name: "File" }));
+        fireEvent.click(
+          within(screen.getByRole("menu", { name: "File" })).getByRole("menuitem", { name: "New sheet" }),
+        );
+      },
+    ],
+  ])("from %s opens the sheet it creates", async (_, press) => {
+    const stored = [record("a", "Panel A", "{}"), record("b", "Panel B", "{}")];
+    // The list read after the creation answers only once the test lets it, as a busy back end would.
+    let held: ReturnType<typeof deferred<void>> | null = null;
+    const { bridge } = renderApp("/cad?id=b", {
+      cad_list: () => (held ? held.promise.then(() => [...stored]) : [...stored]),
+      list_projects: () => [],
+      cad_create: (args) => {
+        const made = record(`new-${stored.length}`, String(args.name), String(args.doc));
+        stored.unshift(made);
+        held = deferred<void>();
+        return made;
+      },
+    });
+    await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "Panel B"), settle);
+    const reads = bridge.callsOf("cad_list").length;
+    press();
+    await waitFor(() => expect(bridge.callsOf("cad_list").length).toBeGreaterThan(reads), settle);
+    // Whatever the page does before the list arrives, it must not leave the new sheet's address for another.
+    await act(async () => {});
+    held!.resolve();
+    await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "New sheet"), settle);
+    expect(window.location.search).toBe("?id=new-2");
+    expect(status()).toContain("0 entities · 5 layers");
   });
 });
 
