@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { markdownHtmlBlocks, markdownToHtml } from "../src";
+import { blockReader, markdownHtmlBlocks, markdownToHtml } from "../src";
 
 describe("markdownToHtml", () => {
   it.each([
@@ -95,5 +95,47 @@ describe("markdownHtmlBlocks", () => {
   ])("%s", (_, text, blocks) => {
     expect(markdownHtmlBlocks(text)).toEqual(blocks);
     expect(markdownToHtml(text)).toBe(blocks.join("\n"));
+  });
+});
+
+describe("blockReader", () => {
+  const doc = [
+    "# Spec",
+    "- a",
+    "- b",
+    "",
+    "| A | B |",
+    "|---|---|",
+    "| 1 | 2 |",
+    "",
+    "",
+    "| not a table |",
+    "",
+    "|---|",
+    "para **bold**",
+    "- c",
+    "   ",
+    "> quote",
+  ].join("\r\n");
+  it.each<[string, string]>([
+    ["a document with lists, tables and blank runs", doc],
+    ["the same with a line typed into the table", doc.replace("| 1 | 2 |", "| 1 | 2x |")],
+    ["a list broken by an empty line", "- a\n\n- b"],
+    ["a header whose separator follows an empty line", "| A |\n\n|---|\n| 1 |"],
+    ["only white space", " \n\t\n"],
+  ])("reads %s as the whole text reads", (_, text) => {
+    const read = blockReader();
+    expect(read(doc)).toEqual(markdownHtmlBlocks(doc));
+    expect(read(text)).toEqual(markdownHtmlBlocks(text));
+    expect(read(text)).toEqual(markdownHtmlBlocks(text));
+  });
+
+  it("changes only the blocks of the run an edit falls in", () => {
+    const read = blockReader();
+    const first = read("# A\n\npara\n\n- x");
+    const second = read("# A\n\npara changed\n\n- x");
+    expect(second[0]).toBe(first[0]);
+    expect(second[1]).toBe("<p>para changed</p>");
+    expect(second[2]).toBe(first[2]);
   });
 });

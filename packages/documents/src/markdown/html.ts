@@ -77,3 +77,30 @@ export function markdownHtmlBlocks(text: string): string[] {
 export function markdownToHtml(text: string): string {
   return markdownHtmlBlocks(text).join("\n");
 }
+
+/**
+ * `markdownHtmlBlocks` for a text that changes a little at a time: the text is read in runs
+ * of lines between empty lines (an empty line closes every block, so each run reads alone
+ * as it does in the whole), and a run seen on the previous call is not read again.
+ */
+export function blockReader(): (text: string) => string[] {
+  let kept = new Map<string, string[]>();
+  return (text) => {
+    const next = new Map<string, string[]>();
+    const blocks: string[] = [];
+    const lines = markdownLines(text);
+    let start = 0;
+    for (let i = 0; i <= lines.length; i += 1) {
+      if (i < lines.length && (lines[i] as string).trim() !== "") continue;
+      if (i > start) {
+        const run = lines.slice(start, i).join("\n");
+        const read = next.get(run) ?? kept.get(run) ?? markdownHtmlBlocks(run);
+        next.set(run, read);
+        blocks.push(...read);
+      }
+      start = i + 1;
+    }
+    kept = next;
+    return blocks;
+  };
+}

@@ -2,7 +2,7 @@
 // (button, Ctrl+S or Cmd+S) and exports. It keeps the saved pair to know what is unsaved.
 import { memo, useDeferredValue, useEffect, useMemo, useRef, useState } from "react";
 import { FileText } from "lucide-react";
-import { markdownHtmlBlocks } from "@kirv/documents";
+import { blockReader } from "@kirv/documents";
 import { errorMessage } from "../../format/errorText";
 import { Button } from "../../ui/Button";
 import { joinClasses } from "../../ui/joinClasses";
@@ -196,21 +196,24 @@ export function DocumentEditor({ title: startTitle, text: startText, abbr, save,
 }
 
 // One block of the preview. Safe to inject: its HTML escapes every piece of the text before adding tags.
+// Blocks out of view are neither laid out nor painted until they scroll near.
+const OFF_SCREEN: React.CSSProperties = { contentVisibility: "auto", containIntrinsicSize: "auto 1.75rem" };
 const PreviewBlock = memo(function PreviewBlock({ html }: { html: string }) {
-  return <div dangerouslySetInnerHTML={{ __html: html }} />;
+  return <div style={OFF_SCREEN} dangerouslySetInnerHTML={{ __html: html }} />;
 });
 
 // The preview, one element per block keyed by its HTML: an edit redraws the blocks it changed
 // and leaves the rest of the page as it was.
 const Preview = memo(function Preview({ text }: { text: string }) {
+  const [read] = useState(blockReader);
   const blocks = useMemo(() => {
     const seen = new Map<string, number>();
-    return markdownHtmlBlocks(text).map((html) => {
+    return read(text).map((html) => {
       const n = (seen.get(html) ?? 0) + 1;
       seen.set(html, n);
       return { key: `${n}:${html}`, html };
     });
-  }, [text]);
+  }, [read, text]);
   return (
     <div data-testid="preview" className={SHEET}>
       {blocks.map((b) => (
