@@ -103,27 +103,27 @@ test("long documents: open, type in Edit and Split, save", async ({ page, devhos
             (mode === "Split" ? `, preview shows the last key after ${ms(caughtUp)}` : ""),
         );
         if (lines === 5000 && mode === "Split") {
-          // Each back-end call of the save is timed as well.
-          await page.evaluate(() => {
-            const kirv = window.__KIRV__!;
-            const invoke = kirv.invoke.bind(kirv);
-            const calls: string[] = [];
-            (window as unknown as { __calls: string[] }).__calls = calls;
-            kirv.invoke = async (cmd, args) => {
-              const start = performance.now();
-              try {
-                return await invoke(cmd, args);
-              } finally {
-                calls.push(`${cmd} ${(performance.now() - start).toFixed(0)} ms`);
-              }
-            };
+          // Timed in the page, from the press to the status word changing.
+          const saveMs = await page.evaluate(async () => {
+            const button = [...document.querySelectorAll("button")].find((b) => b.textContent === "Save")!;
+            // The status word's place (found by its classes on pages that do not mark it).
+            const status =
+              document.querySelector('[data-testid="save-status"]') ?? document.querySelector("span.ml-auto.text-xs")!;
+            const start = performance.now();
+            const done = new Promise<void>((resolve) => {
+              const watch = new MutationObserver(() => {
+                if (status.textContent?.startsWith("Saved") || status.textContent?.startsWith("Could not")) {
+                  watch.disconnect();
+                  resolve();
+                }
+              });
+              watch.observe(status, { subtree: true, childList: true, characterData: true });
+            });
+            button.click();
+            await done;
+            return performance.now() - start;
           });
-          const saved = Date.now();
-          await page.getByRole("button", { name: "Save", exact: true }).click();
-          await page.getByText("Saved", { exact: true }).waitFor();
-          const total = Date.now() - saved;
-          const calls = await page.evaluate(() => (window as unknown as { __calls: string[] }).__calls.join(", "));
-          console.log(`5000 lines, Split: Save to "Saved" ${ms(total)} (${calls})`);
+          console.log(`5000 lines, Split: Save to "Saved" ${ms(saveMs)}`);
         }
       }
     }

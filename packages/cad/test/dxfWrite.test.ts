@@ -241,7 +241,7 @@ describe("characters outside ASCII and colours off the table", () => {
       entities: [{ id: "t", layer: "Текст", type: "text", at: p(0, 0), text, height: 2 }],
     };
     const written = writeDxf(drawing);
-    expect(written).toMatch(/^[\x00-\x7F]*$/);
+    expect([...written].filter((c) => c.charCodeAt(0) > 127)).toEqual([]);
     const back = readDxf(written);
     if (!back.ok) throw new Error(back.error);
     expect(back.drawing.layers.map((l) => l.name)).toEqual(["Текст"]);

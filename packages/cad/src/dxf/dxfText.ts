@@ -1,6 +1,6 @@
 // Text in DXF: characters outside ASCII travel as \U+XXXX (one per UTF-16 unit), which
 // release-12 readers decode whatever their code page.
-const NON_ASCII = /[^\x00-\x7F]/g;
+const NON_ASCII = /[\u0080-\uFFFF]/g;
 const ESCAPE = /\\U\+([0-9A-Fa-f]{4})/g;
 
 export function encodeDxfText(text: string): string {

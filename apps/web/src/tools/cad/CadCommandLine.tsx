@@ -1,5 +1,5 @@
 // The command line: commands by name or alias, coordinates, suggestions and typed history.
-import { forwardRef, useCallback, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
+import { forwardRef, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
 import { createPortal } from "react-dom";
 import {
   cadCommands,
@@ -161,12 +161,14 @@ function usePlacement(
   open: boolean,
 ): { left: CSSProperties; right: CSSProperties } | null {
   const [box, setBox] = useState<DOMRect | null>(null);
-  const measure = useCallback(() => setBox(row.current?.getBoundingClientRect() ?? null), [row]);
   useLayoutEffect(() => {
-    if (!open) return;
+    const element = row.current;
+    if (!open || !element) return;
+    const measure = () => setBox(element.getBoundingClientRect());
+    // Measured before the first paint, so the lists never show in the wrong place.
     measure();
     const observer = typeof ResizeObserver === "undefined" ? undefined : new ResizeObserver(measure);
-    if (row.current) observer?.observe(row.current);
+    observer?.observe(element);
     window.addEventListener("resize", measure);
     window.addEventListener("scroll", measure, true);
     return () => {
@@ -174,7 +176,7 @@ function usePlacement(
       window.removeEventListener("resize", measure);
       window.removeEventListener("scroll", measure, true);
     };
-  }, [open, measure, row]);
+  }, [open, row]);
   if (!open || !box) return null;
   const width = window.innerWidth;
   const height = window.innerHeight;

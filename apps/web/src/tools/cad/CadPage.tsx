@@ -65,24 +65,26 @@ export function CadPage() {
   // Each read of the lists is numbered: only the newest one started is shown, so a slow
   // older read never brings back a list without a sheet made since.
   const reads = useRef(0);
-  const readLists = useCallback(async () => {
+  const readLists = useCallback(() => {
     const read = ++reads.current;
-    try {
-      const list = await loadOrCreate();
-      if (read === reads.current) setLoaded(list);
-    } catch (reason) {
-      if (read === reads.current) setError(errorAsText(reason));
-    }
+    return loadOrCreate().then(
+      (list) => read === reads.current && setLoaded(list),
+      (reason: unknown) => read === reads.current && setError(errorAsText(reason)),
+    );
   }, []);
   const reload = useCallback(() => void readLists(), [readLists]);
 
   useEffect(() => {
-    void readLists();
+    const read = ++reads.current;
+    loadOrCreate().then(
+      (list) => read === reads.current && setLoaded(list),
+      (reason: unknown) => read === reads.current && setError(errorAsText(reason)),
+    );
     // A read still running when the page goes is dropped.
     return () => {
       reads.current += 1;
     };
-  }, [readLists]);
+  }, []);
 
   // The open sheet: the one in the address when it exists, else the newest. Once open, its id
   // stays in the address, so re-reading the lists never switches sheets under the user.
