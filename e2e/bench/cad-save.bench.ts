@@ -28,7 +28,7 @@ test("refused save of a 60,000-line sheet", async ({ page, devhost, modelServer 
   }
   const { answered, longest, note } = await page.evaluate(async () => {
     const note = document.querySelector('[aria-label="Note"]')!;
-    const button = [...document.querySelectorAll("button")].find((b) => b.textContent === "Save")!;
+    const button = Array.from(document.querySelectorAll("button")).find((b) => b.textContent === "Save")!;
     const tasks: number[] = [];
     const watch = new PerformanceObserver((list) => list.getEntries().forEach((e) => tasks.push(e.duration)));
     watch.observe({ type: "longtask" });

@@ -105,7 +105,7 @@ test("long documents: open, type in Edit and Split, save", async ({ page, devhos
         if (lines === 5000 && mode === "Split") {
           // Timed in the page, from the press to the status word changing.
           const saveMs = await page.evaluate(async () => {
-            const button = [...document.querySelectorAll("button")].find((b) => b.textContent === "Save")!;
+            const button = Array.from(document.querySelectorAll("button")).find((b) => b.textContent === "Save")!;
             // The status word's place (found by its classes on pages that do not mark it).
             const status =
               document.querySelector('[data-testid="save-status"]') ?? document.querySelector("span.ml-auto.text-xs")!;
