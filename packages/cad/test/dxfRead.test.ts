@@ -1,7 +1,15 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { BINARY_DXF_ERROR, importNote, readDxf, type CadEntity, type DxfReadResult } from "../src";
+import {
+  BINARY_DXF_ERROR,
+  NOT_DXF_ERROR,
+  TOO_FAR_ERROR,
+  importNote,
+  readDxf,
+  type CadEntity,
+  type DxfReadResult,
+} from "../src";
 import { ezdxfAvailable, loadWithEzdxf } from "./support/ezdxf";
 
 const FIXTURES = join(import.meta.dirname, "../../../../shared/fixtures/dxf");
@@ -9,6 +17,8 @@ const fixture = (name: string, encoding: BufferEncoding = "utf8") => readFileSyn
 
 const dxf = (...pairs: (string | number)[]) => pairs.join("\n") + "\n";
 const entities = (...pairs: (string | number)[]) => dxf(0, "SECTION", 2, "ENTITIES", ...pairs, 0, "ENDSEC", 0, "EOF");
+const tables = (...pairs: (string | number)[]) =>
+  dxf(0, "SECTION", 2, "TABLES", 0, "TABLE", 2, "LAYER", ...pairs, 0, "ENDTAB", 0, "ENDSEC");
 const ok = (r: DxfReadResult) => {
   if (!r.ok) throw new Error(r.error);
   return r;
@@ -161,8 +171,6 @@ describe("readDxf: entity records", () => {
 });
 
 describe("readDxf: layers", () => {
-  const tables = (...pairs: (string | number)[]) =>
-    dxf(0, "SECTION", 2, "TABLES", 0, "TABLE", 2, "LAYER", ...pairs, 0, "ENDTAB", 0, "ENDSEC");
   it("reads colours, hidden layers and ignores empty and repeated names", () => {
     const r = ok(
       readDxf(
@@ -194,7 +202,7 @@ describe("readDxf: layers", () => {
           2,
           "C",
           62,
-          250,
+          256,
         ),
       ),
     );
@@ -244,8 +252,6 @@ describe("readDxf: hostile input", () => {
   });
 
   it.each([
-    ["empty text", ""],
-    ["garbage", "hello\nworld\n\u0000\u0001"],
     ["no ENTITIES section", dxf(0, "SECTION", 2, "HEADER", 0, "ENDSEC", 0, "EOF")],
     ["a section without a name", dxf(0, "SECTION", 0, "LINE", 10, 1)],
   ])("imports %s as an empty drawing", (_, text) => {
@@ -257,6 +263,93 @@ describe("readDxf: hostile input", () => {
   it("refuses a binary DXF with a clear error", () => {
     expect(readDxf("AutoCAD Binary DXF\r\n\u001a\u0000...")).toEqual({ ok: false, error: BINARY_DXF_ERROR });
     expect(readDxf(fixture("bin_dxf_r12.dxf", "latin1"))).toEqual({ ok: false, error: BINARY_DXF_ERROR });
+  });
+});
+
+describe("readDxf: text that is not DXF", () => {
+  it.each([
+    ["empty text", ""],
+    ["garbage", "hello\nworld\n\u0000\u0001"],
+    ["a markdown document", "# Notes\n\n0\nLINE\n- a bullet\n"],
+    ["JSON", JSON.stringify({ version: 1, layers: [], entities: [] })],
+    ["CSV with numbers in pairs", "0\nTag\n10\n4\n20\n5\n"],
+  ])("refuses %s with a reason, keeping nothing", (_, text) => {
+    expect(readDxf(text)).toEqual({ ok: false, error: NOT_DXF_ERROR });
+  });
+});
+
+describe("readDxf: coordinates beyond what a drawing holds", () => {
+  const near = [0, "LINE", 10, 0, 20, 0, 11, 10, 21, 0] as const;
+  it.each<[string, (string | number)[]]>([
+    ["a line end at 1e308", [0, "LINE", 10, "1e308", 20, 0, 11, 1, 21, 1]],
+    ["a line end at -1e308", [0, "LINE", 10, 0, 20, "-1e308", 11, 1, 21, 1]],
+    ["a circle radius of 1e300", [0, "CIRCLE", 10, 0, 20, 0, 40, "1e300"]],
+    ["a polyline point two metres past the limit", [0, "LWPOLYLINE", 10, 0, 20, 0, 10, 1000002000, 20, 0]],
+    ["a text height of 1e308", [0, "TEXT", 10, 0, 20, 0, 40, "1e308", 1, "Far"]],
+  ])("leaves out %s, keeps the rest and says so", (_, far) => {
+    const r = ok(readDxf(entities(...near, ...far)));
+    expect(r.drawing.entities.map((e) => e.type)).toEqual(["line"]);
+    expect(r.tooFar).toBe(1);
+    expect(importNote(r)).toBe(
+      "Imported 1 entities. Left out 1 entity beyond 1,000 km from the origin, more than a drawing can hold.",
+    );
+  });
+
+  it("keeps a coordinate at the limit itself", () => {
+    const r = ok(readDxf(entities(0, "LINE", 10, -1e9, 20, 1e9, 11, 0, 21, 0)));
+    expect(r.drawing.entities).toHaveLength(1);
+    expect(r.tooFar).toBe(0);
+  });
+
+  it("refuses a file whose every entity lies too far", () => {
+    expect(readDxf(entities(0, "LINE", 10, "1e308", 20, "-1e308", 11, "-1e308", 21, "1e308"))).toEqual({
+      ok: false,
+      error: TOO_FAR_ERROR,
+    });
+  });
+});
+
+describe("readDxf: characters outside ASCII", () => {
+  it.each<[string, string, string]>([
+    [
+      "a TEXT in Cyrillic",
+      "\\U+0414\\U+0432\\U+0438\\U+0433\\U+0430\\U+0442\\U+0435\\U+043B\\U+044C M1",
+      "Двигатель M1",
+    ],
+    ["lower-case hex digits", "\\U+03a9 \\U+00b0C", "Ω °C"],
+    ["an MTEXT with formatting around escapes", "{\\fArial;\\U+0414\\U+0432}\\P\\U+0438", "Дв и"],
+    ["a character beyond the basic plane as two escapes", "\\U+D83D\\U+DE00 ok", "\u{1F600} ok"],
+    ["an escape without four digits", "\\U+41 stays", "\\U+41 stays"],
+  ])("decodes %s", (_, raw, text) => {
+    const type = raw.startsWith("{") ? "MTEXT" : "TEXT";
+    expect(only(entities(0, type, 40, 2, 1, raw))).toMatchObject({ text });
+  });
+
+  it("decodes an escape split between MTEXT chunks and in layer names", () => {
+    const r = ok(
+      readDxf(
+        tables(0, "LAYER", 2, "\\U+0421\\U+0445", 62, 3) +
+          entities(0, "MTEXT", 8, "\\U+0421\\U+0445", 40, 2, 3, "A\\U+04", 1, "14B"),
+      ),
+    );
+    expect(r.drawing.layers[0]).toMatchObject({ name: "Сх", color: "00FF00" });
+    expect(r.drawing.entities[0]).toMatchObject({ layer: "Сх", text: "AДB" });
+  });
+});
+
+describe("readDxf: colour indices", () => {
+  it.each<[number, string]>([
+    [1, "FF0000"],
+    [7, "0F1A24"],
+    [-9, "C0C0C0"],
+    [143, "5291A5"],
+    [32, "A55200"],
+    [255, "FFFFFF"],
+    [0, "0F1A24"],
+    [256, "0F1A24"],
+  ])("reads index %i as %s", (index, color) => {
+    const r = ok(readDxf(tables(0, "LAYER", 2, "L", 62, index)));
+    expect(r.drawing.layers[0]).toMatchObject({ name: "L", color, visible: index >= 0 });
   });
 });
 

@@ -121,7 +121,7 @@ describe("writeDxf", () => {
 
   it("writes a hidden layer's colour negative, table colours by index", () => {
     const text = writeDxf({ version: 1, layers: [layer("H", "2C9A9E", false), layer("R", "ff0000")], entities: [] });
-    expect(text).toContain("2\nH\n70\n0\n62\n-7\n");
+    expect(text).toContain("2\nH\n70\n0\n62\n-143\n");
     expect(text).toContain("2\nR\n70\n0\n62\n1\n");
   });
 
@@ -227,6 +227,45 @@ describe("writeDxf", () => {
   ] as const)("names a download of %j", (name, ext, file) => expect(exportFileName(name, ext)).toBe(file));
 });
 
+describe("characters outside ASCII and colours off the table", () => {
+  it.each<[string, string]>([
+    ["Cyrillic", "Двигатель M1"],
+    ["Greek and symbols", "Ω 10 kΩ, 24 °C ±5 %"],
+    ["accents", "Ölpumpe, façade, ß"],
+    ["beyond the basic plane", "\u{1F600} fan"],
+    ["a backslash and braces kept as text", "C:\\{x}"],
+  ])("writes %s as ASCII escapes that read back exactly", (_, text) => {
+    const drawing: CadDrawing = {
+      version: 1,
+      layers: [layer("Текст")],
+      entities: [{ id: "t", layer: "Текст", type: "text", at: p(0, 0), text, height: 2 }],
+    };
+    const written = writeDxf(drawing);
+    expect([...written].filter((c) => c.charCodeAt(0) > 127)).toEqual([]);
+    const back = readDxf(written);
+    if (!back.ok) throw new Error(back.error);
+    expect(back.drawing.layers.map((l) => l.name)).toEqual(["Текст"]);
+    expect(back.drawing.entities[0]).toMatchObject({ layer: "Текст", text: text.replace(/[{}]/g, "") });
+  });
+
+  it.each<[string, number, string]>([
+    ["0F1A24", 7, "0F1A24"],
+    ["FF0000", 1, "FF0000"],
+    ["2C9A9E", 143, "5291A5"],
+    ["B4531A", 32, "A55200"],
+    ["4A5A68", 155, "3F5F7F"],
+    ["7A8894", 8, "808080"],
+    ["fefefe", 255, "FFFFFF"],
+  ])("writes %s as index %i, read back as %s and written again the same", (color, index, back) => {
+    const written = writeDxf({ version: 1, layers: [layer("L", color)], entities: [] });
+    expect(written).toContain(`2\nL\n70\n0\n62\n${index}\n`);
+    const read = readDxf(written);
+    if (!read.ok) throw new Error(read.error);
+    expect(read.drawing.layers[0]!.color).toBe(back);
+    expect(writeDxf(read.drawing)).toContain(`2\nL\n70\n0\n62\n${index}\n`);
+  });
+});
+
 describe("reading back our own files", () => {
   it("keeps layers, colours from the table and hidden layers; rects as closed polylines", () => {
     const drawing: CadDrawing = {
@@ -240,7 +279,7 @@ describe("reading back our own files", () => {
       ["0", "0F1A24", true],
       ["RED", "FF0000", true],
       ["OFF", "808080", false],
-      ["ODD", "0F1A24", true],
+      ["ODD", "5291A5", true],
       ["PANEL", "0F1A24", true],
       ["WIRING", "0F1A24", true],
       ["TEXT", "0F1A24", true],
@@ -266,10 +305,10 @@ describe.skipIf(!ezdxfAvailable)("written files in an independent reader (ezdxf)
     expect(doc.version).toBe("AC1009");
     expect(doc.layers.filter(([n]) => n !== "Defpoints")).toEqual([
       ["0", 7],
-      ["PANEL", 7],
-      ["WIRING", 7],
-      ["TEXT", 7],
-      ["DIMENSIONS", 7],
+      ["PANEL", 143],
+      ["WIRING", 32],
+      ["TEXT", 155],
+      ["DIMENSIONS", 8],
     ]);
     const byLayerType = doc.entities.map((e) => `${e.type}@${e.layer}`);
     expect(byLayerType.slice(0, 8)).toEqual([
@@ -316,6 +355,24 @@ describe.skipIf(!ezdxfAvailable)("written files in an independent reader (ezdxf)
     expect(text).toMatchObject({ text: "Motor M1", height: 2.5, points: [[1, 2]] });
     expect(point!.points).toEqual([[7, 7]]);
     expect(doc.entities.at(-1)).toMatchObject({ type: "POLYLINE", closed: true });
+  });
+
+  it("reads layer colours as the nearest colour index, and text outside ASCII exactly", () => {
+    const texts = ["Двигатель M1", "Ω 10 kΩ, 24 °C", "Ölpumpe ß", "\u{1F600} ok"];
+    const doc = loadWithEzdxf(
+      writeDxf({
+        version: 1,
+        layers: [layer("0"), layer("PANEL", "2C9A9E"), layer("Схема", "B4531A", false), layer("G", "7A8894")],
+        entities: texts.map((text, i) => ({ id: `t${i}`, layer: "Схема", type: "text", at: p(0, i), text, height: 2 })),
+      }),
+    );
+    expect(doc.layers.filter(([n]) => n !== "Defpoints")).toEqual([
+      ["0", 7],
+      ["PANEL", 143],
+      ["Схема", -32],
+      ["G", 8],
+    ]);
+    expect(doc.entities.map((e) => [e.layer, e.text])).toEqual(texts.map((t) => ["Схема", t]));
   });
 
   it("loads a tall ellipse with its major axis on y", () => {

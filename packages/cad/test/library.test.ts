@@ -4,6 +4,7 @@ import {
   cadSymbols,
   entityBounds,
   sheetSetTemplates,
+  templatesBySection,
   sheetSizes,
   shorten,
   type CadEntity,
@@ -99,6 +100,23 @@ describe("sheet-set templates", () => {
       "600",
     ]);
     expect(sheetSetTemplates.find((t) => t.id === "panel-ga")).toMatchObject({ sheetSize: "A2", modelSpace: true });
+  });
+
+  it("groups the templates by section in the order the sections first appear", () => {
+    const groups = templatesBySection();
+    expect(groups.map((g) => [g.section, g.templates.map((t) => t.sheet)])).toEqual([
+      ["Front matter", ["000", "001", "003"]],
+      ["Power", ["010", "030"]],
+      ["Control and I/O", ["050", "055", "060"]],
+      ["Safety", ["070"]],
+      ["Layout", ["300"]],
+      ["Schedules", ["600"]],
+    ]);
+    const mixed = [sheetSetTemplates[3]!, sheetSetTemplates[0]!, sheetSetTemplates[4]!];
+    expect(templatesBySection(mixed).map((g) => [g.section, g.templates.map((t) => t.sheet)])).toEqual([
+      ["Power", ["010", "030"]],
+      ["Front matter", ["000"]],
+    ]);
   });
 
   it.each(sheetSetTemplates.map((t) => [t.sheet, t] as const))(

@@ -10,7 +10,8 @@ export {
 } from "./templates/fill";
 export { kindOfCategory, newDocumentName } from "./templates/naming";
 export { newDocument, type NewDocument } from "./templates/newDocument";
-export { markdownToHtml } from "./markdown/html";
+export { blockReader, markdownHtmlBlocks, markdownToHtml } from "./markdown/html";
 export { parseMarkdownBlocks, type Block } from "./markdown/blocks";
 export type { Span } from "./markdown/spans";
 export { renderPdf, type PdfClient, type PdfCompany, type PdfProject } from "./pdf/renderPdf";
+export { FILE_NAME_LIMIT, fileNameWithin } from "./fileName";

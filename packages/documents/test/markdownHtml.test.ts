@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { markdownToHtml } from "../src";
+import { blockReader, markdownHtmlBlocks, markdownToHtml } from "../src";
 
 describe("markdownToHtml", () => {
   it.each([
@@ -67,5 +67,75 @@ describe("markdownToHtml", () => {
     expect(html).toContain(expected);
     expect(html).not.toMatch(/<(script|img|iframe|svg|style|a|b)[\s>]/);
     expect(html).not.toMatch(/\son\w+="/);
+  });
+});
+
+describe("markdownHtmlBlocks", () => {
+  it.each<[string, string, string[]]>([
+    ["one block per heading and paragraph", "# T\nfirst\nsecond", ["<h1>T</h1>", "<p>first</p>", "<p>second</p>"]],
+    [
+      "a list is one block, closed by an empty line",
+      "- a\n- b\n\n- c",
+      ["<ul>\n<li>a</li>\n<li>b</li>\n</ul>", "<ul>\n<li>c</li>\n</ul>"],
+    ],
+    [
+      "a list closed by a paragraph, then a rule",
+      "* a\nafter\n---",
+      ["<ul>\n<li>a</li>\n</ul>", "<p>after</p>", "<hr />"],
+    ],
+    [
+      "a table is one block",
+      "| A |\n|---|\n| 1 |\n| 2 |\nnext",
+      [
+        '<div class="table-wrap"><table>\n<thead><tr><th>A</th></tr></thead>\n<tbody>\n<tr><td>1</td></tr>\n<tr><td>2</td></tr>\n</tbody>\n</table></div>',
+        "<p>next</p>",
+      ],
+    ],
+    ["empty lines give no block", "\n\n  \n", []],
+  ])("%s", (_, text, blocks) => {
+    expect(markdownHtmlBlocks(text)).toEqual(blocks);
+    expect(markdownToHtml(text)).toBe(blocks.join("\n"));
+  });
+});
+
+describe("blockReader", () => {
+  const doc = [
+    "# Spec",
+    "- a",
+    "- b",
+    "",
+    "| A | B |",
+    "|---|---|",
+    "| 1 | 2 |",
+    "",
+    "",
+    "| not a table |",
+    "",
+    "|---|",
+    "para **bold**",
+    "- c",
+    "   ",
+    "> quote",
+  ].join("\r\n");
+  it.each<[string, string]>([
+    ["a document with lists, tables and blank runs", doc],
+    ["the same with a line typed into the table", doc.replace("| 1 | 2 |", "| 1 | 2x |")],
+    ["a list broken by an empty line", "- a\n\n- b"],
+    ["a header whose separator follows an empty line", "| A |\n\n|---|\n| 1 |"],
+    ["only white space", " \n\t\n"],
+  ])("reads %s as the whole text reads", (_, text) => {
+    const read = blockReader();
+    expect(read(doc)).toEqual(markdownHtmlBlocks(doc));
+    expect(read(text)).toEqual(markdownHtmlBlocks(text));
+    expect(read(text)).toEqual(markdownHtmlBlocks(text));
+  });
+
+  it("changes only the blocks of the run an edit falls in", () => {
+    const read = blockReader();
+    const first = read("# A\n\npara\n\n- x");
+    const second = read("# A\n\npara changed\n\n- x");
+    expect(second[0]).toBe(first[0]);
+    expect(second[1]).toBe("<p>para changed</p>");
+    expect(second[2]).toBe(first[2]);
   });
 });

@@ -1,2 +1,4 @@
 export * from "./writeDxf";
 export * from "./readDxf";
+export * from "./dxfColour";
+export * from "./dxfText";

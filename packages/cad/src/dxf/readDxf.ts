@@ -1,9 +1,11 @@
 import type { CadDrawing, CadEntity, CadLayer, CadPoint } from "../model/types";
-import { defaultLayers, INK, withLayers } from "../model/layers";
+import { defaultLayers, withLayers } from "../model/layers";
 import { newEntityId } from "../model/ids";
-import { colourTable } from "../geometry/colours";
 import { validateEntities } from "../validate/validateDrawing";
+import { COORDINATE_LIMIT, entitySchema } from "../validate/schemas";
 import { readDxfNumber } from "./dxfNumber";
+import { dxfColour } from "./dxfColour";
+import { decodeDxfText } from "./dxfText";
 
 export interface SkippedEntry {
   type: string;
@@ -11,9 +13,13 @@ export interface SkippedEntry {
 }
 
 export type DxfReadResult =
-  { ok: true; drawing: CadDrawing; skipped: SkippedEntry[]; notes: string[] } | { ok: false; error: string };
+  | { ok: true; drawing: CadDrawing; skipped: SkippedEntry[]; notes: string[]; tooFar: number }
+  | { ok: false; error: string };
 
 export const BINARY_DXF_ERROR = "This is a binary DXF file. Save it as ASCII DXF and import that instead.";
+export const NOT_DXF_ERROR = "That file is not DXF: it has no DXF section. The sheet is unchanged.";
+export const TOO_FAR_ERROR =
+  "Nothing was imported: every entity lies beyond 1,000 km from the origin, more than a drawing can hold. The sheet is unchanged.";
 
 // One record: its type and its values by group code, in order.
 class DxfRecord {
@@ -95,7 +101,8 @@ function entityOf(r: DxfRecord): CadEntity | undefined {
     case "TEXT":
     case "MTEXT": {
       // Long MTEXT carries its leading chunks in code 3 before the last one in code 1.
-      const text = plainText([...r.all(3), ...r.all(1)].join(""));
+      // An escape split across two chunks is whole again once they are joined.
+      const text = plainText(decodeDxfText([...r.all(3), ...r.all(1)].join("")));
       if (!text) return undefined;
       return { id: newEntityId("t"), type: "text", layer, at: r.point(10), text, height: r.num(40) || 2.5 };
     }
@@ -123,7 +130,7 @@ function eachPair(text: string, visit: (code: number, value: string) => void): v
     const value = nextLine();
     if (codeLine === undefined || value === undefined) return;
     const code = Number.parseInt(codeLine.trim(), 10);
-    if (Number.isFinite(code)) visit(code, value.trim());
+    if (Number.isFinite(code)) visit(code, decodeDxfText(value.trim()));
   }
 }
 
@@ -137,6 +144,7 @@ export function readDxf(text: string): DxfReadResult {
   // An open POLYLINE gathering its VERTEX records until SEQEND.
   let open: { head: DxfRecord; points: CadPoint[] } | undefined;
   let expectSectionName = false;
+  let sections = 0;
 
   const skip = (type: string) => skipped.set(type, (skipped.get(type) ?? 0) + 1);
   const closePolyline = () => {
@@ -152,7 +160,7 @@ export function readDxf(text: string): DxfReadResult {
       const name = record.first(2) ?? "";
       if (!name || layers.some((l) => l.name === name)) return;
       const index = record.first(62) === undefined ? 7 : record.int(62);
-      layers.push({ name, color: colourTable[Math.abs(index)] ?? INK, visible: index >= 0, locked: false });
+      layers.push({ name, color: dxfColour(index), visible: index >= 0, locked: false });
       return;
     }
     if (record.type === "VERTEX" && open) {
@@ -185,6 +193,7 @@ export function readDxf(text: string): DxfReadResult {
     }
     finish();
     if (value === "SECTION") {
+      sections += 1;
       expectSectionName = true;
     } else if (value === "ENDSEC") {
       closePolyline();
@@ -197,8 +206,13 @@ export function readDxf(text: string): DxfReadResult {
   });
   finish();
   closePolyline();
+  if (sections === 0) return { ok: false, error: NOT_DXF_ERROR };
 
-  const checked = validateEntities(entities);
+  // Entities reaching beyond what a drawing holds are left out and counted.
+  const near = entities.filter((e) => !reachesTooFar(e));
+  const tooFar = entities.length - near.length;
+  if (tooFar > 0 && near.length === 0) return { ok: false, error: TOO_FAR_ERROR };
+  const checked = validateEntities(near);
   const drawing: CadDrawing = {
     version: 1,
     layers: withLayers(
@@ -212,11 +226,29 @@ export function readDxf(text: string): DxfReadResult {
     drawing,
     skipped: [...skipped].map(([type, count]) => ({ type, count })),
     notes: checked.notes,
+    tooFar,
   };
 }
 
+// True when an otherwise sound entity holds a number beyond the coordinate limit.
+function reachesTooFar(e: CadEntity): boolean {
+  if (entitySchema.safeParse(e).success) return false;
+  const far = (value: unknown): boolean =>
+    typeof value === "number"
+      ? Math.abs(value) > COORDINATE_LIMIT
+      : Array.isArray(value)
+        ? value.some(far)
+        : value !== null && typeof value === "object" && Object.values(value).some(far);
+  return far(e);
+}
+
 // The editor's note after an import.
-export function importNote(result: { drawing: CadDrawing; skipped: readonly SkippedEntry[] }): string {
-  if (result.skipped.length === 0) return `Imported ${result.drawing.entities.length} entities.`;
-  return `Imported. Skipped ${result.skipped.map((s) => `${s.count} ${s.type}`).join(", ")}.`;
+export function importNote(result: { drawing: CadDrawing; skipped: readonly SkippedEntry[]; tooFar?: number }): string {
+  const imported =
+    result.skipped.length === 0
+      ? `Imported ${result.drawing.entities.length} entities.`
+      : `Imported. Skipped ${result.skipped.map((s) => `${s.count} ${s.type}`).join(", ")}.`;
+  const far = result.tooFar ?? 0;
+  if (far === 0) return imported;
+  return `${imported} Left out ${far} ${far === 1 ? "entity" : "entities"} beyond 1,000 km from the origin, more than a drawing can hold.`;
 }

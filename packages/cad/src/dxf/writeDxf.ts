@@ -1,5 +1,6 @@
 import type { CadDrawing, CadEntity, CadPoint } from "../model/types";
-import { colourIndex } from "../geometry/colours";
+import { dxfColourIndex } from "./dxfColour";
+import { encodeDxfText } from "./dxfText";
 import { dimensionGeometry, type Stroke } from "../geometry/dimension";
 import { hatchLines } from "../geometry/hatch";
 import { rectCorners } from "../geometry/segments";
@@ -13,7 +14,7 @@ class PairWriter {
   private out = "";
 
   pair(code: number, value: string | number): this {
-    this.out += `${code}\n${typeof value === "number" ? formatDxfNumber(value) : oneLine(value)}\n`;
+    this.out += `${code}\n${typeof value === "number" ? formatDxfNumber(value) : encodeDxfText(oneLine(value))}\n`;
     return this;
   }
 
@@ -112,7 +113,7 @@ export function writeDxf(drawing: CadDrawing): string {
   w.pair(9, "$INSUNITS").pair(70, 4).pair(0, "ENDSEC");
   w.pair(0, "SECTION").pair(2, "TABLES").pair(0, "TABLE").pair(2, "LAYER").pair(70, drawing.layers.length);
   for (const layer of drawing.layers) {
-    const index = colourIndex(layer.color);
+    const index = dxfColourIndex(layer.color);
     w.pair(0, "LAYER")
       .pair(2, layer.name)
       .pair(70, 0)

@@ -467,3 +467,16 @@ export const sheetSetTemplates: readonly SheetSetTemplate[] = [
     terminals,
   ),
 ];
+
+// The templates grouped by section, sections in the order they first appear.
+export function templatesBySection(
+  templates: readonly SheetSetTemplate[] = sheetSetTemplates,
+): { section: TemplateSection; templates: SheetSetTemplate[] }[] {
+  const groups = new Map<TemplateSection, SheetSetTemplate[]>();
+  for (const t of templates) {
+    const group = groups.get(t.section);
+    if (group) group.push(t);
+    else groups.set(t.section, [t]);
+  }
+  return [...groups].map(([section, list]) => ({ section, templates: list }));
+}

@@ -1,8 +1,10 @@
 import { z } from "zod";
 
-// Numbers here never accept NaN or infinity.
-const finite = z.number();
-const length = z.number().nonnegative();
+// The farthest a coordinate or size may reach, in mm (1,000 km): beyond it the arithmetic of
+// bounds, views and exports loses its precision and then overflows. Numbers are never NaN or infinite.
+export const COORDINATE_LIMIT = 1e9;
+const finite = z.number().min(-COORDINATE_LIMIT).max(COORDINATE_LIMIT);
+const length = z.number().nonnegative().max(COORDINATE_LIMIT);
 export const pointSchema = z.object({ x: finite, y: finite });
 const point = pointSchema;
 const base = { id: z.string().min(1), layer: z.string() };

@@ -9,9 +9,14 @@ def point(v):
     return [round(v[0], 9), round(v[1], 9)]
 
 
+def text(value):
+    # Release-12 text carries characters outside ASCII as \U+XXXX escapes; ezdxf's own decoder reads them.
+    return ezdxf.decode_dxf_unicode(value)
+
+
 def describe(e):
     kind = e.dxftype()
-    out = {"type": kind, "layer": e.dxf.layer}
+    out = {"type": kind, "layer": text(e.dxf.layer)}
     if kind == "LINE":
         out["points"] = [point(e.dxf.start), point(e.dxf.end)]
     elif kind in ("CIRCLE", "ARC"):
@@ -24,7 +29,7 @@ def describe(e):
         out["closed"] = e.is_closed
     elif kind == "TEXT":
         out["points"] = [point(e.dxf.insert)]
-        out["text"] = e.dxf.text
+        out["text"] = text(e.dxf.text)
         out["height"] = e.dxf.height
     elif kind == "ELLIPSE":
         out["points"] = [point(e.dxf.center), point(e.dxf.major_axis)]
@@ -39,7 +44,7 @@ print(
     json.dumps(
         {
             "version": doc.dxfversion,
-            "layers": [[l.dxf.name, l.dxf.color] for l in doc.layers],
+            "layers": [[text(l.dxf.name), l.dxf.color] for l in doc.layers],
             "entities": [describe(e) for e in doc.modelspace()],
         }
     )

@@ -22,14 +22,17 @@ function tableHtml(header: string[], rows: string[][]): string[] {
   return out;
 }
 
-/** The HTML fragment of the text, elements joined by LF. */
-export function markdownToHtml(text: string): string {
+/**
+ * The HTML fragment cut into its top-level blocks (a table, a whole list, or one element),
+ * each a fragment of its own: the preview redraws only the blocks an edit changed.
+ */
+export function markdownHtmlBlocks(text: string): string[] {
   const raw = markdownLines(text);
-  const out: string[] = [];
-  let listOpen = false;
+  const blocks: string[] = [];
+  let list: string[] | null = null;
   const closeList = () => {
-    if (listOpen) out.push("</ul>");
-    listOpen = false;
+    if (list) blocks.push([...list, "</ul>"].join("\n"));
+    list = null;
   };
 
   for (let i = 0; i < raw.length; i += 1) {
@@ -40,33 +43,64 @@ export function markdownToHtml(text: string): string {
       for (i += 2; i < raw.length && (raw[i] as string).trim().startsWith("|"); i += 1)
         rows.push(tableCells(raw[i] as string));
       i -= 1;
-      out.push(...tableHtml(tableCells(line), rows));
+      blocks.push(tableHtml(tableCells(line), rows).join("\n"));
       continue;
     }
     const heading = HEADING.exec(line);
     if (line === "") closeList();
     else if (line === RULE) {
       closeList();
-      out.push("<hr />");
+      blocks.push("<hr />");
     } else if (heading) {
       closeList();
       const level = (heading[1] as string).length;
-      out.push(`<h${level}>${inlineHtml(heading[2] as string)}</h${level}>`);
+      blocks.push(`<h${level}>${inlineHtml(heading[2] as string)}</h${level}>`);
     } else if (line.startsWith(QUOTE_MARK)) {
       closeList();
-      out.push(`<blockquote>${inlineHtml(line.slice(QUOTE_MARK.length))}</blockquote>`);
+      blocks.push(`<blockquote>${inlineHtml(line.slice(QUOTE_MARK.length))}</blockquote>`);
     } else if (BULLET.test(line)) {
-      if (!listOpen) out.push("<ul>");
-      listOpen = true;
-      out.push(`<li>${inlineHtml(line.replace(BULLET, ""))}</li>`);
+      list ??= ["<ul>"];
+      list.push(`<li>${inlineHtml(line.replace(BULLET, ""))}</li>`);
     } else if (NUMBERED.test(line)) {
       closeList();
-      out.push(`<p class="numbered">${inlineHtml(line.replace(NUMBERED, ""))}</p>`);
+      blocks.push(`<p class="numbered">${inlineHtml(line.replace(NUMBERED, ""))}</p>`);
     } else {
       closeList();
-      out.push(`<p>${inlineHtml(line)}</p>`);
+      blocks.push(`<p>${inlineHtml(line)}</p>`);
     }
   }
   closeList();
-  return out.join("\n");
+  return blocks;
+}
+
+/** The HTML fragment of the text, elements joined by LF. */
+export function markdownToHtml(text: string): string {
+  return markdownHtmlBlocks(text).join("\n");
+}
+
+/**
+ * `markdownHtmlBlocks` for a text that changes a little at a time: the text is read in runs
+ * of lines between empty lines (an empty line closes every block, so each run reads alone
+ * as it does in the whole), and a run seen on the previous call is not read again.
+ */
+export function blockReader(): (text: string) => string[] {
+  let kept = new Map<string, string[]>();
+  return (text) => {
+    const next = new Map<string, string[]>();
+    const blocks: string[] = [];
+    const lines = markdownLines(text);
+    let start = 0;
+    for (let i = 0; i <= lines.length; i += 1) {
+      if (i < lines.length && (lines[i] as string).trim() !== "") continue;
+      if (i > start) {
+        const run = lines.slice(start, i).join("\n");
+        const read = next.get(run) ?? kept.get(run) ?? markdownHtmlBlocks(run);
+        next.set(run, read);
+        blocks.push(...read);
+      }
+      start = i + 1;
+    }
+    kept = next;
+    return blocks;
+  };
 }

@@ -1,7 +1,7 @@
 // The drawing canvas: sized to its box, redrawn once per animation frame after a change.
 // The sheet is kept as a picture: a frame that only pans, zooms or moves the pointer reuses
 // it, and a sheet too slow to draw every frame is drawn whole once the view settles.
-import { useEffect, useRef } from "react";
+import { useEffect, useRef, useState } from "react";
 import type { CadPoint, CadTheme } from "@kirv/cad";
 import { drawingOf, type CadEditorState } from "./core/editorState";
 import { frameIsExact, planFrame, uncovered, type SheetKey, type SheetPicture } from "./core/sheetFrames";
@@ -36,6 +36,8 @@ function drawFrame(
   const ratio = window.devicePixelRatio || 1;
   const pw = Math.round(w * ratio);
   const ph = Math.round(h * ratio);
+  // A canvas without a size (not laid out yet, or hidden) is neither drawn into nor from.
+  if (pw === 0 || ph === 0) return true;
   const ctx = sized(element, pw, ph);
   if (!ctx) return true;
   const key: SheetKey = {
@@ -98,6 +100,8 @@ export interface CadCanvasProps {
 export function CadCanvas({ state, theme, onSize, onDown, onMove, onUp, onWheel, onDoubleClick }: CadCanvasProps) {
   const canvas = useRef<HTMLCanvasElement>(null);
   const size = useRef({ w: 0, h: 0 });
+  // Counts the canvas's size changes, so a new size is drawn at once.
+  const [resized, setResized] = useState(0);
 
   useEffect(() => {
     const element = canvas.current;
@@ -105,6 +109,7 @@ export function CadCanvas({ state, theme, onSize, onDown, onMove, onUp, onWheel,
     const observer = new ResizeObserver(([entry]) => {
       if (!entry) return;
       size.current = { w: entry.contentRect.width, h: entry.contentRect.height };
+      setResized((n) => n + 1);
       onSize(entry.contentRect.width, entry.contentRect.height);
     });
     observer.observe(element);
@@ -127,7 +132,7 @@ export function CadCanvas({ state, theme, onSize, onDown, onMove, onUp, onWheel,
     };
     const frame = requestAnimationFrame(() => draw(false));
     return () => cancelAnimationFrame(frame);
-  }, [state, theme]);
+  }, [state, theme, resized]);
 
   useEffect(() => () => clearTimeout(settle.current), []);
 

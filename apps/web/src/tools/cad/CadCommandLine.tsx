@@ -1,5 +1,6 @@
 // The command line: commands by name or alias, coordinates, suggestions and typed history.
-import { forwardRef, useState } from "react";
+import { forwardRef, useLayoutEffect, useRef, useState, type CSSProperties } from "react";
+import { createPortal } from "react-dom";
 import {
   cadCommands,
   COMMAND_LINE_PLACEHOLDER,
@@ -31,6 +32,8 @@ export const CadCommandLine = forwardRef<HTMLInputElement, CadCommandLineProps>(
   const [walk, setWalk] = useState(-1);
   const [listOpen, setListOpen] = useState(false);
   const suggestions = suggestCommands(text);
+  const row = useRef<HTMLDivElement>(null);
+  const place = usePlacement(row, suggestions.length > 0 || listOpen);
 
   const run = (command: CadCommand) => {
     setText("");
@@ -42,7 +45,7 @@ export const CadCommandLine = forwardRef<HTMLInputElement, CadCommandLineProps>(
   return (
     <section aria-label="Command" className="relative flex flex-col gap-1 px-2 py-1 text-[12px]">
       {/* A long prompt in a narrow panel puts the input on a line of its own rather than squeezing it. */}
-      <div className="flex flex-wrap items-center gap-x-2 gap-y-1">
+      <div ref={row} className="flex flex-wrap items-center gap-x-2 gap-y-1">
         <span className="shrink-0 font-semibold text-ink-700" data-testid="cad-prompt">
           {prompt}
         </span>
@@ -90,43 +93,104 @@ export const CadCommandLine = forwardRef<HTMLInputElement, CadCommandLineProps>(
           {message}
         </p>
       )}
-      {suggestions.length > 0 && (
-        <ul className="absolute bottom-full left-2 z-20 rounded border bg-white shadow">
-          {suggestions.map((c) => (
-            <li key={c.id}>
-              <button type="button" className="px-2 py-0.5 text-left hover:bg-ink-50" onClick={() => run(c)}>
-                {c.name} <span className="text-ink-400">{c.aliases[0]}</span> {c.hint}
+      {/* Both open above the command line on top of everything, so the panel's own scrolling never hides them. */}
+      {suggestions.length > 0 &&
+        place &&
+        createPortal(
+          <ul
+            aria-label="Suggestions"
+            className="fixed z-[1000] overflow-auto rounded border bg-white text-[12px] shadow"
+            style={place.left}
+          >
+            {suggestions.map((c) => (
+              <li key={c.id}>
+                <button
+                  type="button"
+                  className="w-full px-2 py-0.5 text-left hover:bg-ink-50"
+                  // The input keeps the focus, so the list stays while it is pressed.
+                  onMouseDown={(e) => e.preventDefault()}
+                  onClick={() => run(c)}
+                >
+                  {c.name} <span className="text-ink-400">{c.aliases[0]}</span> {c.hint}
+                </button>
+              </li>
+            ))}
+          </ul>,
+          document.body,
+        )}
+      {listOpen &&
+        place &&
+        createPortal(
+          <div
+            role="dialog"
+            aria-label="Commands"
+            className="fixed z-[1000] overflow-auto rounded border bg-white p-2 text-[12px] shadow"
+            style={place.right}
+          >
+            <div className="flex justify-between gap-4">
+              <strong>Commands</strong>
+              <button type="button" onClick={() => setListOpen(false)}>
+                close
               </button>
-            </li>
-          ))}
-        </ul>
-      )}
-      {listOpen && (
-        <div
-          role="dialog"
-          aria-label="Commands"
-          className="absolute bottom-full right-2 z-30 max-h-96 overflow-auto rounded border bg-white p-2 shadow"
-        >
-          <div className="flex justify-between">
-            <strong>Commands</strong>
-            <button type="button" onClick={() => setListOpen(false)}>
-              close
-            </button>
-          </div>
-          {commandGroups.map((group) => (
-            <div key={group}>
-              <p className="mt-1 font-semibold">{group}</p>
-              {cadCommands
-                .filter((c) => c.group === group)
-                .map((c) => (
-                  <p key={c.id}>
-                    {c.name} <span className="text-ink-400">{c.aliases[0]}</span> {c.hint}
-                  </p>
-                ))}
             </div>
-          ))}
-        </div>
-      )}
+            {commandGroups.map((group) => (
+              <div key={group}>
+                <p className="mt-1 font-semibold">{group}</p>
+                {cadCommands
+                  .filter((c) => c.group === group)
+                  .map((c) => (
+                    <p key={c.id}>
+                      {c.name} <span className="text-ink-400">{c.aliases[0]}</span> {c.hint}
+                    </p>
+                  ))}
+              </div>
+            ))}
+          </div>,
+          document.body,
+        )}
     </section>
   );
 });
+
+const MARGIN = 8;
+
+// Where the command line's lists go: above its row, inside the window, one from its left
+// edge and one from its right, followed as the window or the panel changes.
+function usePlacement(
+  row: React.RefObject<HTMLElement | null>,
+  open: boolean,
+): { left: CSSProperties; right: CSSProperties } | null {
+  const [box, setBox] = useState<DOMRect | null>(null);
+  useLayoutEffect(() => {
+    const element = row.current;
+    if (!open || !element) return;
+    const measure = () => setBox(element.getBoundingClientRect());
+    // Measured before the first paint, so the lists never show in the wrong place.
+    measure();
+    const observer = typeof ResizeObserver === "undefined" ? undefined : new ResizeObserver(measure);
+    observer?.observe(element);
+    window.addEventListener("resize", measure);
+    window.addEventListener("scroll", measure, true);
+    return () => {
+      observer?.disconnect();
+      window.removeEventListener("resize", measure);
+      window.removeEventListener("scroll", measure, true);
+    };
+  }, [open, row]);
+  if (!open || !box) return null;
+  const width = window.innerWidth;
+  const height = window.innerHeight;
+  const above = Math.max(box.top - MARGIN, 0);
+  const below = Math.max(height - box.bottom - MARGIN, 0);
+  // Above the row when there is room there, else below it.
+  const vertical: CSSProperties =
+    above >= Math.min(240, below) || above >= below
+      ? { bottom: height - box.top + 2, maxHeight: above }
+      : { top: box.bottom + 2, maxHeight: below };
+  const left = Math.max(Math.min(box.left, width - MARGIN - 240), MARGIN);
+  const right = Math.max(width - box.right, MARGIN);
+  return {
+    left: { ...vertical, left, maxWidth: width - left - MARGIN },
+    right: { ...vertical, right, maxWidth: width - right - MARGIN },
+  };
+}

@@ -17,13 +17,11 @@ import {
   isoDate,
   nudge,
   paste,
-  polarArray,
   pushFront,
   readAnswer,
   readDxf,
   rectangularArray,
   RECENT_LIMIT,
-  transformSelection,
   writeDxf,
   zoomToBounds,
   commandLinePrompt,
@@ -62,7 +60,8 @@ import {
   pointerMove,
   pointerUp,
   selectAll,
-  selectionCentre,
+  polarArraySelected,
+  transformSelected,
   withNote,
   type CadEditorState,
 } from "./core/editorState";
@@ -88,7 +87,8 @@ import { columnResize, fitColumns, shownLayout, sideColumn, type ColumnSide } fr
 import { CadMenuBar } from "./CadMenuBar";
 import { joinClasses } from "../../ui/joinClasses";
 import type { CadMenuActions, CadMenuState } from "./cadMenus";
-import { projectRoute, type CadStore } from "./cadStore";
+import { projectRoute, SHEET_GONE, type CadStore } from "./cadStore";
+import { errorMessage } from "../../format/errorText";
 
 export interface CadProjectEntry {
   id: string;
@@ -118,6 +118,9 @@ export interface CadEditorProps {
 }
 
 type Update = (s: CadEditorState) => CadEditorState;
+
+// A reason as the end of a note: with a full stop unless it has one.
+const asSentence = (reason: string) => (/[.!?]$/.test(reason) ? reason : `${reason}.`);
 
 const readTheme = () => {
   try {
@@ -209,16 +212,18 @@ export function CadEditor(props: CadEditorProps) {
     if (s.history.saving) return;
     const sent = s.history.revision;
     update((x) => ({ ...x, history: saveStarted(x.history) }));
-    let ok = false;
+    // Why it failed, shown whole: the back end's reason, or the sheet gone from the store.
+    let problem: string | undefined;
     try {
-      ok = await store.save({ id, name: s.name, data: drawingOf(s) });
-    } catch {
-      ok = false;
+      if (!(await store.save({ id, name: s.name, data: drawingOf(s) }))) problem = SHEET_GONE;
+    } catch (reason) {
+      problem = errorMessage(reason, "the back end gave no reason");
     }
+    const ok = problem === undefined;
     update((x) =>
       withNote(
         { ...x, history: saveFinished(x.history, sent, ok) },
-        { text: ok ? "Saved" : "Could not save", ms: 2500 },
+        ok ? { text: "Saved", ms: 2500 } : { text: `Could not save: ${asSentence(problem ?? "")}`, ms: 8000 },
       ),
     );
     if (ok) onChanged();
@@ -271,8 +276,7 @@ export function CadEditor(props: CadEditorProps) {
           const pasted = paste(drawingOf(s), s.clipboard);
           return applyOp({ ...s, clipboard: pasted.clipboard }, pasted.result);
         }),
-      transform: (kind: SelectionTransform) =>
-        update((s) => applyOp(s, transformSelection(drawingOf(s), s.selection, kind, selectionCentre(s)))),
+      transform: (kind: SelectionTransform) => update((s) => transformSelected(s, kind)),
     }),
     [update],
   );
@@ -297,9 +301,7 @@ export function CadEditor(props: CadEditorProps) {
     if (count === undefined || total === undefined) return;
     const rotateCopies = window.confirm("Rotate each copy as it goes round? Cancel keeps them upright.");
     void Promise.resolve(rotateCopies).then((yes) =>
-      update((x) =>
-        applyOp(x, polarArray(drawingOf(x), x.selection, selectionCentre(x), { count, total, rotateCopies: !!yes })),
-      ),
+      update((x) => polarArraySelected(x, { count, total, rotateCopies: !!yes })),
     );
   };
 
@@ -421,19 +423,37 @@ export function CadEditor(props: CadEditorProps) {
     zoomTo(drawingBounds(result.drawing));
   };
 
-  const exportDxf = () => offerDownload(exportFileName(state.name, "dxf"), writeDxf(drawing), "application/dxf");
-  const exportPdfFile = async () => {
-    // The PDF library and its faces load with the first export.
-    const { exportPdf, newA3LandscapePage } = await import("@kirv/cad/pdf");
-    const page = newA3LandscapePage();
-    offerDownload(
-      exportFileName(state.name, "pdf"),
-      exportPdf(drawing, { sheetName: state.name, ...titleFields }, page) as BlobPart,
-      "application/pdf",
+  const exportFailed = (what: string, reason: unknown) =>
+    update((s) =>
+      withNote(s, {
+        text: `Could not export the ${what}: ${asSentence(errorMessage(reason, "no reason was given"))}`,
+        ms: 8000,
+      }),
     );
-    const note = unprintedNote(page.unprinted());
-    // The note line is short: the whole note shows on hover.
-    if (note) update((s) => withNote(s, { text: note, ms: 6000 }));
+  const exportDxf = () => {
+    try {
+      offerDownload(exportFileName(state.name, "dxf"), writeDxf(drawing), "application/dxf");
+    } catch (reason) {
+      exportFailed("DXF", reason);
+    }
+  };
+  const exportPdfFile = async () => {
+    let pdf: typeof import("@kirv/cad/pdf");
+    try {
+      // The PDF library and its faces load with the first export.
+      pdf = await import("@kirv/cad/pdf");
+    } catch (reason) {
+      return exportFailed("PDF", `its writer did not load (${errorMessage(reason, "no reason was given")})`);
+    }
+    try {
+      const page = pdf.newA3LandscapePage();
+      const bytes = pdf.exportPdf(drawing, { sheetName: state.name, ...titleFields }, page);
+      offerDownload(exportFileName(state.name, "pdf"), bytes as BlobPart, "application/pdf");
+      const note = unprintedNote(page.unprinted());
+      if (note) update((s) => withNote(s, { text: note, ms: 6000 }));
+    } catch (reason) {
+      exportFailed("PDF", reason);
+    }
   };
 
   const pickTheme = (themeId: string) => {

@@ -3,6 +3,9 @@ import { afterAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { catchDownloads } from "../../test/downloads";
 import { renderApp } from "../../test/renderApp";
 import type { DocRecord } from "../../api/types";
+import { deferred, installFakeBridge } from "../../test/fakeBridge";
+import type { CadEntity } from "@kirv/cad";
+import { cadStore } from "./cadStore";
 
 const record = (id: string, name: string, doc: string, updatedAt = "2026-01-01T08:00:00+00:00"): DocRecord => ({
   id,
@@ -178,5 +181,103 @@ describe("CAD PDF export", { timeout: 30_000 }, () => {
     } finally {
       downloads.restore();
     }
+  });
+});
+
+describe("CAD new sheet", { timeout: 30_000 }, () => {
+  it.each([
+    ["the Sheets panel's button", () => fireEvent.click(sheetList().getByTitle("New sheet in this set"))],
+    [
+      "File > New sheet",
+      () => {
+        fireEvent.click(screen.getByRole("button", { name: "File" }));
+        fireEvent.click(
+          within(screen.getByRole("menu", { name: "File" })).getByRole("menuitem", { name: "New sheet" }),
+        );
+      },
+    ],
+  ])("from %s opens the sheet it creates", async (_, press) => {
+    const stored = [record("a", "Panel A", "{}"), record("b", "Panel B", "{}")];
+    // The list read after the creation answers only once the test lets it, as a busy back end would.
+    let held: ReturnType<typeof deferred<void>> | null = null;
+    const { bridge } = renderApp("/cad?id=b", {
+      cad_list: () => (held ? held.promise.then(() => [...stored]) : [...stored]),
+      list_projects: () => [],
+      cad_create: (args) => {
+        const made = record(`new-${stored.length}`, String(args.name), String(args.doc));
+        stored.unshift(made);
+        held = deferred<void>();
+        return made;
+      },
+    });
+    await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "Panel B"), settle);
+    const reads = bridge.callsOf("cad_list").length;
+    press();
+    await waitFor(() => expect(bridge.callsOf("cad_list").length).toBeGreaterThan(reads), settle);
+    // Whatever the page does before the list arrives, it must not leave the new sheet's address for another.
+    await act(async () => {});
+    held!.resolve();
+    await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "New sheet"), settle);
+    expect(window.location.search).toBe("?id=new-2");
+    expect(status()).toContain("0 entities · 5 layers");
+  });
+});
+
+describe("CAD save refused", { timeout: 30_000 }, () => {
+  it.each<[string, string, () => unknown]>([
+    [
+      "by the back end's size limit",
+      "Could not save: that drawing is too large to store.",
+      () => {
+        throw "that drawing is too large to store";
+      },
+    ],
+    [
+      "on a full disk",
+      "Could not save: database or disk is full.",
+      () => {
+        throw "database or disk is full";
+      },
+    ],
+    ["for a deleted sheet", "Could not save: this sheet is no longer stored; it may have been deleted.", () => false],
+  ])("%s shows the reason", async (_, note, answer) => {
+    const doc = JSON.stringify({ version: 1, layers: [], entities: [line] });
+    const { bridge } = renderApp("/cad?id=a", {
+      cad_list: () => [record("a", "Panel A", doc)],
+      list_projects: () => [],
+      cad_save: answer,
+    });
+    await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "Panel A"), settle);
+    fireEvent.change(screen.getByLabelText("Sheet name"), { target: { value: "Panel B" } });
+    fireEvent.click(screen.getByRole("button", { name: "Save" }));
+    await waitFor(() => expect(screen.getByRole("status", { name: "Note" }).textContent).toBe(note), settle);
+    expect(bridge.callsOf("cad_save")).toHaveLength(1);
+    expect(screen.getByTitle("Unsaved changes")).toBeTruthy();
+  });
+
+  // A line's JSON text padded by its layer name to an exact number of UTF-8 bytes.
+  const sized = (bytes: number, letter: string) => {
+    const base = JSON.stringify({ version: 1, layers: [], entities: [{ ...line, layer: "" }] });
+    const each = new TextEncoder().encode(letter).length;
+    const room = bytes - base.length;
+    return { ...line, layer: letter.repeat(Math.floor(room / each)) + "x".repeat(room % each) };
+  };
+  it.each<[string, number, string, string | null]>([
+    ["exactly at the limit", 4_000_000, "a", null],
+    ["one byte over", 4_000_001, "a", "that drawing is too large to store: 4.0 MB, and a sheet holds at most 4 MB"],
+    [
+      "over in bytes though not in characters",
+      4_500_000,
+      "Ж",
+      "that drawing is too large to store: 4.5 MB, and a sheet holds at most 4 MB",
+    ],
+  ])("a drawing %s is sent or refused before it is sent", async (_, bytes, letter, refusal) => {
+    const bridge = installFakeBridge({ cad_save: () => true });
+    const data = { version: 1 as const, layers: [], entities: [sized(bytes, letter) as CadEntity] };
+    expect(new TextEncoder().encode(JSON.stringify(data)).length).toBe(bytes);
+    const saving = cadStore.save({ id: "a", name: "A", data });
+    if (refusal === null) await expect(saving).resolves.toBe(true);
+    else await expect(saving).rejects.toThrow(refusal);
+    expect(bridge.callsOf("cad_save")).toHaveLength(refusal === null ? 1 : 0);
   });
 });

@@ -62,19 +62,29 @@ export function CadPage() {
   }, []);
   const wanted = params.get("id");
 
-  const [generation, setGeneration] = useState(0);
-  const reload = useCallback(() => setGeneration((g) => g + 1), []);
+  // Each read of the lists is numbered: only the newest one started is shown, so a slow
+  // older read never brings back a list without a sheet made since.
+  const reads = useRef(0);
+  const readLists = useCallback(() => {
+    const read = ++reads.current;
+    return loadOrCreate().then(
+      (list) => read === reads.current && setLoaded(list),
+      (reason: unknown) => read === reads.current && setError(errorAsText(reason)),
+    );
+  }, []);
+  const reload = useCallback(() => void readLists(), [readLists]);
 
   useEffect(() => {
-    let current = true;
+    const read = ++reads.current;
     loadOrCreate().then(
-      (list) => current && setLoaded(list),
-      (reason: unknown) => current && setError(errorAsText(reason)),
+      (list) => read === reads.current && setLoaded(list),
+      (reason: unknown) => read === reads.current && setError(errorAsText(reason)),
     );
+    // A read still running when the page goes is dropped.
     return () => {
-      current = false;
+      reads.current += 1;
     };
-  }, [generation]);
+  }, []);
 
   // The open sheet: the one in the address when it exists, else the newest. Once open, its id
   // stays in the address, so re-reading the lists never switches sheets under the user.
@@ -139,7 +149,8 @@ export function CadPage() {
             projectId: open.projectId,
             data: { version: 1, layers: [], entities: [] },
           });
-          reload();
+          // The list holds the new sheet before the address names it, so it opens rather than the newest.
+          await readLists();
           await openSheet(id);
         } catch {
           // A sheet that could not be made leaves the set as it was.

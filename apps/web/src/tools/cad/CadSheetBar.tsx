@@ -59,15 +59,28 @@ export function CadSheetBar(p: CadSheetBarProps) {
           </option>
         ))}
       </select>
-      <span role="status" aria-label="Note" title={p.note} className="min-w-0 flex-1 truncate text-ink-700">
+      {/* A long note (a refusal and its reason) takes a row of its own and wraps, shown whole. */}
+      <span role="status" aria-label="Note" title={p.note} className="min-w-0 flex-[1_1_16rem] break-words text-ink-700">
         {p.note}
       </span>
       <ViewModeButton view={p.view} className="shrink-0" />
-      <button type="button" title="Import DXF, from another CAD package" className={action} onClick={p.onImport}>
-        Import DXF
+      <button
+        type="button"
+        aria-label="Import DXF"
+        title="Import DXF, from another CAD package"
+        className={action}
+        onClick={p.onImport}
+      >
+        DXF
       </button>
-      <button type="button" title="Export DXF, for another CAD package" className={action} onClick={p.onExportDxf}>
-        Export DXF
+      <button
+        type="button"
+        aria-label="Export DXF"
+        title="Export DXF, for another CAD package"
+        className={action}
+        onClick={p.onExportDxf}
+      >
+        DXF
       </button>
       <button
         type="button"

@@ -1,6 +1,6 @@
 // Symbols, sheet frames and sheet-set templates to insert.
 import { useState } from "react";
-import { cadSymbols, sheetSetTemplates, sheetSizes, type SymbolFamily } from "@kirv/cad";
+import { cadSymbols, sheetSizes, templatesBySection, type SymbolFamily } from "@kirv/cad";
 import { LayerList, type LayerListProps } from "./LayerList";
 
 const TABS = ["Sheets", "Schematic", "Panel", "Layers"] as const;
@@ -41,16 +41,26 @@ export function LibraryPanel({ onTemplate, onSymbol, onFrame, ...layers }: Libra
               A working sheet from the standard set, numbered and laid out, with its title block filled from the
               project. Drawn to be corrected rather than admired.
             </p>
-            {sheetSetTemplates.map((t) => (
-              <button
-                key={t.id}
-                type="button"
-                title={t.note}
-                className="block w-full rounded px-1 py-1 text-left hover:bg-ink-50"
-                onClick={() => onTemplate(t.id)}
-              >
-                {t.sheet} {t.name} <span className="text-ink-400">{t.sheetSize}</span>
-              </button>
+            {templatesBySection().map((group) => (
+              <section key={group.section} aria-label={group.section} className="pb-2">
+                <h3 className="px-1 pt-1 text-[11px] font-semibold tracking-wide text-ink-500 uppercase">
+                  {group.section}
+                </h3>
+                {group.templates.map((t) => (
+                  <button
+                    key={t.id}
+                    type="button"
+                    className="block w-full rounded px-1 py-1 text-left hover:bg-ink-50"
+                    onClick={() => onTemplate(t.id)}
+                  >
+                    <span className="font-medium text-ink-800">
+                      {t.sheet} {t.name}
+                    </span>{" "}
+                    <span className="text-ink-400">{t.sheetSize}</span>
+                    <span className="block text-[11px] text-ink-500">{t.note}</span>
+                  </button>
+                ))}
+              </section>
             ))}
           </>
         ) : (
@@ -61,11 +71,12 @@ export function LibraryPanel({ onTemplate, onSymbol, onFrame, ...layers }: Libra
                 <button
                   key={s.id}
                   type="button"
-                  title={s.note}
                   className="block w-full rounded px-1 py-1 text-left hover:bg-ink-50"
                   onClick={() => onSymbol(s.id)}
                 >
-                  {s.name} <span className="text-ink-400">{s.size}</span>
+                  <span className="font-medium text-ink-800">{s.name}</span>{" "}
+                  <span className="text-ink-400">{s.size}</span>
+                  <span className="block text-[11px] text-ink-500">{s.note}</span>
                 </button>
               ))}
             {tab === "Panel" && (

@@ -1,8 +1,8 @@
 // The editor of one markdown document: title, view modes, live preview, Save
 // (button, Ctrl+S or Cmd+S) and exports. It keeps the saved pair to know what is unsaved.
-import { useEffect, useMemo, useRef, useState } from "react";
+import { memo, useDeferredValue, useEffect, useMemo, useRef, useState } from "react";
 import { FileText } from "lucide-react";
-import { markdownToHtml } from "@kirv/documents";
+import { blockReader } from "@kirv/documents";
 import { errorMessage } from "../../format/errorText";
 import { Button } from "../../ui/Button";
 import { joinClasses } from "../../ui/joinClasses";
@@ -32,6 +32,8 @@ const MODES: Array<[ViewMode, string]> = [
 ];
 
 const STATUS_MS = 2500;
+// A failed save's reason stays longer: it is read, not glanced at.
+const FAILURE_MS = 8000;
 
 // The preview's look: the fragment carries no classes of its own but these.
 const SHEET =
@@ -55,7 +57,8 @@ export function DocumentEditor({ title: startTitle, text: startText, abbr, save,
   const [exportMessage, setExportMessage] = useState<string | null>(null);
   const [saved, setSaved] = useState({ title: startTitle, text: startText });
   const dirty = title !== saved.title || text !== saved.text;
-  const html = useMemo(() => markdownToHtml(text), [text]);
+  // The preview follows the text at its own pace: typing is never held up by it.
+  const shown = useDeferredValue(text);
 
   const statusTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   useEffect(() => () => clearTimeout(statusTimer.current), []);
@@ -63,12 +66,18 @@ export function DocumentEditor({ title: startTitle, text: startText, abbr, save,
   const runSave = async () => {
     setSaving(true);
     setStatus(null);
-    const ok = await save(title, text).catch(() => false);
-    if (ok) setSaved({ title, text });
-    setStatus(ok ? "Saved" : "Could not save");
+    // A refusal carries the back end's reason.
+    let problem: string | null = null;
+    try {
+      if (!(await save(title, text))) problem = "the project folder did not take it";
+    } catch (reason) {
+      problem = errorMessage(reason, "no reason was given");
+    }
+    if (problem === null) setSaved({ title, text });
+    setStatus(problem === null ? "Saved" : `Could not save: ${problem}`);
     setSaving(false);
     clearTimeout(statusTimer.current);
-    statusTimer.current = setTimeout(() => setStatus(null), STATUS_MS);
+    statusTimer.current = setTimeout(() => setStatus(null), problem === null ? STATUS_MS : FAILURE_MS);
   };
 
   // The latest state for the key handler, which is bound once.
@@ -114,11 +123,12 @@ export function DocumentEditor({ title: startTitle, text: startText, abbr, save,
       )}
       <div className="flex flex-wrap items-center gap-2 border-b border-ink-100 bg-white px-4 py-2">
         {abbr && <span className="rounded bg-ink-100 px-1.5 py-0.5 font-mono text-[10px] text-ink-600">{abbr}</span>}
+        {/* The title keeps a usable width: in a narrow window the buttons move to a second row. */}
         <input
           aria-label="Title"
           value={title}
           onChange={(event) => setTitle(event.target.value)}
-          className="min-w-0 flex-1 bg-transparent font-[family-name:var(--font-display)] text-[14px] font-bold text-ink-900 outline-none"
+          className="min-w-48 flex-[1_1_16rem] bg-transparent font-[family-name:var(--font-display)] text-[14px] font-bold text-ink-900 outline-none"
         />
         <div className="flex gap-1">
           {MODES.map(([value, label]) => (
@@ -150,7 +160,7 @@ export function DocumentEditor({ title: startTitle, text: startText, abbr, save,
             );
           })}
         </div>
-        <span className="ml-auto text-xs text-ink-500">
+        <span data-testid="save-status" className="ml-auto min-w-0 text-xs break-words text-ink-500">
           {status ?? (dirty && <span className="text-warning">Unsaved</span>)}
         </span>
         <Button size="sm" variant="primary" disabled={!dirty || saving} onClick={() => void runSave()}>
@@ -173,11 +183,10 @@ export function DocumentEditor({ title: startTitle, text: startText, abbr, save,
         )}
         {showPreview && (
           <div className={joinClasses("min-h-0 overflow-y-auto bg-ink-50 p-6", showEditor ? "w-1/2" : "w-full")}>
-            {text.trim() === "" ? (
+            {shown.trim() === "" ? (
               <p className="text-center text-sm text-ink-400">Nothing to preview yet.</p>
             ) : (
-              // Safe to inject: markdownToHtml escapes every piece of the text before adding tags.
-              <div data-testid="preview" className={SHEET} dangerouslySetInnerHTML={{ __html: html }} />
+              <Preview text={shown} />
             )}
           </div>
         )}
@@ -185,3 +194,31 @@ export function DocumentEditor({ title: startTitle, text: startText, abbr, save,
     </div>
   );
 }
+
+// One block of the preview. Safe to inject: its HTML escapes every piece of the text before adding tags.
+// Blocks out of view are neither laid out nor painted until they scroll near.
+const OFF_SCREEN: React.CSSProperties = { contentVisibility: "auto", containIntrinsicSize: "auto 1.75rem" };
+const PreviewBlock = memo(function PreviewBlock({ html }: { html: string }) {
+  return <div style={OFF_SCREEN} dangerouslySetInnerHTML={{ __html: html }} />;
+});
+
+// The preview, one element per block keyed by its HTML: an edit redraws the blocks it changed
+// and leaves the rest of the page as it was.
+const Preview = memo(function Preview({ text }: { text: string }) {
+  const [read] = useState(blockReader);
+  const blocks = useMemo(() => {
+    const seen = new Map<string, number>();
+    return read(text).map((html) => {
+      const n = (seen.get(html) ?? 0) + 1;
+      seen.set(html, n);
+      return { key: `${n}:${html}`, html };
+    });
+  }, [read, text]);
+  return (
+    <div data-testid="preview" className={SHEET}>
+      {blocks.map((b) => (
+        <PreviewBlock key={b.key} html={b.html} />
+      ))}
+    </div>
+  );
+});

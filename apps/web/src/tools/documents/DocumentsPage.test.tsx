@@ -143,8 +143,28 @@ describe("documents page", { timeout: 20_000 }, () => {
     fireEvent.click(await screen.findByText("FDS.md"));
     fireEvent.change(await screen.findByLabelText("Markdown"), { target: { value: "changed" } });
     fireEvent.click(screen.getByRole("button", { name: "Save" }));
-    expect(await screen.findByText("Could not save")).toBeTruthy();
+    expect(await screen.findByText("Could not save: The folder could not be written: Permission denied")).toBeTruthy();
     expect(screen.getByRole("button", { name: "Save" }).hasAttribute("disabled")).toBe(false);
+  });
+
+  it("saves a 100-character title under a name that keeps .md, and exports keep their own extensions", async () => {
+    const title = "Functional design specification, packaging line, revision".padEnd(100, "x");
+    const kept = `${title.slice(0, 77)}.md`;
+    const { bridge } = withProject();
+    fireEvent.click(await screen.findByText("FDS.md"));
+    fireEvent.change(await screen.findByLabelText("Title"), { target: { value: title } });
+    fireEvent.click(screen.getByRole("button", { name: "Save" }));
+    await waitFor(() => expect((screen.getByLabelText("Title") as HTMLInputElement).value).toBe(title.slice(0, 77)));
+    expect(bridge.callsOf("save_into_project")[0]).toMatchObject({ filename: kept, overwrite: false });
+    for (const format of ["PDF", "HTML", "MD"]) fireEvent.click(screen.getByTitle(`Save to project as ${format}`));
+    await waitFor(() => expect(bridge.callsOf("save_into_project")).toHaveLength(4));
+    expect(
+      bridge
+        .callsOf("save_into_project")
+        .slice(1)
+        .map((c) => c.filename)
+        .sort(),
+    ).toEqual([`${title.slice(0, 75)}.html`, `${title.slice(0, 76)}.pdf`, kept].sort());
   });
 
   it("exports the edited text as HTML and markdown under the document's base name", async () => {

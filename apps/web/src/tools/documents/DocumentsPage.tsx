@@ -111,22 +111,19 @@ function ProjectDocuments({ folder }: { folder: ProjectFolder }) {
   if (open) {
     const { entry } = open;
     // Save replaces the document's own file; a changed title is saved as a new document beside it.
+    // A refusal rejects with the back end's reason, which the editor shows.
     const save = async (title: string, text: string) => {
-      try {
-        const filename = title === documentTitle(entry.filename) ? entry.filename : saveName(title);
-        const path = await saveIntoProject({
-          project: folder.path,
-          kind: entry.kind,
-          filename,
-          contents: text,
-          overwrite: filename === entry.filename,
-        });
-        if (baseName(path) !== entry.filename) setOpen({ entry: { ...entry, filename: baseName(path) }, text });
-        await readList();
-        return true;
-      } catch {
-        return false;
-      }
+      const filename = title === documentTitle(entry.filename) ? entry.filename : saveName(title);
+      const path = await saveIntoProject({
+        project: folder.path,
+        kind: entry.kind,
+        filename,
+        contents: text,
+        overwrite: filename === entry.filename,
+      });
+      if (baseName(path) !== entry.filename) setOpen({ entry: { ...entry, filename: baseName(path) }, text });
+      await readList();
+      return true;
     };
     return (
       <div className="flex h-full flex-col">

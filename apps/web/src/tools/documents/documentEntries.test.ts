@@ -45,6 +45,7 @@ describe("document entries", () => {
     ["Notes.MD", "Notes", "Notes.md"],
     ["plan.md.md", "plan.md", "plan.md"],
     ["README", "README", "README.md"],
+    [`${"L".repeat(100)}.md`, "L".repeat(100), `${"L".repeat(77)}.md`],
   ])("%s has the title %s and saves a title as %s", (filename, title, saved) => {
     expect(documentTitle(filename)).toBe(title);
     expect(saveName(title)).toBe(saved);

@@ -1,5 +1,6 @@
 // The documents of a project folder as the page lists them, and the names and
 // kinds they are read, saved and exported under.
+import { fileNameWithin } from "@kirv/documents";
 import type { ProjectFile } from "../../api/types";
 
 export interface DocumentEntry {
@@ -46,9 +47,9 @@ export function documentTitle(filename: string): string {
   return filename.replace(/\.md$/i, "");
 }
 
-/** The file name a title is saved under. */
+/** The file name a title is saved under: ".md" added, the title cut to keep it within the name limit. */
 export function saveName(title: string): string {
-  return title.endsWith(".md") ? title : `${title}.md`;
+  return fileNameWithin(title.endsWith(".md") ? title.slice(0, -3) : title, ".md");
 }
 
 /** The last part of a path the back end answered. */

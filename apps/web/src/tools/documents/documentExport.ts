@@ -1,5 +1,5 @@
 // The editor's exports, filed with the document's kind under its base name.
-import { markdownToHtml } from "@kirv/documents";
+import { fileNameWithin, markdownToHtml } from "@kirv/documents";
 import { unprintedNote } from "@kirv/pdf/note";
 import { saveIntoProject } from "../../api/commands";
 import type { ProjectFolder } from "../../api/types";
@@ -26,9 +26,13 @@ export async function exportDocument(
   const base = documentTitle(entry.filename);
   const file = { project: folder.path, kind: entry.kind };
   if (format === "md")
-    return { path: await saveIntoProject({ ...file, filename: `${base}.md`, contents: text }), note: "" };
+    return {
+      path: await saveIntoProject({ ...file, filename: fileNameWithin(base, ".md"), contents: text }),
+      note: "",
+    };
   if (format === "html") {
-    const path = await saveIntoProject({ ...file, filename: `${base}.html`, contents: markdownToHtml(text) });
+    const filename = fileNameWithin(base, ".html");
+    const path = await saveIntoProject({ ...file, filename, contents: markdownToHtml(text) });
     return { path, note: "" };
   }
   const { renderPdf, createPdfWriter } = await import("@kirv/documents/pdf");
@@ -45,7 +49,7 @@ export async function exportDocument(
   );
   const path = await saveIntoProject({
     ...file,
-    filename: `${base}.pdf`,
+    filename: fileNameWithin(base, ".pdf"),
     contents: bytesToBase64(bytes),
     base64: true,
   });

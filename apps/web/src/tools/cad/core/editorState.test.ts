@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { emptyDrawing, parseCoordinate, type CadDrawing, type CadEntity } from "@kirv/cad";
+import { emptyDrawing, parseCoordinate, type CadDrawing, type CadEntity, type SelectionTransform } from "@kirv/cad";
 import {
   answerRequest,
   chooseTool,
@@ -11,7 +11,9 @@ import {
   pointerDown,
   pointerMove,
   pointerUp,
+  polarArraySelected,
   selectAll,
+  transformSelected,
   type CadEditorState,
 } from "./editorState";
 import { canUndo } from "./history";
@@ -62,6 +64,24 @@ describe("drawing with tools", () => {
     const closed = pointerDown(base, { screen: at(0, 0), button: 2, shift: false, alt: false });
     expect(drawingOf(closed).entities[0]).toMatchObject({ closed: true });
     expect(drawingOf(finishShape(typed(chooseTool(start(), "polyline"), "0,0"))).entities).toEqual([]);
+  });
+
+  it.each<[string, (s: CadEditorState) => CadEditorState]>([
+    [
+      "clicks, the last one clicked twice by a double click",
+      (s) => click(click(click(click(s, 0, 0), 10, 0), 10, 10), 10, 10),
+    ],
+    ["typed points, the last one typed twice", (s) => typed(s, "0,0", "10,0", "10,10", "@0,0")],
+  ])("a polyline from %s has one vertex per corner", (_, place) => {
+    const s = finishShape(place(chooseTool(start(), "polyline")));
+    expect(drawingOf(s).entities[0]).toMatchObject({
+      type: "polyline",
+      points: [
+        { x: 0, y: 0 },
+        { x: 10, y: 0 },
+        { x: 10, y: 10 },
+      ],
+    });
   });
 
   it("asks for a text and adds it only when answered", () => {
@@ -141,6 +161,113 @@ describe("selecting and moving", () => {
   it("escape drops points and the selection", () => {
     const s = escape({ ...typed(chooseTool(start(), "line"), "0,0"), selection: ["x"] });
     expect([s.points, s.selection]).toEqual([[], []]);
+  });
+});
+
+describe("rotate, mirror, scale and polar array turn about the snapped point", () => {
+  // A 10 mm line from (20,0) to (30,0), selected; a point entity at (0,0) to snap to.
+  const ready = (hover: boolean) => {
+    let s = start(line("a", [20, 0], [30, 0]), { id: "o", layer: "0", type: "point", at: { x: 0, y: 0 } });
+    s = chooseTool({ ...s, selection: ["a"] }, "line");
+    return hover ? pointerMove(s, at(2, 1), false) : s;
+  };
+  const ends = (s: CadEditorState, id = "a") => {
+    const e = drawingOf(s).entities.find((x) => x.id === id);
+    return e?.type === "line"
+      ? [e.a, e.b].map((q) => [Math.round(q.x * 1e9) / 1e9 + 0, Math.round(q.y * 1e9) / 1e9 + 0])
+      : [];
+  };
+  it.each<[SelectionTransform, number[][], number[][]]>([
+    [
+      "rotate-cw",
+      [
+        [0, -20],
+        [0, -30],
+      ],
+      [
+        [25, 5],
+        [25, -5],
+      ],
+    ],
+    [
+      "rotate-ccw",
+      [
+        [0, 20],
+        [0, 30],
+      ],
+      [
+        [25, -5],
+        [25, 5],
+      ],
+    ],
+    [
+      "mirror-h",
+      [
+        [-20, 0],
+        [-30, 0],
+      ],
+      [
+        [30, 0],
+        [20, 0],
+      ],
+    ],
+    [
+      "mirror-v",
+      [
+        [20, 0],
+        [30, 0],
+      ],
+      [
+        [20, 0],
+        [30, 0],
+      ],
+    ],
+    [
+      "scale-2",
+      [
+        [40, 0],
+        [60, 0],
+      ],
+      [
+        [15, 0],
+        [35, 0],
+      ],
+    ],
+    [
+      "scale-half",
+      [
+        [10, 0],
+        [15, 0],
+      ],
+      [
+        [22.5, 0],
+        [27.5, 0],
+      ],
+    ],
+  ])("%s: about the snap when there is one, else the selection's centre", (kind, snapped, unsnapped) => {
+    const hovered = ready(true);
+    expect(hovered.snap).toMatchObject({ point: { x: 0, y: 0 } });
+    expect(ends(transformSelected(hovered, kind))).toEqual(snapped);
+    expect(ends(transformSelected(ready(false), kind))).toEqual(unsnapped);
+  });
+
+  it("a polar array of 4 about the snapped centre puts no copy on the original", () => {
+    const s = polarArraySelected(ready(true), { count: 4, total: 360, rotateCopies: true });
+    const copies = drawingOf(s).entities.filter((e) => e.id.startsWith("ap"));
+    expect(copies.map((c) => ends(s, c.id))).toEqual([
+      [
+        [0, 20],
+        [0, 30],
+      ],
+      [
+        [-20, 0],
+        [-30, 0],
+      ],
+      [
+        [0, -20],
+        [0, -30],
+      ],
+    ]);
   });
 });
 

@@ -1,6 +1,5 @@
 // The CAD editor's state and the pure transitions of its tools, pointer and keys.
 import {
-  centreOf,
   defaultSnapOptions,
   entityBounds,
   entityFromPoints,
@@ -12,9 +11,12 @@ import {
   measureReadout,
   newEntityId,
   offsetEntity,
+  operationCentre,
+  polarArray,
   resolveCoordinate,
   snapPoint,
   translateEntity,
+  transformSelection,
   trimLine,
   withLayers,
   type CadCoordinate,
@@ -25,6 +27,8 @@ import {
   type CadView,
   type HatchPattern,
   type OpResult,
+  type PolarArray,
+  type SelectionTransform,
   type Snap,
 } from "@kirv/cad";
 import { commit, createHistory, currentDrawing, type CadHistory } from "./history";
@@ -151,8 +155,11 @@ export function placePoint(s: CadEditorState, p: CadPoint): CadEditorState {
     case "text":
       return { ...s, points: [], request: { kind: "text", at: p } };
     case "polyline":
-    case "hatch":
-      return { ...s, points };
+    case "hatch": {
+      // A point on top of the last one (the second click of a double click) adds no zero-length segment.
+      const last = s.points.at(-1);
+      return last && last.x === p.x && last.y === p.y ? s : { ...s, points };
+    }
     case "measure":
       if (points.length < 2) return { ...s, points, readout: undefined };
       return { ...s, points: [], readout: measureReadout(points[0] as CadPoint, p) };
@@ -372,7 +379,14 @@ export function selectAll(s: CadEditorState): CadEditorState {
   return { ...s, selection: drawing.entities.filter((e) => !layers(e.layer)?.locked).map((e) => e.id) };
 }
 
-export const selectionCentre = (s: CadEditorState): CadPoint => {
-  const ids = new Set(s.selection);
-  return centreOf(drawingOf(s).entities.filter((e) => ids.has(e.id)));
-};
+// The centre of rotate, mirror, scale and the polar array: the current snap when there is one.
+export const selectionCentre = (s: CadEditorState): CadPoint =>
+  operationCentre(drawingOf(s), s.selection, s.snap?.point);
+
+// Rotate, mirror or scale the selection about the operation's centre.
+export const transformSelected = (s: CadEditorState, kind: SelectionTransform): CadEditorState =>
+  applyOp(s, transformSelection(drawingOf(s), s.selection, kind, selectionCentre(s)));
+
+// Copies of the selection round the operation's centre.
+export const polarArraySelected = (s: CadEditorState, options: PolarArray): CadEditorState =>
+  applyOp(s, polarArray(drawingOf(s), s.selection, selectionCentre(s), options));

@@ -8,12 +8,13 @@ import { NOTHING_USABLE, placementRun, type PlacementAnswer, type PlacementReque
 const wire: CadEntity = { id: "w1", layer: "WIRING", type: "line", a: { x: 0, y: 0 }, b: { x: 50, y: 0 } };
 
 // A run against a stub model; `placed` records what the editor was handed.
-function harness(answer: PlacementAnswer | Error, sizeAnswer = "800 by 600") {
+function harness(answer: PlacementAnswer | Error | { rejection: unknown }, sizeAnswer = "800 by 600") {
   let state = createEditorState({ ...emptyDrawing(), entities: [wire] }, "Sheet", { scale: 1, ox: 0, oy: 0 });
   const requests: PlacementRequest[] = [];
   const generate = vi.fn(async (request: PlacementRequest) => {
     requests.push(request);
     if (answer instanceof Error) throw answer;
+    if ("rejection" in answer) throw answer.rejection;
     return answer;
   });
   const run = placementRun({
@@ -79,7 +80,7 @@ describe("placing parts from a model's reply", () => {
     });
   });
 
-  it.each<[string, PlacementAnswer | Error, string]>([
+  it.each<[string, PlacementAnswer | Error | { rejection: unknown }, string]>([
     [
       "junk entities",
       { model: "m", entities: [{ type: "line" }, "junk", { type: "symbol", symbol: "nope" }] },
@@ -88,6 +89,12 @@ describe("placing parts from a model's reply", () => {
     ["an empty list", { model: "m", entities: [] }, NOTHING_USABLE],
     ["a failed request", new Error("The model server is not running."), "The model server is not running."],
     ["a failure without a message", new Error(""), "Could not draw that."],
+    [
+      "the back end's plain-text reason",
+      { rejection: "the model server answered 500: model 'tiny' not found" },
+      "the model server answered 500: model 'tiny' not found",
+    ],
+    ["an empty plain-text rejection", { rejection: "" }, "Could not draw that."],
   ])("leaves the drawing untouched on %s", async (_, answer, message) => {
     const h = harness(answer);
     const before = h.state();

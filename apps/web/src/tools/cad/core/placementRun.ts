@@ -10,6 +10,7 @@ import {
   type CadEntity,
 } from "@kirv/cad";
 import type { RunResult } from "../../../assistant/core/assistantTypes";
+import { reasonText } from "../../../format/errorText";
 import type { StepTracker } from "../../../assistant/core/stepTracker";
 
 export interface PlacementRequest {
@@ -61,7 +62,8 @@ export function placementRun({ sheet, generate, place }: PlacementDeps) {
     try {
       answer = await generate({ prompt, layers: layerNames, context: placementContext(drawing), model, signal });
     } catch (reason) {
-      const message = reason instanceof Error && reason.message ? reason.message : "Could not draw that.";
+      // The back end rejects with its reason as plain text.
+      const message = reasonText(reason) || "Could not draw that.";
       throw new Error(message, { cause: reason });
     }
     step.detail(answer.model ? `${answer.model} replied` : "Reply received");
