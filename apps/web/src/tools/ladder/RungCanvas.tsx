@@ -267,12 +267,7 @@ export function RungCanvas({
   const zone = (at: number) =>
     networkDrag.dragging && <RungDropZone key={`zone-${at}`} zone={at} onMove={actions.moveNetwork} />;
   return (
-    <div
-      data-tour="canvas"
-      className="flex min-h-full flex-col gap-3 p-3"
-      onClick={actions.clearSelection}
-      {...networkDrag.handlers}
-    >
+    <div className="flex min-h-full flex-col gap-3 p-3" onClick={actions.clearSelection} {...networkDrag.handlers}>
       {routine.rungs.length === 0 && <EmptyRoutine routineId={routine.id} actions={actions} />}
       {routine.rungs.map((rung, index) => [
         zone(index),

@@ -17,17 +17,20 @@ function sameAddresses(map: ReadonlyMap<string, string>, tags: readonly { name: 
   return count === map.size;
 }
 
+/** The source's addresses, the last map returned while they are unchanged. */
+function addressesOf(source: PowerSource): () => ReadonlyMap<string, string> {
+  let kept = none;
+  let keptTags: unknown = null;
+  return () => {
+    const tags = source.getSnapshot().liveTags;
+    if (!tags || tags === keptTags) return kept;
+    keptTags = tags;
+    if (!sameAddresses(kept, tags)) kept = addressIndex(tags);
+    return kept;
+  };
+}
+
 export function useLiveAddresses(source: PowerSource): ReadonlyMap<string, string> {
-  const snapshot = useMemo(() => {
-    let kept = none;
-    let keptTags: unknown = null;
-    return () => {
-      const tags = source.getSnapshot().liveTags;
-      if (!tags || tags === keptTags) return kept;
-      keptTags = tags;
-      if (!sameAddresses(kept, tags)) kept = addressIndex(tags);
-      return kept;
-    };
-  }, [source]);
+  const snapshot = useMemo(() => addressesOf(source), [source]);
   return useSyncExternalStore(source.subscribe, snapshot);
 }
