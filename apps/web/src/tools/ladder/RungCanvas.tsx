@@ -90,6 +90,7 @@ const Network = memo(function Network({ rung, index, editing, running, power, ad
       aria-label={`Network ${number}`}
       data-rung={rung.id}
       data-rung-id={rung.id}
+      data-selected={selected}
       onClick={actions.clearSelection}
       {...networkDropHandlers(rung.id, actions)}
       className={className}
