@@ -50,6 +50,7 @@ import { ProjectTree } from "./ProjectTree";
 import { RoutineTabs } from "./RoutineTabs";
 import { RungCanvas } from "./RungCanvas";
 import { CanvasFrame, EditingStrip } from "./CanvasFrame";
+import { Wordmark } from "./Wordmark";
 import { ZoomControls } from "./ZoomControls";
 import { TagTable } from "./TagTable";
 import { IoPanel } from "./IoPanel";
@@ -261,6 +262,14 @@ export function LoadedEditor(props: LoadedProps) {
       addNetwork: () => ops.place({ kind: "rung" }),
       branch: () => ops.place({ kind: "branch" }),
       togglePanel: layout.setOpen,
+      showTagTable: () => {
+        openPanel("tree");
+        setEditing({ treeView: "tags" });
+      },
+      showProgram: () => {
+        openPanel("tree");
+        setEditing({ treeView: "routine" });
+      },
       showEveryPanel: layout.showAll,
       resetLayout: layout.reset,
       simulatorWindow: () => (floating.sim ? dockSimulator() : floatSimulator()),
@@ -435,6 +444,7 @@ export function LoadedEditor(props: LoadedProps) {
           menus={menuBar}
           title={
             <span className="flex items-center gap-2">
+              <Wordmark size={11} />
               <span className="text-[#C9D2DC]">/</span>
               <input
                 aria-label="Project name"
@@ -466,6 +476,8 @@ export function LoadedEditor(props: LoadedProps) {
           onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
           onTour={tour.start}
           tourFlagged={tour.flagged}
+          onBack={onBack}
+          onHelp={help.open}
         />
         {errorLine && (
           <p role="alert" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B3382C]">
