@@ -133,9 +133,11 @@ for (const { label, steps, zoom } of [
       await expect(row(page, id, "detail")).toHaveText(detail);
       await expect(row(page, id, "address")).toHaveText(address);
     }
+    await shown(page, "blank");
     await expect(row(page, "blank", "tag")).toHaveText("no tag");
     await expect(row(page, "blank", "tag")).toHaveCSS("color", "rgb(179, 56, 44)");
     await expect(row(page, "blank", "address")).toHaveCSS("color", "rgba(0, 0, 0, 0)");
+    await shown(page, "start");
     await expect(row(page, "start", "tag")).toHaveCSS("color", "rgb(15, 23, 42)");
 
     // Symbols: contacts, a box and coils, not plain boxes.
@@ -149,7 +151,7 @@ for (const { label, steps, zoom } of [
     const rail = await box(branch.locator("[data-branch-rail=right]"));
     const legWire = await box(branch.locator("[data-leg='1'] [data-wire] > span").last());
     near(legWire.x + legWire.width, rail.x + rail.width);
-    near(legWire.y + legWire.height, rail.y + rail.height - 1 * zoom);
+    near(legWire.y + legWire.height, rail.y + rail.height);
     // The rails reach from the first leg's wire to the last one's: 66 px + 2.
     near(rail.height, 68 * zoom);
     // The two coils are joined by their bar, from the first coil's wire to the second's.
