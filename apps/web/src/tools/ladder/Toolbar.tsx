@@ -50,7 +50,7 @@ export function Toolbar(props: ToolbarProps) {
   return (
     <div
       data-tour="toolbar"
-      className="flex h-11 flex-wrap items-center gap-1.5 border-b border-[#e2e8f0] bg-white px-2.5"
+      className="flex min-h-11 flex-wrap items-center gap-1.5 border-b border-[#e2e8f0] bg-white px-2.5 py-1"
     >
       <SavePill state={save} onSave={props.onSave} />
       {props.onBack &&
