@@ -29,7 +29,9 @@ describe("palette hover help", () => {
     expect(tip.textContent).toBe(
       `XIC, Examine On${instructionByType("XIC")!.help}\n\nWatch out: ${instructionHelp.XIC.gotcha}\n\nShortcut: A`,
     );
+    // Leaving gives the pointer a moment to reach the tip's link, then the tip goes.
     fireEvent.pointerOut(xic);
+    act(() => vi.advanceTimersByTime(200));
     expect(screen.queryByRole("tooltip")).toBeNull();
 
     fireEvent.focus(button("TON"));
@@ -78,6 +80,22 @@ describe("palette tips and the manual", () => {
     );
     fireEvent.click(within(tip).getByRole("button", { name: link }));
     expect(onHelp.mock.calls).toEqual([[topic]]);
+    expect(screen.queryByRole("tooltip")).toBeNull();
+  });
+
+  it("keeps the tip while the pointer crosses from its control to the link", () => {
+    vi.useFakeTimers();
+    const onHelp = vi.fn();
+    render(<Palette onHelp={onHelp} />);
+    const tip = tipOf("XIC");
+    fireEvent.pointerOut(button("XIC"));
+    act(() => vi.advanceTimersByTime(100));
+    const link = within(tip).getByRole("button", { name: "Help: Instruction reference →" });
+    fireEvent.pointerOver(link);
+    act(() => vi.advanceTimersByTime(1000));
+    expect(screen.getByRole("tooltip")).toBe(tip);
+    fireEvent.click(link);
+    expect(onHelp.mock.calls).toEqual([["instructions"]]);
     expect(screen.queryByRole("tooltip")).toBeNull();
   });
 
