@@ -1,6 +1,6 @@
 // One instruction or coil on the canvas: four rows (tag, symbol, detail, address)
 // in a 74 × 66 cell, the symbol in the powered colour while it conducts.
-import { useRef, useState } from "react";
+import { memo, useRef, useState } from "react";
 import { CELL_WIDTH, ROW_HEIGHTS, cellAddress, cellDetail, instructionByType, ladderColours } from "@kirv/ladder";
 import type { DragEvent } from "react";
 import { clearDropHints } from "./networkDrop";
@@ -77,19 +77,36 @@ export function CellRows({
   );
 }
 
-export function InstructionCell({
-  element,
-  rungId,
-  view,
-  actions,
-  isOutput = false,
-}: {
+interface CellProps {
   element: CellElement;
   rungId: string;
   view: CanvasView;
   actions: CanvasActions;
   isOutput?: boolean;
-}) {
+}
+
+/** A cell draws again only when its own power, the editing state or what it shows changes, not on every scan. */
+function sameCell(a: CellProps, b: CellProps): boolean {
+  return (
+    a.element === b.element &&
+    a.rungId === b.rungId &&
+    a.actions === b.actions &&
+    a.isOutput === b.isOutput &&
+    a.view.editing === b.view.editing &&
+    a.view.running === b.view.running &&
+    a.view.addresses === b.view.addresses &&
+    a.view.watch === b.view.watch &&
+    a.view.elementPower.get(a.element.id) === b.view.elementPower.get(b.element.id)
+  );
+}
+
+export const InstructionCell = memo(function InstructionCell({
+  element,
+  rungId,
+  view,
+  actions,
+  isOutput = false,
+}: CellProps) {
   const selected = view.editing.selection.includes(element.id);
   const powered = view.running && view.elementPower.get(element.id) === true;
   const def = instructionByType(element.type);
@@ -169,4 +186,4 @@ export function InstructionCell({
       <CellRows element={element} powered={powered} addresses={view.addresses} />
     </button>
   );
-}
+}, sameCell);

@@ -1,5 +1,5 @@
 // An instruction's symbol drawn from the shared shapes: contacts, boxes and coils.
-import { memo } from "react";
+import { type ReactNode, memo } from "react";
 import {
   type SymbolShape,
   SYMBOL_HEIGHT,
@@ -10,7 +10,9 @@ import {
   paletteSymbol,
 } from "@kirv/ladder";
 
-function Shape({ shape, colour }: { shape: SymbolShape; colour: string }) {
+const colour = "currentColor";
+
+function Shape({ shape }: { shape: SymbolShape }) {
   switch (shape.kind) {
     case "rect": {
       const cx = shape.x + shape.w / 2;
@@ -50,8 +52,17 @@ function Shape({ shape, colour }: { shape: SymbolShape; colour: string }) {
   }
 }
 
-function Shapes({ shapes, colour }: { shapes: SymbolShape[]; colour: string }) {
-  return shapes.map((shape, i) => <Shape key={i} shape={shape} colour={colour} />);
+// The drawn shapes of a type never change: built once and kept, so a change of
+// power only recolours the symbol's box.
+const drawn = new Map<string, ReactNode>();
+
+function shapesOf(key: string, shapes: () => SymbolShape[]): ReactNode {
+  let found = drawn.get(key);
+  if (found === undefined) {
+    found = shapes().map((shape, i) => <Shape key={i} shape={shape} />);
+    drawn.set(key, found);
+  }
+  return found;
 }
 
 /** The 74 × 32 symbol of an instruction, in the wire colour or, while it conducts, the powered colour. */
@@ -62,7 +73,6 @@ export const InstructionSymbol = memo(function InstructionSymbol({
   type: string;
   powered: boolean;
 }) {
-  const colour = powered ? ladderColours.powered : ladderColours.wire;
   return (
     <svg
       width={SYMBOL_WIDTH}
@@ -71,8 +81,9 @@ export const InstructionSymbol = memo(function InstructionSymbol({
       aria-hidden
       data-symbol={type}
       className="block overflow-visible"
+      style={{ color: powered ? ladderColours.powered : ladderColours.wire }}
     >
-      <Shapes shapes={instructionSymbol(type)} colour={colour} />
+      {shapesOf(type, () => instructionSymbol(type))}
     </svg>
   );
 });
@@ -80,8 +91,15 @@ export const InstructionSymbol = memo(function InstructionSymbol({
 /** The palette's 24 × 14 symbol of an instruction. */
 export function PaletteSymbol({ type }: { type: string }) {
   return (
-    <svg width={24} height={14} viewBox="0 0 24 14" aria-hidden className="block overflow-visible">
-      <Shapes shapes={paletteSymbol(type)} colour={ladderColours.wire} />
+    <svg
+      width={24}
+      height={14}
+      viewBox="0 0 24 14"
+      aria-hidden
+      className="block overflow-visible"
+      style={{ color: ladderColours.wire }}
+    >
+      {shapesOf(`palette ${type}`, () => paletteSymbol(type))}
     </svg>
   );
 }

@@ -15,6 +15,7 @@ import {
   ladderColours,
 } from "@kirv/ladder";
 import type { BranchEdge, BranchSide, InsertionCaret } from "@kirv/ladder";
+import { type CSSProperties, memo } from "react";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
 import { gapDrag } from "./gapDrag";
 import { InstructionCell } from "./InstructionCell";
@@ -29,32 +30,47 @@ interface NodeProps {
 
 const wireColour = (powered: boolean) => (powered ? ladderColours.powered : ladderColours.wire);
 
+/**
+ * The wire colour of what is inside: a series or the coil column sets it, so the
+ * wires and gaps in it follow its power without drawing again.
+ */
+export const wireStyle = (powered: boolean) => ({ "--wire": wireColour(powered) }) as CSSProperties;
+const wireFill = `var(--wire, ${ladderColours.wire})`;
+
 /** A 2 px wire at the cell's wire height, filling its box across. */
-export function Wire({ powered, grow = false, minWidth }: { powered: boolean; grow?: boolean; minWidth?: number }) {
+export const Wire = memo(function Wire({ grow = false, minWidth }: { grow?: boolean; minWidth?: number }) {
   return (
     <span
       data-wire
-      data-powered={powered}
       className={grow ? "relative block flex-1 self-stretch" : "relative block self-stretch"}
       style={{ minWidth, height: CELL_HEIGHT }}
     >
-      <span className="absolute inset-x-0 h-[2px]" style={{ top: WIRE_TOP, background: wireColour(powered) }} />
+      <span className="absolute inset-x-0 h-[2px]" style={{ top: WIRE_TOP, background: wireFill }} />
     </span>
   );
-}
+});
 
-function Gap({
-  gap,
-  view,
-  actions,
-  powered,
-}: {
+interface GapProps {
   gap: InsertionCaret;
   view: CanvasView;
   actions: CanvasActions;
-  powered: boolean;
-}) {
-  if (view.watch) return <Wire powered={powered} minWidth={GAP_WIDTH} />;
+}
+
+/** A gap draws again only when the editing state or its place changes, not on a scan. */
+function sameGap(a: GapProps, b: GapProps): boolean {
+  return (
+    a.gap.rungId === b.gap.rungId &&
+    a.gap.seriesId === b.gap.seriesId &&
+    a.gap.index === b.gap.index &&
+    a.gap.path.join() === b.gap.path.join() &&
+    a.view.editing === b.view.editing &&
+    a.view.watch === b.view.watch &&
+    a.actions === b.actions
+  );
+}
+
+const Gap = memo(function Gap({ gap, view, actions }: GapProps) {
+  if (view.watch) return <Wire minWidth={GAP_WIDTH} />;
   const caret = view.editing.caret;
   const here =
     caret !== null && caret.rungId === gap.rungId && caret.seriesId === gap.seriesId && caret.index === gap.index;
@@ -87,7 +103,7 @@ function Gap({
       className="group relative block shrink-0 cursor-pointer p-0"
       style={{ width: GAP_WIDTH, height: CELL_HEIGHT }}
     >
-      <span className="absolute inset-x-0 h-[2px]" style={{ top: WIRE_TOP, background: wireColour(powered) }} />
+      <span className="absolute inset-x-0 h-[2px]" style={{ top: WIRE_TOP, background: wireFill }} />
       <span className="absolute inset-x-[3px] inset-y-[2px] rounded-[2px] group-hover:bg-[#2891FF]/15 group-data-[drag-between=true]:bg-[rgba(40,145,255,0.3)] group-data-[drag-from=true]:bg-[rgba(40,145,255,0.6)] group-data-[drop-hint=true]:bg-[rgba(40,145,255,0.9)]" />
       {(here || anchored) && (
         <span
@@ -98,21 +114,21 @@ function Gap({
       )}
     </button>
   );
-}
+}, sameGap);
 
 function SeriesView({ node, path, rungId, view, actions }: NodeProps & { node: SeriesNode }) {
   const gap = (index: number): InsertionCaret => ({ rungId, seriesId: node.id, index, path });
   const powered = view.running && view.elementPower.get(node.id) === true;
   return (
-    <div className="flex min-w-0 flex-1 items-start" data-series={node.id}>
-      <Gap gap={gap(0)} view={view} actions={actions} powered={powered} />
+    <div className="flex min-w-0 flex-1 items-start" data-series={node.id} style={wireStyle(powered)}>
+      <Gap gap={gap(0)} view={view} actions={actions} />
       {node.children.map((child, i) => (
         <div key={child.id} className="flex shrink-0 items-start">
           <NodeView node={child} path={[...path, i]} rungId={rungId} view={view} actions={actions} />
-          <Gap gap={gap(i + 1)} view={view} actions={actions} powered={powered} />
+          <Gap gap={gap(i + 1)} view={view} actions={actions} />
         </div>
       ))}
-      <Wire powered={powered} grow minWidth={node.children.length === 0 ? 40 : undefined} />
+      <Wire grow minWidth={node.children.length === 0 ? 40 : undefined} />
     </div>
   );
 }
@@ -186,7 +202,7 @@ function BranchView({ node, path, rungId, view, actions }: NodeProps) {
       {node.children.map((leg, i) => (
         <div key={leg.id} data-leg={i} className="flex items-start" style={{ height: heightOf(leg) }}>
           <NodeView node={leg} path={[...path, i]} rungId={rungId} view={view} actions={actions} />
-          {leg.kind !== "series" && <Wire powered={powered} grow />}
+          {leg.kind !== "series" && <Wire grow />}
         </div>
       ))}
       {selected && (

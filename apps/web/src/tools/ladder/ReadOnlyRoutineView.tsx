@@ -19,7 +19,7 @@ import {
 } from "@kirv/ladder";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
 import { InstructionCell } from "./InstructionCell";
-import { NodeView, Wire } from "./LogicView";
+import { NodeView, Wire, wireStyle } from "./LogicView";
 
 const nothing = () => {};
 const readOnly: CanvasActions = {
@@ -67,14 +67,19 @@ function RungCard({ rung, index, view }: { rung: Rung; index: number; view: Canv
         <div className="flex min-w-0 flex-1 items-start">
           <NodeView node={tree} path={[]} rungId={rung.id} view={view} actions={readOnly} />
         </div>
-        <div className="relative flex min-w-[98px] shrink-0 flex-col" aria-label="Outputs" role="group">
+        <div
+          className="relative flex min-w-[98px] shrink-0 flex-col"
+          aria-label="Outputs"
+          role="group"
+          style={wireStyle(powered)}
+        >
           {rung.outputs.map((coil) => (
             <div key={coil.id} className="flex items-start">
               <InstructionCell element={coil} rungId={rung.id} view={view} actions={readOnly} isOutput />
-              <Wire powered={powered} grow minWidth={12} />
+              <Wire grow minWidth={12} />
             </div>
           ))}
-          {coils === 0 && <Wire powered={powered} grow />}
+          {coils === 0 && <Wire grow />}
           {coils > 1 && (
             <span
               data-coil-bar

@@ -20,7 +20,7 @@ import type { CanvasActions, CanvasView, PowerSource } from "./canvasTypes";
 import { AddOutputButton } from "./AddOutputButton";
 import { EmptyRoutine } from "./EmptyRoutine";
 import { InstructionCell } from "./InstructionCell";
-import { NodeView, Wire } from "./LogicView";
+import { NodeView, Wire, wireStyle } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
 import { NetworkTitle } from "./NetworkTitle";
 import { pageDrag } from "./pageDrag";
@@ -205,6 +205,7 @@ function OutputColumn({
   return (
     <div
       className="relative flex min-w-[98px] shrink-0 flex-col data-[drop-hint=true]:bg-[rgba(40,145,255,0.10)]"
+      style={wireStyle(powered)}
       aria-label="Outputs"
       role="group"
       data-output-column
@@ -212,7 +213,7 @@ function OutputColumn({
       {rung.outputs.map((coil) => (
         <div key={coil.id} className="flex items-start" data-coil-row>
           <InstructionCell element={coil} rungId={rung.id} view={view} actions={actions} isOutput />
-          <Wire powered={powered} grow minWidth={12} />
+          <Wire grow minWidth={12} />
         </div>
       ))}
       {coils > 1 && (
