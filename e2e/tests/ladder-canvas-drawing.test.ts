@@ -154,6 +154,13 @@ for (const { label, steps, zoom } of [
     near(legWire.y + legWire.height, rail.y + rail.height);
     // The rails reach from the first leg's wire to the last one's: 66 px + 2.
     near(rail.height, 68 * zoom);
+    // The coil column never lies over the logic, even when the network scrolls sideways.
+    await shown(page, "mov");
+    const lastGap = await box(network(page, 3).locator("[data-gap]").last());
+    expect((await box(network(page, 3).locator("[data-output-column]"))).x).toBeGreaterThanOrEqual(
+      lastGap.x + lastGap.width - 1,
+    );
+    await shown(page, "start");
     // The two coils are joined by their bar, from the first coil's wire to the second's.
     const bar = await box(network(page, 1).locator("[data-coil-bar]"));
     near(bar.height, 68 * zoom);
@@ -235,7 +242,7 @@ test("while running the frame turns green and the strip says what is watched", a
   await expect(cell(page, "motor")).toHaveAttribute("data-powered", "true");
   await page.mouse.up();
   await expect(cell(page, "seal")).toHaveAttribute("data-powered", "true");
-  await expect(cell(page, "motor").locator("svg path").first()).toHaveAttribute("stroke", "#22c55e");
+  await expect(cell(page, "motor").locator("svg")).toHaveCSS("color", "rgb(34, 197, 94)");
   await expect(network(page, 1).locator("[data-rail=left]")).toHaveCSS("background-color", "rgb(34, 197, 94)");
   await keepScreenshot(page, testInfo, "ladder-canvas-running");
   await page.setViewportSize({ width: 960, height: 600 });

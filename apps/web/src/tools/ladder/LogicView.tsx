@@ -120,7 +120,7 @@ function SeriesView({ node, path, rungId, view, actions }: NodeProps & { node: S
   const gap = (index: number): InsertionCaret => ({ rungId, seriesId: node.id, index, path });
   const powered = view.running && view.elementPower.get(node.id) === true;
   return (
-    <div className="flex min-w-0 flex-1 items-start" data-series={node.id} style={wireStyle(powered)}>
+    <div className="flex flex-[1_0_auto] items-start" data-series={node.id} style={wireStyle(powered)}>
       <Gap gap={gap(0)} view={view} actions={actions} />
       {node.children.map((child, i) => (
         <div key={child.id} className="flex shrink-0 items-start">

@@ -64,7 +64,7 @@ function RungCard({ rung, index, view }: { rung: Rung; index: number; view: Canv
         style={{ minHeight: Math.max(rungBodyHeight(tree), coils * CELL_HEIGHT) }}
       >
         <span data-rail="left" className="w-[3px] shrink-0" style={{ background: teal }} />
-        <div className="flex min-w-0 flex-1 items-start">
+        <div className="flex flex-[1_0_auto] items-start">
           <NodeView node={tree} path={[]} rungId={rung.id} view={view} actions={readOnly} />
         </div>
         <div

@@ -178,7 +178,7 @@ function NetworkBody({
             className="w-[3px] shrink-0"
             style={{ background: powered ? ladderColours.powered : ladderColours.wire }}
           />
-          <div className="flex min-w-0 flex-1 items-start">
+          <div className="flex flex-[1_0_auto] items-start">
             <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
           </div>
           <OutputColumn rung={rung} view={view} powered={powered} actions={actions} />
