@@ -182,8 +182,8 @@ function BranchView({ node, path, rungId, view, actions }: NodeProps) {
     <div
       role="group"
       aria-label="Branch"
-      title="Branch, right-click for options"
-      tabIndex={0}
+      title={view.watch ? undefined : "Branch, right-click for options"}
+      tabIndex={view.watch ? undefined : 0}
       data-branch-id={node.id}
       data-selected={selected}
       onContextMenu={(event) => actions.menu(event, { kind: "branch", rungId, branchId: node.id })}
