@@ -37,7 +37,7 @@ function scroll(page: Page) {
   return page.evaluate(
     () =>
       new Promise<{ frames: number[]; nodes: number; rungsDrawn: number }>((resolve) => {
-        let scroller = document.querySelector('[data-tour="canvas"]')!.parentElement!;
+        let scroller = document.querySelector('[data-tour="canvas"]')! as HTMLElement;
         while (scroller.scrollHeight <= scroller.clientHeight) scroller = scroller.parentElement!;
         const frames: number[] = [];
         let nodes = 0;
@@ -102,7 +102,7 @@ async function run(page: Page, url: string, busy: boolean, tagsShown = true) {
   const nodes = await page.evaluate(() => document.getElementsByTagName("*").length);
   const scrolled = await scroll(page);
   await page.evaluate(() => {
-    let scroller = document.querySelector('[data-tour="canvas"]')!.parentElement!;
+    let scroller = document.querySelector('[data-tour="canvas"]')! as HTMLElement;
     while (scroller.scrollHeight <= scroller.clientHeight) scroller = scroller.parentElement!;
     scroller.scrollTop = 0;
   });

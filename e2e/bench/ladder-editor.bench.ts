@@ -32,11 +32,17 @@ async function measure(page: Page, url: string, rungs: number) {
     opens.push(await page.evaluate(() => performance.getEntriesByName("ladder-editor-painted")[0]!.startTime));
   }
   const nodes = await page.evaluate(() => document.getElementsByTagName("*").length);
+  const opened = `Ladder page, ${rungs} rung${rungs === 1 ? "" : "s"} (Chromium)
+  open to first paint, median of 5   ${median(opens).toFixed(0)} ms (runs: ${opens.map((t) => t.toFixed(0)).join(", ")}; loads cut short: ${cutShort})
+  DOM nodes                          ${nodes}`;
+  console.log(opened);
 
   // Role queries over the whole page are slow at this size: plain selectors. Far networks
   // are drawn once they come near the screen.
   const middle = page.locator(`section[aria-label="Network ${Math.ceil(rungs / 2)}"]`);
-  await middle.scrollIntoViewIfNeeded();
+  await middle.scrollIntoViewIfNeeded({ timeout: 30_000 }).catch(() => undefined);
+  if (!(await middle.isVisible()))
+    return `${opened}\n  key "a" to paint                   not measured, network ${Math.ceil(rungs / 2)} did not show`;
   await middle.locator('button[aria-label="Insert point 1"]').first().click();
   const keys: number[] = [];
   for (let i = 0; i < 20; i++) {
@@ -51,9 +57,7 @@ async function measure(page: Page, url: string, rungs: number) {
       ),
     );
   }
-  return `Ladder page, ${rungs} rung${rungs === 1 ? "" : "s"} (Chromium)
-  open to first paint, median of 5   ${median(opens).toFixed(0)} ms (runs: ${opens.map((t) => t.toFixed(0)).join(", ")}; loads cut short: ${cutShort})
-  DOM nodes                          ${nodes}
+  return `${opened}
   key "a" to paint, median of 20     ${median(keys).toFixed(1)} ms, worst ${sorted(keys).at(-1)!.toFixed(1)} ms`;
 }
 

@@ -64,12 +64,12 @@ for (const { label, steps } of zooms) {
 
     // Between A and B: the second gap of the top series.
     const between = network1.locator("[data-gap]").nth(1);
-    await palette.getByRole("button", { name: "XIO", exact: true }).dragTo(between);
+    await palette.getByRole("button", { name: "Examine Off (XIO)", exact: true }).dragTo(between);
     await expect.poll(() => cells(page, "Network 1")).toEqual(["XIC A", "XIO no tag", "XIC B", "OTE Motor"]);
 
     // A contact dropped over the output column still goes to the nearest gap.
     await palette
-      .getByRole("button", { name: "XIC", exact: true })
+      .getByRole("button", { name: "Examine On (XIC)", exact: true })
       .dragTo(network1.getByRole("group", { name: "Outputs" }));
     await expect
       .poll(() => cells(page, "Network 1"))
@@ -130,7 +130,7 @@ for (const { label, steps } of zooms) {
     const legGap = branch.locator("[data-gap]").last();
     await page
       .locator('[data-tour="panel-instructions"]')
-      .getByRole("button", { name: "XIC", exact: true })
+      .getByRole("button", { name: "Examine On (XIC)", exact: true })
       .dragTo(legGap);
     await expect(branch.locator("[data-el-id]")).toHaveCount(2);
     await keepScreenshot(page, testInfo, `ladder-gap-drag-branch-${label}`);
@@ -156,7 +156,7 @@ test("a network's comment is renamed from its title and a collapsed network open
   await expect(network.locator("[data-el-id]")).toHaveCount(0);
   await page
     .locator('[data-tour="panel-instructions"]')
-    .getByRole("button", { name: "XIO", exact: true })
+    .getByRole("button", { name: "Examine Off (XIO)", exact: true })
     .dragTo(network);
   await expect.poll(() => cells(page, "Network 2")).toEqual(["XIO no tag", "XIC C"]);
 });

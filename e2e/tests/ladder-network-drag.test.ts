@@ -75,10 +75,10 @@ test("a palette contact dropped on a cell's left half goes before it, on its rig
   const target = network.getByRole("button", { name: "XIC In2" });
   const box = (await target.boundingBox())!;
   const palette = page.locator('[data-tour="panel-instructions"]');
-  await palette.getByRole("button", { name: "XIO", exact: true }).dragTo(target, {
+  await palette.getByRole("button", { name: "Examine Off (XIO)", exact: true }).dragTo(target, {
     targetPosition: { x: box.width - 4, y: box.height / 2 },
   });
-  await palette.getByRole("button", { name: "ONS", exact: true }).dragTo(target, {
+  await palette.getByRole("button", { name: "One Shot (ONS)", exact: true }).dragTo(target, {
     targetPosition: { x: 4, y: box.height / 2 },
   });
   await expect

@@ -101,7 +101,7 @@ for (const size of sizes) {
 
       // The canvas keeps its minimum width and a usable height, and nothing lies over it.
       // The scrolling body that holds the zoomed rungs, inside the frame's 1 px border.
-      const canvasBody = page.locator('[data-tour="canvas"]').locator("xpath=../..");
+      const canvasBody = page.locator('[data-tour="canvas"]');
       expect((await box(canvasBody)).width).toBeGreaterThanOrEqual(360 - 2);
       expect((await box(page.getByTestId("panel-row"))).height).toBeGreaterThanOrEqual(170);
       await expectUncovered(canvasBody, "canvas");
@@ -113,7 +113,18 @@ for (const size of sizes) {
       // Every instruction button shows whole inside the instruction bar, uncovered.
       const palette = await box(panel(page, "instructions"));
       expectWithin(palette, window, "instruction bar");
-      for (const name of ["Branch", "XIC", "OTE", "TON", "EQU", "JSR", "MOV", "DIV"]) {
+      const groups: Array<[string, string]> = [
+        ["", "Branch"],
+        ["Contacts", "Examine On (XIC)"],
+        ["Coils", "Coil (OTE)"],
+        ["Timers & counters", "Timer On (TON)"],
+        ["Compare", "Equal (EQU)"],
+        ["Program", "Call routine (JSR)"],
+        ["Move & maths", "Move (MOV)"],
+        ["Move & maths", "Divide (DIV)"],
+      ];
+      for (const [tab, name] of groups) {
+        if (tab) await panel(page, "instructions").getByRole("tab", { name: tab }).click();
         const button = panel(page, "instructions").getByRole("button", { name, exact: true });
         expectWithin(await box(button), palette, name);
         await expectUncovered(button, name);

@@ -10,6 +10,7 @@ export * from "./edit/index";
 export * from "./sources/index";
 export * from "./generate/index";
 export * from "./pdf/index";
+export * from "./draw/index";
 export * from "./monitor/index";
 export * from "./simulator/index";
 export * from "./help/index";

@@ -58,24 +58,44 @@ export function placePopover(anchor: Rect | null, popover: Size, window: Size): 
 
 export type TipSide = "top" | "bottom" | "left" | "right";
 
+const opposite: Record<TipSide, TipSide> = { top: "bottom", bottom: "top", left: "right", right: "left" };
+
+function overlaps(a: Rect, b: Rect): boolean {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
 /**
  * A hover tip beside its control, 8 px away: above or below it centred
  * horizontally, left or right of it centred vertically; kept 8 px inside the window.
+ * A tip that would cover its own control there goes to the other side, so the
+ * control stays under the pointer.
  */
 export function placeTip(anchor: Rect, tip: Size, side: TipSide, window: Size): Spot {
   const gap = 8;
-  const centreX = anchor.left + anchor.width / 2 - tip.width / 2;
-  const centreY = anchor.top + anchor.height / 2 - tip.height / 2;
-  const spot: Spot =
-    side === "top"
-      ? { left: centreX, top: anchor.top - gap - tip.height }
-      : side === "bottom"
-        ? { left: centreX, top: anchor.top + anchor.height + gap }
-        : side === "left"
-          ? { left: anchor.left - gap - tip.width, top: centreY }
-          : { left: anchor.left + anchor.width + gap, top: centreY };
-  return {
-    left: keepInside(spot.left, tip.width, window.width, gap),
-    top: keepInside(spot.top, tip.height, window.height, gap),
+  const at = (where: TipSide): Spot => {
+    const centreX = anchor.left + anchor.width / 2 - tip.width / 2;
+    const centreY = anchor.top + anchor.height / 2 - tip.height / 2;
+    const spot: Spot =
+      where === "top"
+        ? { left: centreX, top: anchor.top - gap - tip.height }
+        : where === "bottom"
+          ? { left: centreX, top: anchor.top + anchor.height + gap }
+          : where === "left"
+            ? { left: anchor.left - gap - tip.width, top: centreY }
+            : { left: anchor.left + anchor.width + gap, top: centreY };
+    return {
+      left: keepInside(spot.left, tip.width, window.width, gap),
+      top: keepInside(spot.top, tip.height, window.height, gap),
+    };
   };
+  for (const where of [side, opposite[side]]) {
+    const spot = at(where);
+    if (!overlaps({ ...spot, ...tip }, anchor)) return spot;
+  }
+  // No room on either side: keep it clear of the control along the side's axis.
+  const spot = at(side);
+  if (side === "top") return { ...spot, top: anchor.top - gap - tip.height };
+  if (side === "bottom") return { ...spot, top: anchor.top + anchor.height + gap };
+  if (side === "left") return { ...spot, left: anchor.left - gap - tip.width };
+  return { ...spot, left: anchor.left + anchor.width + gap };
 }

@@ -7,11 +7,11 @@ import type { LadderProgram, LadderTag } from "../model/program";
 import { routinesOf } from "../model/routines";
 import type { PdfWriter } from "./pdfWriter";
 import { rungDrawing, type PlacedElement } from "./rungDrawing";
+import { type SymbolShape, SYMBOL_WIDTH, arcPoints, instructionSymbol } from "../draw/symbolShapes";
 
 const MARGIN = 14;
 const CELL_W = 30;
 const CELL_H = 13;
-const OUTPUT_TYPES = new Set(["OTE", "OTL", "OTU"]);
 
 function useOf(tag: LadderTag): string {
   if (tag.isInput) return "input";
@@ -54,28 +54,52 @@ function pages(pdf: PdfWriter) {
   };
 }
 
+/** Millimetres per pixel of the canvas's 74 × 32 symbol on paper. */
+const SYMBOL_SCALE = 0.26;
+
+/** Draws symbol shapes with their top left at (x, y), scaled by (sx, sy). */
+function drawShapes(pdf: PdfWriter, shapes: readonly SymbolShape[], x: number, y: number, sx: number, sy: number) {
+  const px = (v: number) => x + v * sx;
+  const py = (v: number) => y + v * sy;
+  for (const shape of shapes) {
+    if (shape.kind === "rect") {
+      // The symbols' filled bars are thin: drawn as a line along their length.
+      const cx = shape.x + shape.w / 2;
+      const cy = shape.y + shape.h / 2;
+      const half = Math.max(shape.w, shape.h) / 2;
+      const along = (shape.w >= shape.h ? 0 : 90) + (shape.rotate ?? 0);
+      const dx = half * Math.cos((along * Math.PI) / 180);
+      const dy = half * Math.sin((along * Math.PI) / 180);
+      pdf.line(px(cx - dx), py(cy - dy), px(cx + dx), py(cy + dy));
+    } else if (shape.kind === "box") {
+      pdf.rect(px(shape.x), py(shape.y), shape.w * sx, shape.h * sy);
+    } else if (shape.kind === "arc") {
+      const points = arcPoints(shape, 10);
+      for (let i = 1; i < points.length; i += 1) {
+        pdf.line(px(points[i - 1]!.x), py(points[i - 1]!.y), px(points[i]!.x), py(points[i]!.y));
+      }
+    } else {
+      // Text sizes are in pixels; the writer takes points and places text by its top.
+      const size = shape.size * sy * 2.835;
+      pdf.font(size, "bold");
+      pdf.text(shape.text, px(shape.x), py(shape.y) - size * 0.26, "center");
+    }
+  }
+}
+
+/** An instruction in its cell: the tag on top, the canvas's symbol on the wire, stubs to the cell's edges. */
 function drawSymbol(pdf: PdfWriter, el: PlacedElement, x: number, y: number, cellW: number): void {
   const mid = y + CELL_H / 2;
   const cx = x + cellW / 2;
   pdf.font(6.5);
   pdf.text(el.tag || "?", cx, y + 0.5, "center");
-  if (OUTPUT_TYPES.has(el.type)) {
-    pdf.line(x, mid, cx - 3, mid);
-    pdf.circle(cx, mid, 3);
-    pdf.line(cx + 3, mid, x + cellW, mid);
-    if (el.type !== "OTE") pdf.text(el.type === "OTL" ? "L" : "U", cx, mid - 1.2, "center");
-  } else if (el.type === "XIC" || el.type === "XIO") {
-    pdf.line(x, mid, cx - 2, mid);
-    pdf.line(cx - 2, mid - 3, cx - 2, mid + 3);
-    pdf.line(cx + 2, mid - 3, cx + 2, mid + 3);
-    pdf.line(cx + 2, mid, x + cellW, mid);
-    if (el.type === "XIO") pdf.line(cx - 2.5, mid + 3, cx + 2.5, mid - 3);
-  } else {
-    pdf.line(x, mid, x + 4, mid);
-    pdf.rect(x + 4, mid - 3.5, cellW - 8, 7);
-    pdf.line(x + cellW - 4, mid, x + cellW, mid);
-    pdf.text(el.type, cx, mid - 1.2, "center");
-  }
+  const sx = Math.min(SYMBOL_SCALE, cellW / SYMBOL_WIDTH);
+  const sy = SYMBOL_SCALE;
+  const left = cx - (SYMBOL_WIDTH * sx) / 2;
+  const right = cx + (SYMBOL_WIDTH * sx) / 2;
+  pdf.line(x, mid, left, mid);
+  pdf.line(right, mid, x + cellW, mid);
+  drawShapes(pdf, instructionSymbol(el.type), left, mid - 16 * sy, sx, sy);
 }
 
 function drawRung(pdf: PdfWriter, rung: Parameters<typeof rungDrawing>[0], top: number): number {

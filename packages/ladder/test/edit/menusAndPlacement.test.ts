@@ -82,9 +82,13 @@ describe("menu and popover placement", () => {
     { side: "bottom", anchor: { left: 100, top: 300, width: 40, height: 30 }, spot: { left: 20, top: 338 } },
     { side: "left", anchor: { left: 500, top: 300, width: 40, height: 30 }, spot: { left: 292, top: 275 } },
     { side: "right", anchor: { left: 500, top: 300, width: 40, height: 30 }, spot: { left: 548, top: 275 } },
-    { side: "top", anchor: { left: 2, top: 20, width: 40, height: 30 }, spot: { left: 8, top: 8 } },
-    { side: "right", anchor: { left: 900, top: 580, width: 40, height: 20 }, spot: { left: 952 - 200, top: 592 - 80 } },
-  ] as const)("a 200 × 80 tip at the $side, kept inside", ({ side, anchor, spot }) => {
+    // No room above: kept inside it would cover its control, so it goes below.
+    { side: "top", anchor: { left: 2, top: 20, width: 40, height: 30 }, spot: { left: 8, top: 58 } },
+    // No room on the right: it goes to the left, still 8 px inside the bottom.
+    { side: "right", anchor: { left: 900, top: 580, width: 40, height: 20 }, spot: { left: 692, top: 512 } },
+    // No room either side of a tall control: clear of it along the axis, even past the window's edge.
+    { side: "top", anchor: { left: 300, top: 40, width: 40, height: 540 }, spot: { left: 220, top: -48 } },
+  ] as const)("a 200 × 80 tip at the $side, never over its control", ({ side, anchor, spot }) => {
     expect(placeTip(anchor, { width: 200, height: 80 }, side, window)).toEqual(spot);
   });
 

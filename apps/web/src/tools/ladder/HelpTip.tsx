@@ -32,6 +32,13 @@ export function HelpTip({ label, text, place = "bottom", topicTitle, onOpenHelp,
     setShown(false);
     setSpot(null);
   };
+  // Leaving the control for the tip's link keeps the tip: the pointer has the gap
+  // between them to cross before the tip goes.
+  const leave = () => {
+    clearTimeout(timer.current);
+    timer.current = setTimeout(hide, 200);
+  };
+  const stay = () => clearTimeout(timer.current);
   useEffect(() => () => clearTimeout(timer.current), []);
 
   useLayoutEffect(() => {
@@ -50,11 +57,19 @@ export function HelpTip({ label, text, place = "bottom", topicTitle, onOpenHelp,
     <span
       ref={wrapper}
       className="contents"
-      onPointerEnter={show}
-      onPointerLeave={hide}
-      onFocus={show}
-      onBlur={hide}
-      onPointerDown={hide}
+      onPointerEnter={(event) => {
+        if (!tip.current?.contains(event.target as Node)) show();
+      }}
+      onPointerLeave={leave}
+      onFocus={(event) => {
+        if (!tip.current?.contains(event.target as Node)) show();
+      }}
+      onBlur={(event) => {
+        if (!tip.current?.contains(event.relatedTarget as Node | null)) hide();
+      }}
+      onPointerDown={(event) => {
+        if (!tip.current?.contains(event.target as Node)) hide();
+      }}
     >
       {children}
       {shown &&
@@ -70,6 +85,8 @@ export function HelpTip({ label, text, place = "bottom", topicTitle, onOpenHelp,
             {topicTitle && onOpenHelp && (
               <button
                 type="button"
+                onPointerEnter={stay}
+                onFocus={stay}
                 onClick={() => {
                   hide();
                   onOpenHelp();

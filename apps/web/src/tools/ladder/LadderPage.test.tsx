@@ -234,7 +234,7 @@ describe("ladder page", { timeout: 20_000 }, () => {
         .map((b) => b.getAttribute("aria-label"));
     expect(labels()).toEqual(["XIC A", "XIC C", "XIC B", "XIC C"]);
     fireEvent.click(within(network).getByRole("group", { name: "Branch" }));
-    fireEvent.click(screen.getByRole("button", { name: "Branch edge right, in" }));
+    fireEvent.click(screen.getByRole("button", { name: "Move the right edge in, release the last contact" }));
     // The last contact of the first leg moved out beside the branch.
     const branch = within(network).getByRole("group", { name: "Branch" });
     expect(

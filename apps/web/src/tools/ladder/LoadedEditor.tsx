@@ -20,6 +20,7 @@ import {
   routinesOf,
   saveDigest,
   updateInstruction,
+  paletteHint,
 } from "@kirv/ladder";
 import { unprintedNote } from "@kirv/pdf/note";
 import { errorMessage } from "../../format/errorText";
@@ -45,10 +46,12 @@ import { useEditorLayout } from "./layout/useEditorLayout";
 import { ladderMenus } from "./ladderMenus";
 import { MessageLog } from "./MessageLog";
 import { useMessageLog } from "./useMessageLog";
-import { Palette } from "./Palette";
+import { InstructionPalette } from "./InstructionPalette";
 import { ProjectTree } from "./ProjectTree";
 import { RoutineTabs } from "./RoutineTabs";
 import { RungCanvas } from "./RungCanvas";
+import { CanvasFrame, EditingStrip } from "./CanvasFrame";
+import { Wordmark } from "./Wordmark";
 import { ZoomControls } from "./ZoomControls";
 import { TagTable } from "./TagTable";
 import { IoPanel } from "./IoPanel";
@@ -272,6 +275,14 @@ export function LoadedEditor(props: LoadedProps) {
       addNetwork: () => ops.place({ kind: "rung" }),
       branch: () => ops.place({ kind: "branch" }),
       togglePanel: layout.setOpen,
+      showTagTable: () => {
+        openPanel("tree");
+        setEditing({ treeView: "tags" });
+      },
+      showProgram: () => {
+        openPanel("tree");
+        setEditing({ treeView: "routine" });
+      },
       showEveryPanel: layout.showAll,
       resetLayout: layout.reset,
       simulatorWindow: () => (floating.sim ? dockSimulator() : floatSimulator()),
@@ -399,7 +410,15 @@ export function LoadedEditor(props: LoadedProps) {
           </ProjectTree>
         );
       case "instructions":
-        return <Palette onPlace={ops.place} onHelp={help.open} />;
+        return (
+          <InstructionPalette
+            onAction={ops.place}
+            canDelete={editing.selection.length > 0}
+            branchArmed={editing.branchAnchor !== null}
+            onHelp={help.open}
+            hint={paletteHint(editing.caret)}
+          />
+        );
       case "io":
         return (
           <Live store={sim.live}>
@@ -438,6 +457,7 @@ export function LoadedEditor(props: LoadedProps) {
           menus={menuBar}
           title={
             <span className="flex items-center gap-2">
+              <Wordmark size={11} />
               <span className="text-[#C9D2DC]">/</span>
               <input
                 aria-label="Project name"
@@ -469,6 +489,8 @@ export function LoadedEditor(props: LoadedProps) {
           onScanMs={(ms) => ops.change((p) => ({ ...p, scanMs: ms }))}
           onTour={tour.start}
           tourFlagged={tour.flagged}
+          onBack={onBack}
+          onHelp={help.open}
         />
         {errorLine && (
           <p role="alert" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B3382C]">
@@ -510,85 +532,98 @@ export function LoadedEditor(props: LoadedProps) {
         actions={panelActions}
         bottomDock={bottomDock?.({ program, latest, load: (next) => ops.change(() => next) })}
         canvas={
-          <div className="flex min-h-0 flex-1 flex-col overflow-hidden rounded-[5px] border border-[#C9D2DC] bg-white">
-            {routines.length > 1 && (
-              <RoutineTabs
-                tabs={tabs}
-                firstId={routines[0]!.id}
-                activeId={active.id}
-                onOpen={openRoutineTab}
-                onClose={(id) =>
-                  store.dispatch({ type: "editing", editing: closeTab(program, store.getSnapshot().editing, id) })
-                }
-                onPopOut={(id) =>
-                  store.dispatch({
-                    type: "editing",
-                    editing: popOutRoutine(store.latest(), store.getSnapshot().editing, id),
-                  })
-                }
-              />
-            )}
-            <div className="flex h-6 items-center justify-end px-2">
-              <ZoomControls
-                zoom={zoom}
-                onStep={stepZoom}
-                min={zoomLevels[0]!}
-                max={zoomLevels[zoomLevels.length - 1]!}
-              />
-            </div>
-            <div ref={wheelZoom} className="relative min-h-0 flex-1 overflow-auto bg-ink-50/40">
-              <div style={{ zoom }}>
-                <RungCanvas
-                  routine={active}
-                  editing={editing}
-                  running={sim.state.running}
-                  power={sim.live}
-                  actions={canvasActions}
-                />
-              </div>
-              {editing.editing && (
-                <InstructionEditor
-                  edited={editing.editing}
-                  tags={program.tags}
-                  routineNames={routines.map((r) => r.name)}
-                  onChange={(edited) =>
-                    ops.apply(updateInstruction(store.latest(), store.getSnapshot().editing, edited))
+          <CanvasFrame
+            running={sim.state.running}
+            tabs={
+              routines.length > 1 && (
+                <RoutineTabs
+                  tabs={tabs}
+                  firstId={routines[0]!.id}
+                  activeId={active.id}
+                  onOpen={openRoutineTab}
+                  onClose={(id) =>
+                    store.dispatch({ type: "editing", editing: closeTab(program, store.getSnapshot().editing, id) })
                   }
-                  onDeclare={(text, tag) => ops.change((p) => declareTag(p, text, tag))}
-                  onBranchAround={() => {
-                    setEditing({ selection: [editing.editing!.id], editing: null });
-                    ops.place({ kind: "branch" });
-                  }}
-                  onClose={() => setEditing({ editing: null })}
+                  onPopOut={(id) =>
+                    store.dispatch({
+                      type: "editing",
+                      editing: popOutRoutine(store.latest(), store.getSnapshot().editing, id),
+                    })
+                  }
                 />
-              )}
-              {editing.picker && (
-                <OutputPicker
-                  rungId={editing.picker}
-                  onPick={(type) => {
-                    const rungId = editing.picker!;
-                    setEditing({ picker: null });
-                    ops.apply(addCoil(store.latest(), store.getSnapshot().editing, rungId, type));
-                  }}
-                  onClose={() => setEditing({ picker: null })}
-                />
-              )}
-            </div>
-            {doc.hint && (
-              <p className="flex items-center gap-2 border-t border-[#2891FF55] bg-[#2891FF10] px-3 py-1 text-xs text-[#1d4ed8]">
-                <span className="flex-1">{doc.hint}</span>
-                <button
-                  type="button"
-                  aria-label="Close the hint"
-                  onClick={() => store.dispatch({ type: "hint", hint: null })}
-                >
-                  <X size={12} />
-                </button>
-              </p>
-            )}
-          </div>
+              )
+            }
+            strip={
+              <EditingStrip
+                routineName={active.name}
+                routineCount={routines.length}
+                running={sim.state.running}
+                zoom={
+                  <ZoomControls
+                    zoom={zoom}
+                    onStep={stepZoom}
+                    min={zoomLevels[0]!}
+                    max={zoomLevels[zoomLevels.length - 1]!}
+                  />
+                }
+              />
+            }
+            bodyRef={wheelZoom}
+            zoom={zoom}
+            overlay={
+              <>
+                {editing.editing && (
+                  <InstructionEditor
+                    edited={editing.editing}
+                    tags={program.tags}
+                    routineNames={routines.map((r) => r.name)}
+                    onChange={(edited) =>
+                      ops.apply(updateInstruction(store.latest(), store.getSnapshot().editing, edited))
+                    }
+                    onDeclare={(text, tag) => ops.change((p) => declareTag(p, text, tag))}
+                    onBranchAround={() => {
+                      setEditing({ selection: [editing.editing!.id], editing: null });
+                      ops.place({ kind: "branch" });
+                    }}
+                    onClose={() => setEditing({ editing: null })}
+                  />
+                )}
+                {editing.picker && (
+                  <OutputPicker
+                    rungId={editing.picker}
+                    onPick={(type) => {
+                      const rungId = editing.picker!;
+                      setEditing({ picker: null });
+                      ops.apply(addCoil(store.latest(), store.getSnapshot().editing, rungId, type));
+                    }}
+                    onClose={() => setEditing({ picker: null })}
+                  />
+                )}
+              </>
+            }
+          >
+            <RungCanvas
+              routine={active}
+              editing={editing}
+              running={sim.state.running}
+              power={sim.live}
+              actions={canvasActions}
+            />
+          </CanvasFrame>
         }
       />
+      {doc.hint && (
+        <p className="mx-2 mb-1 flex items-center gap-2 rounded border border-[#2891FF55] bg-[#2891FF10] px-3 py-1 text-xs text-[#1d4ed8]">
+          <span className="flex-1">{doc.hint}</span>
+          <button
+            type="button"
+            aria-label="Close the hint"
+            onClick={() => store.dispatch({ type: "hint", hint: null })}
+          >
+            <X size={12} />
+          </button>
+        </p>
+      )}
       <EditorTour
         open={tour.open}
         onClose={tour.end}

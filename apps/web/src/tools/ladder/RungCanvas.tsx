@@ -6,9 +6,12 @@ import { Trash2 } from "lucide-react";
 import {
   type EditingState,
   type LadderRoutine,
-  type LogicNode,
   type Rung,
+  CELL_HEIGHT,
+  WIRE_TOP,
   initialEditing,
+  ladderColours,
+  rungBodyHeight,
   rungHolding,
   toLogicTree,
 } from "@kirv/ladder";
@@ -17,7 +20,7 @@ import type { CanvasActions, CanvasView, PowerSource } from "./canvasTypes";
 import { AddOutputButton } from "./AddOutputButton";
 import { EmptyRoutine } from "./EmptyRoutine";
 import { InstructionCell } from "./InstructionCell";
-import { NodeView } from "./LogicView";
+import { NodeView, Wire, wireStyle } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
 import { NetworkTitle } from "./NetworkTitle";
 import { pageDrag } from "./pageDrag";
@@ -25,6 +28,7 @@ import { RungDropZone } from "./RungDropZone";
 import { startNetworkDrag, useNetworkDrag } from "./useNetworkDrag";
 import { useNearViewport } from "./useNearViewport";
 import { useNetworkPower } from "./useNetworkPower";
+import { useLiveAddresses } from "./useLiveAddresses";
 
 interface NetworkProps {
   rung: Rung;
@@ -32,15 +36,14 @@ interface NetworkProps {
   editing: EditingState;
   running: boolean;
   power: PowerSource;
+  addresses: ReadonlyMap<string, string>;
   actions: CanvasActions;
 }
 
-/** Rows of cells a tree needs: legs of a branch stack, a series is as tall as its tallest child. */
-function rowsOf(node: LogicNode): number {
-  if (node.kind === "el") return 1;
-  const rows = node.children.map(rowsOf);
-  if (node.kind === "parallel") return rows.reduce((a, b) => a + b, 0);
-  return Math.max(1, ...rows);
+/** The body's height: the logic's, or the coil column's when that is taller. */
+function bodyHeight(rung: Rung): number {
+  const coils = rung.outputs.length;
+  return Math.max(rungBodyHeight(toLogicTree(rung)), coils === 0 ? CELL_HEIGHT : coils * CELL_HEIGHT + 18);
 }
 
 const estimates = new WeakMap<Rung, number>();
@@ -49,7 +52,7 @@ const estimates = new WeakMap<Rung, number>();
 function estimatedHeight(rung: Rung): number {
   let height = estimates.get(rung);
   if (height === undefined) {
-    height = 58 + 52 * Math.max(rowsOf(toLogicTree(rung)), rung.outputs.length, 1);
+    height = 30 + bodyHeight(rung);
     estimates.set(rung, height);
   }
   return height;
@@ -61,14 +64,14 @@ const measuredHeights = new Map<string, number>();
 // Networks far from the screen are drawn as empty frames of their height, so the
 // number of elements on the page follows what is on screen, not the program's size.
 // Only a drawn network listens for the power of its rung.
-const Network = memo(function Network({ rung, index, editing, running, power, actions }: NetworkProps) {
+const Network = memo(function Network({ rung, index, editing, running, power, addresses, actions }: NetworkProps) {
   const number = index + 1;
   const selected = editing.selectedRung === rung.id;
   const frame = useRef<HTMLElement>(null);
   const near = useNearViewport(frame, index < 12, (height) => measuredHeights.set(rung.id, height));
   const className = joinClasses(
-    "rounded-md border bg-white [contain:content]",
-    selected ? "border-[#2891FF] ring-1 ring-[#2891FF]" : "border-ink-200",
+    "rounded-md bg-white [contain:content]",
+    selected ? "border-2 border-[#2891FF]" : "m-px border border-[#C9D2DC]",
   );
   if (!near) {
     return (
@@ -87,11 +90,20 @@ const Network = memo(function Network({ rung, index, editing, running, power, ac
       aria-label={`Network ${number}`}
       data-rung={rung.id}
       data-rung-id={rung.id}
+      data-selected={selected}
       onClick={actions.clearSelection}
       {...networkDropHandlers(rung.id, actions)}
       className={className}
     >
-      <NetworkBody rung={rung} number={number} editing={editing} running={running} power={power} actions={actions} />
+      <NetworkBody
+        rung={rung}
+        number={number}
+        editing={editing}
+        running={running}
+        power={power}
+        addresses={addresses}
+        actions={actions}
+      />
     </section>
   );
 });
@@ -103,12 +115,13 @@ function NetworkBody({
   editing,
   running,
   power,
+  addresses,
   actions,
 }: Omit<NetworkProps, "index"> & { number: number }) {
   const { elementPower, rungPower } = useNetworkPower(power, rung);
   const view: CanvasView = useMemo(
-    () => ({ editing, running, elementPower, rungPower }),
-    [editing, running, elementPower, rungPower],
+    () => ({ editing, running, elementPower, rungPower, addresses }),
+    [editing, running, elementPower, rungPower, addresses],
   );
   const collapsed = editing.collapsed.includes(rung.id);
   const powered = running && rungPower.get(rung.id) === true;
@@ -134,12 +147,19 @@ function NetworkBody({
           onRename={(text) => actions.renameNetwork(rung.id, text)}
         />
         {running && (
-          <span className={joinClasses("font-mono text-[10px]", powered ? "text-success" : "text-ink-400")}>
+          <span
+            data-rung-state
+            className={joinClasses(
+              "rounded-full px-1.5 font-mono text-[9.5px] leading-4 font-semibold",
+              powered ? "bg-[#DCFCE7] text-[#15803D]" : "bg-[#F1F5F9] text-[#94A3B8]",
+            )}
+          >
             {powered ? "TRUE" : "FALSE"}
           </span>
         )}
         <button
           type="button"
+          title="Delete this network"
           aria-label={`Delete network ${number}`}
           onClick={(event) => {
             event.stopPropagation();
@@ -151,34 +171,64 @@ function NetworkBody({
         </button>
       </header>
       {!collapsed && (
-        <div className="flex items-center overflow-x-auto px-2 py-3">
+        <div className="flex items-stretch overflow-x-auto" data-rung-body style={{ minHeight: bodyHeight(rung) }}>
           <span
             data-rail="left"
             data-powered={powered}
-            className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")}
+            className="w-[3px] shrink-0"
+            style={{ background: powered ? ladderColours.powered : ladderColours.wire }}
           />
-          <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
-          <span className="h-px min-w-6 flex-1 bg-ink-400" />
-          <div
-            className="flex flex-col gap-1 rounded data-[drop-hint=true]:bg-[#2891FF]/10"
-            aria-label="Outputs"
-            role="group"
-            data-output-column
-          >
-            {rung.outputs.map((coil) => (
-              <InstructionCell key={coil.id} element={coil} rungId={rung.id} view={view} actions={actions} isOutput />
-            ))}
-            <AddOutputButton rungId={rung.id} coils={rung.outputs.length} actions={actions} />
+          <div className="flex flex-[1_0_auto] items-start">
+            <NodeView node={toLogicTree(rung)} path={[]} rungId={rung.id} view={view} actions={actions} />
           </div>
-          <span className="h-px w-3 bg-ink-400" />
-          <span
-            data-rail="right"
-            data-powered={powered}
-            className={joinClasses("h-14 w-1 shrink-0", powered ? "bg-success" : "bg-ink-700")}
-          />
+          <OutputColumn rung={rung} view={view} powered={powered} actions={actions} />
+          <span data-rail="right" className="w-[3px] shrink-0" style={{ background: ladderColours.wire }} />
         </div>
       )}
     </>
+  );
+}
+
+/** The coils, each wired on to the right rail, joined by their bar when there are several. */
+function OutputColumn({
+  rung,
+  view,
+  powered,
+  actions,
+}: {
+  rung: Rung;
+  view: CanvasView;
+  powered: boolean;
+  actions: CanvasActions;
+}) {
+  const coils = rung.outputs.length;
+  return (
+    <div
+      className="relative flex min-w-[98px] shrink-0 flex-col data-[drop-hint=true]:bg-[rgba(40,145,255,0.10)]"
+      style={wireStyle(powered)}
+      aria-label="Outputs"
+      role="group"
+      data-output-column
+    >
+      {rung.outputs.map((coil) => (
+        <div key={coil.id} className="flex items-start" data-coil-row>
+          <InstructionCell element={coil} rungId={rung.id} view={view} actions={actions} isOutput />
+          <Wire grow minWidth={12} />
+        </div>
+      ))}
+      {coils > 1 && (
+        <span
+          data-coil-bar
+          className="absolute left-0 w-[2px]"
+          style={{
+            top: WIRE_TOP,
+            height: (coils - 1) * CELL_HEIGHT + 2,
+            background: powered ? ladderColours.powered : ladderColours.wire,
+          }}
+        />
+      )}
+      <AddOutputButton rungId={rung.id} coils={coils} actions={actions} />
+    </div>
   );
 }
 
@@ -212,18 +262,14 @@ export function RungCanvas({
   actions: CanvasActions;
 }) {
   const touched = touchedRungs(routine, editing);
+  const addresses = useLiveAddresses(power);
   const collapsed = editing.collapsed;
   const idle = useMemo(() => ({ ...initialEditing, collapsed }), [collapsed]);
   const networkDrag = useNetworkDrag();
   const zone = (at: number) =>
     networkDrag.dragging && <RungDropZone key={`zone-${at}`} zone={at} onMove={actions.moveNetwork} />;
   return (
-    <div
-      data-tour="canvas"
-      className="flex min-h-full flex-col gap-3 p-3"
-      onClick={actions.clearSelection}
-      {...networkDrag.handlers}
-    >
+    <div className="flex min-h-full flex-col gap-3 p-3" onClick={actions.clearSelection} {...networkDrag.handlers}>
       {routine.rungs.length === 0 && <EmptyRoutine routineId={routine.id} actions={actions} />}
       {routine.rungs.map((rung, index) => [
         zone(index),
@@ -234,6 +280,7 @@ export function RungCanvas({
           editing={touched.has(rung.id) ? editing : idle}
           running={running}
           power={power}
+          addresses={addresses}
           actions={actions}
         />,
       ])}
@@ -244,7 +291,7 @@ export function RungCanvas({
           event.stopPropagation();
           actions.addNetwork();
         }}
-        className="self-start rounded border border-dashed border-ink-300 px-3 py-1.5 text-xs text-ink-600 hover:bg-ink-50"
+        className="w-full rounded-[5px] border border-dashed border-[#C9D2DC] px-3 py-1.5 text-xs text-ink-600 hover:border-[#35B6BB] hover:bg-[#E8F6F7] hover:text-[#1B7F84]"
       >
         + Add network
       </button>

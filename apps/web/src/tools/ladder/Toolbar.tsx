@@ -1,8 +1,9 @@
 // The editor's toolbar: save state, cross links, transfer and simulation controls.
 import type { ReactNode } from "react";
-import { Compass, Play, RotateCcw, Square } from "lucide-react";
-import { scanMsChoices } from "@kirv/ladder";
+import { ArrowLeft, BookOpen, Compass, Play, RotateCcw, Square } from "lucide-react";
+import { helpTopicTitle, scanMsChoices } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
+import { HelpTip } from "./HelpTip";
 import { SavePill, type SavePillState } from "./SavePill";
 
 export interface CrossLink {
@@ -31,111 +32,211 @@ export interface ToolbarProps {
   onTour?: () => void;
   /** The tour button is flagged until a tour has ended once. */
   tourFlagged?: boolean;
+  /** Back to the list of projects; without it there is no back button. */
+  onBack?: () => void;
+  /** Opens the manual at a topic. */
+  onHelp?: (topic: string) => void;
 }
 
 const tool = "inline-flex h-7 items-center gap-1.5 rounded px-2.5 text-[11.5px] font-medium";
 
 export function Toolbar(props: ToolbarProps) {
-  const { save, crossLinks, controllerLoaded, running } = props;
+  const { save, crossLinks, controllerLoaded, running, onHelp } = props;
+  const tip = (label: string, text: string, topic: string, control: ReactNode) => (
+    <HelpTip label={label} text={text} topicTitle={helpTopicTitle(topic)} onOpenHelp={onHelp && (() => onHelp(topic))}>
+      {control}
+    </HelpTip>
+  );
   return (
     <div
       data-tour="toolbar"
-      className="flex flex-wrap items-center gap-1.5 border-b border-[#C9D2DC] bg-white px-2 py-1.5"
+      className="flex min-h-11 flex-wrap items-center gap-1.5 border-b border-[#e2e8f0] bg-white px-2.5 py-1"
     >
       <SavePill state={save} onSave={props.onSave} />
+      {props.onBack &&
+        tip(
+          "Projects",
+          "Back to your list of projects.",
+          "saving",
+          <button
+            type="button"
+            aria-label="Back to your projects"
+            onClick={props.onBack}
+            className={joinClasses(tool, "w-7 justify-center px-0 text-ink-700 hover:bg-ink-100")}
+          >
+            <ArrowLeft size={14} aria-hidden />
+          </button>,
+        )}
       {crossLinks.map((link) => (
-        <button
+        <HelpTip
           key={link.href}
-          type="button"
-          aria-label={link.label}
-          title={link.hint ?? `Open ${link.label} on this program.`}
-          onClick={() => props.onCrossLink(link)}
-          className={joinClasses(tool, "border border-ink-200 text-ink-700 hover:bg-ink-50")}
+          label={link.label}
+          text={link.hint ?? `Open ${link.label} on this program.`}
+          topicTitle={helpTopicTitle("saving")}
+          onOpenHelp={onHelp && (() => onHelp("saving"))}
         >
-          {link.label}
-        </button>
+          <button
+            type="button"
+            aria-label={link.label}
+            onClick={() => props.onCrossLink(link)}
+            className={joinClasses(tool, "border border-ink-200 text-ink-700 hover:bg-ink-50")}
+          >
+            {link.label}
+          </button>
+        </HelpTip>
       ))}
       <span className="mx-1 h-5 w-px bg-ink-200" />
       <span data-tour="transfer-group" className="flex items-center gap-1.5">
-        <button type="button" onClick={props.onCompile} className={joinClasses(tool, "text-ink-700 hover:bg-ink-100")}>
-          Compile
-        </button>
-        <button type="button" onClick={props.onDownload} className={joinClasses(tool, "bg-[#2891FF] text-white")}>
-          Download
-        </button>
-        <button
-          type="button"
-          disabled={!controllerLoaded}
-          title={
-            controllerLoaded
-              ? "Read back the program the controller is holding. PLC → editor."
-              : "Nothing has been downloaded yet, so there is nothing to read back."
-          }
-          onClick={props.onUpload}
-          className={joinClasses(tool, "text-ink-700 hover:bg-ink-100 disabled:text-ink-300")}
-        >
-          Upload
-        </button>
-        <span
-          aria-label={controllerLoaded ? "PLC loaded" : "PLC empty"}
-          className="inline-flex items-center gap-1 font-mono text-[10.5px] text-ink-600"
-        >
-          <span className={joinClasses("h-2 w-2 rounded-full", controllerLoaded ? "bg-success" : "bg-ink-300")} />
-          PLC
-        </span>
+        {tip(
+          "Compile",
+          "Check the program for problems without running it. Anything found is listed in Messages.",
+          "transfer",
+          <button
+            type="button"
+            onClick={props.onCompile}
+            className={joinClasses(tool, "text-ink-700 hover:bg-ink-100")}
+          >
+            Compile
+          </button>,
+        )}
+        {tip(
+          "Download",
+          "Send this program into the controller. Editor → PLC, this is the direction that catches everybody out.",
+          "transfer",
+          <button
+            type="button"
+            onClick={props.onDownload}
+            className={joinClasses(tool, "bg-[#2891FF] text-white hover:bg-[#1d4ed8]")}
+          >
+            Download
+          </button>,
+        )}
+        {tip(
+          "Upload",
+          controllerLoaded
+            ? "Read back the program the controller is holding. PLC → editor."
+            : "Nothing has been downloaded yet, so there is nothing to read back.",
+          "transfer",
+          <button
+            type="button"
+            disabled={!controllerLoaded}
+            onClick={props.onUpload}
+            className={joinClasses(tool, "text-ink-700 hover:bg-ink-100 disabled:opacity-35")}
+          >
+            Upload
+          </button>,
+        )}
+        {tip(
+          controllerLoaded ? "Controller loaded" : "Controller empty",
+          controllerLoaded
+            ? "The controller is holding a program. Press Simulate to run it."
+            : "Nothing has been downloaded yet. Press Download to transfer your program in.",
+          "transfer",
+          <span
+            aria-label={controllerLoaded ? "PLC loaded" : "PLC empty"}
+            tabIndex={0}
+            className={joinClasses(
+              "inline-flex h-[22px] items-center gap-1 rounded-full px-2 font-mono text-[10.5px]",
+              controllerLoaded ? "bg-[#dcfce7] text-[#15803d]" : "bg-ink-100 text-ink-600",
+            )}
+          >
+            <span className={joinClasses("h-2 w-2 rounded-full", controllerLoaded ? "bg-[#16a34a]" : "bg-ink-300")} />
+            PLC
+          </span>,
+        )}
       </span>
       <span className="mx-1 h-5 w-px bg-ink-200" />
-      {running ? (
-        <button type="button" onClick={props.onStop} className={joinClasses(tool, "bg-[#B3382C] text-white")}>
-          <Square size={12} aria-hidden /> Stop
-        </button>
-      ) : (
-        <button type="button" onClick={props.onSimulate} className={joinClasses(tool, "bg-[#35B6BB] text-[#0F2030]")}>
-          <Play size={12} aria-hidden /> Simulate
-        </button>
+      {tip(
+        "Simulate",
+        "Run the program and watch power flow through the rungs.",
+        "simulator",
+        running ? (
+          <button
+            type="button"
+            onClick={props.onStop}
+            className={joinClasses(tool, "border border-[#e9a69e] bg-[#fbeae8] text-[#b3382c]")}
+          >
+            <Square size={12} aria-hidden /> Stop
+          </button>
+        ) : (
+          <button
+            type="button"
+            onClick={props.onSimulate}
+            className={joinClasses(tool, "bg-[#16a34a] text-white hover:bg-[#15803d]")}
+          >
+            <Play size={12} aria-hidden /> Simulate
+          </button>
+        ),
       )}
-      <button
-        type="button"
-        aria-label="Reset"
-        title="Stop, and clear every output, timer and counter back to zero."
-        onClick={props.onReset}
-        className={joinClasses(tool, "text-ink-700 hover:bg-ink-100")}
-      >
-        <RotateCcw size={12} aria-hidden />
-      </button>
-      <select
-        aria-label="Scan rate"
-        value={props.scanMs}
-        onChange={(event) => props.onScanMs(Number(event.target.value))}
-        className="h-7 rounded border border-ink-200 bg-white px-1 text-[11.5px]"
-      >
-        {scanMsChoices.map((ms) => (
-          <option key={ms} value={ms}>
-            {ms} ms
-          </option>
-        ))}
-      </select>
+      {tip(
+        "Reset",
+        "Stop, and clear every output, timer and counter back to zero.",
+        "simulator",
+        <button
+          type="button"
+          aria-label="Reset"
+          onClick={props.onReset}
+          className={joinClasses(tool, "text-ink-700 hover:bg-ink-100")}
+        >
+          <RotateCcw size={12} aria-hidden />
+        </button>,
+      )}
+      {tip(
+        "Scan rate",
+        "How long the controller takes over one pass of the program. Slow it down to watch what is happening.",
+        "simulator",
+        <select
+          aria-label="Scan rate"
+          value={props.scanMs}
+          onChange={(event) => props.onScanMs(Number(event.target.value))}
+          className="h-[26px] rounded border border-ink-200 bg-white px-1 text-[11.5px]"
+        >
+          {scanMsChoices.map((ms) => (
+            <option key={ms} value={ms}>
+              {ms} ms
+            </option>
+          ))}
+        </select>,
+      )}
       {running && (
         <span className="inline-flex items-center gap-1 font-mono text-[10.5px] text-success">
           <span className="h-2 w-2 animate-pulse rounded-full bg-success" />
           {props.scanCount}
         </span>
       )}
-      {props.onTour && (
-        <button
-          type="button"
-          aria-label="Take the guided tour"
-          title="Take the tour: A short guided walk through the editor. You can leave at any point."
-          data-flagged={props.tourFlagged ? "true" : undefined}
-          onClick={props.onTour}
-          className={joinClasses(tool, "relative ml-auto text-ink-700 hover:bg-ink-100")}
-        >
-          <Compass size={13} aria-hidden />
-          {props.tourFlagged && (
-            <span aria-hidden className="absolute top-1 right-1 h-1.5 w-1.5 rounded-full bg-[#2891FF]" />
-          )}
-        </button>
-      )}
+      <span className="ml-auto" />
+      {props.onTour &&
+        tip(
+          "Take the tour",
+          "A short guided walk through the editor. You can leave at any point.",
+          "start",
+          <button
+            type="button"
+            aria-label="Take the guided tour"
+            data-flagged={props.tourFlagged ? "true" : undefined}
+            onClick={props.onTour}
+            className={joinClasses(tool, "relative w-7 justify-center px-0 text-ink-700 hover:bg-ink-100")}
+          >
+            <Compass size={13} aria-hidden />
+            {props.tourFlagged && (
+              <span aria-hidden className="absolute top-1 right-1 h-[5px] w-[5px] rounded-full bg-[#35B6BB]" />
+            )}
+          </button>,
+        )}
+      {onHelp &&
+        tip(
+          "Help",
+          "Every instruction drawn and explained, every panel, and the mistakes people usually make. F1 anywhere.",
+          "start",
+          <button
+            type="button"
+            aria-label="Open the manual"
+            onClick={() => onHelp("start")}
+            className={joinClasses(tool, "w-7 justify-center px-0 text-ink-700 hover:bg-ink-100")}
+          >
+            <BookOpen size={13} aria-hidden />
+          </button>,
+        )}
     </div>
   );
 }

@@ -17,14 +17,21 @@ export interface CanvasView {
   running: boolean;
   elementPower: IdFlags;
   rungPower: IdFlags;
+  /** Addresses of the live tags by name, for the cells' address row. */
+  addresses: ReadonlyMap<string, string>;
+  /** Set for views that only watch: no gaps to click, cells that do not react, live values in the detail row. */
+  watch?: { valueOf: (el: { tag: string; preset?: number }) => string };
 }
 
 /** The last scan's power, as far as a network draws it. */
 export type NetworkPower = Pick<CanvasView, "elementPower" | "rungPower">;
 
+/** A scan's snapshot as the canvas reads it: the power, and the live tags when the source has them. */
+export type CanvasSnapshot = NetworkPower & { liveTags?: readonly { name: string; address?: string }[] };
+
 /** Where the canvas reads the last scan's power; each network listens for its own. */
 export interface PowerSource {
-  getSnapshot: () => NetworkPower;
+  getSnapshot: () => CanvasSnapshot;
   subscribe: (listener: () => void) => () => void;
 }
 

@@ -19,6 +19,10 @@ export interface MenuActions {
   addNetwork: () => void;
   branch: () => void;
   togglePanel: (id: string, open: boolean) => void;
+  /** Opens the Project panel at the tag table. */
+  showTagTable: () => void;
+  /** Opens the Project panel at the active routine. */
+  showProgram: () => void;
   showEveryPanel: () => void;
   resetLayout: () => void;
   simulatorWindow: () => void;
@@ -69,6 +73,8 @@ export function ladderMenus(
           const open = !isClosed(layout, def.id);
           return { label: `${open ? "✓ " : "   "}${def.title}`, onSelect: () => actions.togglePanel(def.id, !open) };
         }),
+        { label: "Tag table", separator: true, onSelect: actions.showTagTable },
+        { label: "Program", onSelect: actions.showProgram },
         { label: "Show every panel", separator: true, onSelect: actions.showEveryPanel },
         {
           label: simulatorFloating ? "Dock the simulator back" : "Simulator in its own window",

@@ -160,7 +160,7 @@ describe("the canvas while editing", { timeout: 30_000 }, () => {
     fireEvent.click(within(network(2)).getByTitle("Collapse this network"));
     expect(network(2).querySelectorAll("[data-el-id]")).toHaveLength(0);
     fireEvent.click(within(network(5)).getByTitle("Drag to reorder this network. Right-click for more."));
-    expect(network(5).className).toContain("ring-1");
+    expect(network(5).dataset.selected).toBe("true");
     expect(network(2).querySelectorAll("[data-el-id]")).toHaveLength(0);
     expect(within(network(2)).getByTitle("Expand this network").getAttribute("aria-expanded")).toBe("false");
   });

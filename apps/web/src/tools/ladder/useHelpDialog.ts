@@ -1,5 +1,6 @@
-// The help dialog's topic while open; F1 opens it at the first topic. Each opening
-// counts, so the dialog starts afresh with an empty search.
+// The help dialog's topic while open; F1 opens it at the first topic (the open dialog
+// closes itself on F1). Each opening counts, so the dialog starts afresh with an
+// empty search.
 
 import { useCallback, useState } from "react";
 import { useKeyLayer } from "../../ui/useKeyLayer";

@@ -146,6 +146,7 @@ function RunningSource({
             running={m.run.last !== null}
             elementPower={m.run.last?.elementPower ?? noPower}
             rungPower={m.run.last?.rungPower ?? noPower}
+            tags={m.run.tags}
           />
         </div>
         <aside aria-label="Live values" className="w-72 shrink-0 overflow-auto border-l border-ink-100">

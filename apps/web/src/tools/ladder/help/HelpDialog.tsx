@@ -32,7 +32,8 @@ export function HelpDialog({ topicId, onClose }: { topicId: string; onClose: () 
   const content = useRef<HTMLDivElement>(null);
   useKeyLayer(
     (event) => {
-      if (event.key !== "Escape") return false;
+      // F1 toggles the manual, so it closes it as Escape does.
+      if (event.key !== "Escape" && event.key !== "F1") return false;
       onClose();
       return true;
     },

@@ -1,6 +1,7 @@
 // One panel of the editor: a titled frame with its actions, help and close buttons.
 import type { CSSProperties, ReactNode } from "react";
 import { CircleHelp, X } from "lucide-react";
+import { helpTopicTitle } from "@kirv/ladder";
 import { HelpTip } from "../HelpTip";
 import { editorPanel } from "../ladderPanels";
 import "./layout.css";
@@ -28,9 +29,14 @@ export function PanelFrame({ id, onClose, onHelp, actions, children, bodyStyle }
       style={{ flex: "1 1 auto" }}
     >
       <header className="flex h-6 shrink-0 items-center gap-1.5 border-b border-[#E2E8F0] bg-[#F7F9FB] px-2">
-        <span title={def?.blurb} className="truncate text-[9.5px] font-bold tracking-[0.09em] text-[#64748B] uppercase">
-          {title}
-        </span>
+        <HelpTip
+          label={title}
+          text={def?.blurb ?? ""}
+          topicTitle={def?.helpTopic ? helpTopicTitle(def.helpTopic) : undefined}
+          onOpenHelp={onHelp && def?.helpTopic ? () => onHelp(def.helpTopic) : undefined}
+        >
+          <span className="truncate text-[9.5px] font-bold tracking-[0.09em] text-[#64748B] uppercase">{title}</span>
+        </HelpTip>
         {actions}
         <span className="ml-auto flex items-center gap-0.5">
           {onHelp && def?.helpTopic && (
@@ -45,15 +51,16 @@ export function PanelFrame({ id, onClose, onHelp, actions, children, bodyStyle }
               </button>
             </HelpTip>
           )}
-          <button
-            type="button"
-            title={`Close ${title}. It moves to the dock along the bottom. Click it there to bring it back.`}
-            aria-label={`Close ${title}`}
-            onClick={() => onClose(id)}
-            className={headerButton}
+          <HelpTip
+            label={`Close ${title}`}
+            text="It moves to the dock along the bottom. Click it there to bring it back."
+            topicTitle={helpTopicTitle("screen")}
+            onOpenHelp={onHelp && (() => onHelp("screen"))}
           >
-            <X size={12} aria-hidden />
-          </button>
+            <button type="button" aria-label={`Close ${title}`} onClick={() => onClose(id)} className={headerButton}>
+              <X size={12} aria-hidden />
+            </button>
+          </HelpTip>
         </span>
       </header>
       <div className="min-h-0 flex-1 overflow-auto" style={bodyStyle}>

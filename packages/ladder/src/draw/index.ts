@@ -1,0 +1,2 @@
+export * from "./symbolShapes";
+export * from "./cellLayout";
