@@ -19,6 +19,7 @@ import { ConvertAssistant } from "./ConvertAssistant";
 import { ConvertOutput } from "./ConvertOutput";
 import { NoteList, ReadNotes } from "./NoteList";
 import { badgeText } from "./core/convertTexts";
+import { errorBanner } from "../../ui/bannerClasses";
 
 export interface ExportTarget {
   label: string;
@@ -172,9 +173,9 @@ export function ConvertView({ sources, broken, ladderLink, exportTarget }: Conve
         <ViewModeButton view={view} className="ml-auto" />
       </div>
       {error && (
-        <div role="alert" className="border-b border-red-200 bg-red-50 px-3 py-2 text-xs text-red-800">
+        <div role="alert" className={errorBanner}>
           <p>{error.text}</p>
-          {error.remedy && <p className="mt-1 text-red-700">{error.remedy}</p>}
+          {error.remedy && <p className="mt-1 text-ink-700">{error.remedy}</p>}
         </div>
       )}
       {saved && !error && (

@@ -8,6 +8,7 @@ import { MonitorAssistant } from "./MonitorAssistant";
 import { MonitorPanels } from "./MonitorPanels";
 import { NothingYet, SourceSelect, UnreadableBanner } from "./StoredSources";
 import { useMonitorRun } from "./useMonitorRun";
+import { errorBanner, warningBanner } from "../../ui/bannerClasses";
 
 export interface MonitorViewProps {
   sources: readonly RunnableSource[];
@@ -121,7 +122,7 @@ function RunningSource({
         </span>
         {throttled && (
           <span
-            className="text-amber-700"
+            className="text-warning"
             title="This tab is in the background, so the browser is throttling the scan. Timers still keep real time."
           >
             {observed} ms actual
@@ -130,12 +131,12 @@ function RunningSource({
         {modeButton}
       </div>
       {problems.length > 0 && (
-        <p role="status" className="border-b border-amber-200 bg-amber-50 px-3 py-1.5 text-xs text-amber-900">
+        <p role="status" className={warningBanner}>
           {problems.length === 1 ? problems[0] : `${problems.length} problems in this program: ${problems[0]}`}
         </p>
       )}
       {scanError && (
-        <p role="alert" className="border-b border-red-200 bg-red-50 px-3 py-1.5 text-xs text-red-800">
+        <p role="alert" className={errorBanner}>
           {scanError}
         </p>
       )}
