@@ -118,12 +118,8 @@ export function ConvertView({ sources, broken, ladderLink, exportTarget }: Conve
 
   return (
     // The report sits at the right edge: the assistant opens docked there, and a docked
-    // assistant takes its room from the view rather than covering the report.
-    <WorkbenchRoot
-      rootRef={view.ref}
-      immersive={view.immersive}
-      className="pt-[var(--kirv-ai-top,0px)] pr-[var(--kirv-ai-right,0px)] pb-[var(--kirv-ai-bottom,0px)]"
-    >
+    // assistant takes its room from the window's frame rather than covering the report.
+    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive}>
       <div className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-3 py-2 text-xs">
         {opened ? (
           <>
