@@ -102,160 +102,161 @@ describe("identifiers", () => {
   });
 });
 
-describe("Structured Text an IEC compiler accepts", () => {
-  const cases: { name: string; program: LadderProgram; code: string[]; notes?: RegExp[] }[] = [
-    {
-      name: "array members and trailing underscores",
-      program: program(
-        [tag("LocalArray[0]"), tag("LocalArray[1]"), tag("Valve_")],
-        [rung("r1", [[el("a", "XIC", "LocalArray[0]")]], [el("o", "OTE", "Valve_")])],
-      ),
-      code: [
-        "PROGRAM Main",
-        "VAR",
-        "  LocalArray_0 : BOOL;",
-        "  LocalArray_1 : BOOL;",
-        "  Valve : BOOL;",
-        "END_VAR",
-        "  Valve := LocalArray_0;",
-        "END_PROGRAM",
+/** Programs of the faults met in real projects, with the text each must give. */
+const cases: { name: string; program: LadderProgram; code: string[]; notes?: RegExp[] }[] = [
+  {
+    name: "array members and trailing underscores",
+    program: program(
+      [tag("LocalArray[0]"), tag("LocalArray[1]"), tag("Valve_")],
+      [rung("r1", [[el("a", "XIC", "LocalArray[0]")]], [el("o", "OTE", "Valve_")])],
+    ),
+    code: [
+      "PROGRAM Main",
+      "VAR",
+      "  LocalArray_0 : BOOL;",
+      "  LocalArray_1 : BOOL;",
+      "  Valve : BOOL;",
+      "END_VAR",
+      "  Valve := LocalArray_0;",
+      "END_PROGRAM",
+    ],
+  },
+  {
+    name: "names that only differ in case or punctuation, keywords, and a tag named like its program",
+    program: program(
+      [tag("Motor 1"), tag("MOTOR_1"), tag("Main"), tag("End_If"), tag("Time", "INT")],
+      [rung("r1", [[el("a", "XIC", "Main"), el("b", "XIO", "End_If")]], [el("o", "OTE", "MOTOR_1")])],
+    ),
+    code: [
+      "PROGRAM Main",
+      "VAR",
+      "  Motor_1 : BOOL;",
+      "  MOTOR_1_2 : BOOL;",
+      "  Main_2 : BOOL;",
+      "  End_If_2 : BOOL;",
+      "  Time_2 : INT := 0;",
+      "END_VAR",
+      "  MOTOR_1_2 := (Main_2 AND NOT End_If_2);",
+      "END_PROGRAM",
+    ],
+    notes: [/^The tag MOTOR_1 is written MOTOR_1_2, because MOTOR_1 is already/, /^The tag Main is written Main_2/],
+  },
+  {
+    name: "timer members against the timer's instance",
+    program: program(
+      [tag("Go"), tag("T1", "TIMER"), tag("Done"), tag("Busy"), tag("N", "INT")],
+      [
+        rung("r1", [[el("a", "XIC", "Go")]], [el("t", "TON", "T1", { preset: 2500 })]),
+        rung("r2", [[el("a", "XIC", "T1.DN")]], [el("o", "OTE", "Done")]),
+        rung("r3", [[el("a", "XIC", "T1.TT"), el("b", "XIC", "T1.EN")]], [el("o", "OTE", "Busy")]),
       ],
-    },
-    {
-      name: "names that only differ in case or punctuation, keywords, and a tag named like its program",
-      program: program(
-        [tag("Motor 1"), tag("MOTOR_1"), tag("Main"), tag("End_If"), tag("Time", "INT")],
-        [rung("r1", [[el("a", "XIC", "Main"), el("b", "XIO", "End_If")]], [el("o", "OTE", "MOTOR_1")])],
-      ),
-      code: [
-        "PROGRAM Main",
-        "VAR",
-        "  Motor_1 : BOOL;",
-        "  MOTOR_1_2 : BOOL;",
-        "  Main_2 : BOOL;",
-        "  End_If_2 : BOOL;",
-        "  Time_2 : INT := 0;",
-        "END_VAR",
-        "  MOTOR_1_2 := (Main_2 AND NOT End_If_2);",
-        "END_PROGRAM",
+    ),
+    code: [
+      "PROGRAM Main",
+      "VAR",
+      "  Go : BOOL;",
+      "  Done : BOOL;",
+      "  Busy : BOOL;",
+      "  N : INT := 0;",
+      "  T1 : TON;",
+      "END_VAR",
+      "  T1(IN := Go, PT := T#2500ms);",
+      "  Done := T1.Q;",
+      "  Busy := ((T1.IN AND NOT T1.Q) AND T1.IN);",
+      "END_PROGRAM",
+    ],
+  },
+  {
+    name: "counter members, a reset, and a counter used before the rung that runs it",
+    program: program(
+      [tag("Eye"), tag("Clear"), tag("Full"), tag("C1", "COUNTER"), tag("Left", "INT")],
+      [
+        rung("r1", [[el("a", "XIC", "C1.DN")]], [el("o", "OTE", "Full")]),
+        rung("r2", [[el("a", "XIC", "Eye")]], [el("c", "CTU", "C1", { preset: 12 })]),
+        rung("r3", [[el("a", "XIC", "Clear")]], [el("r", "RES", "C1")]),
+        rung("r4", [[el("a", "LES", "C1.ACC", { operand: "C1.PRE" })]], [el("m", "MOV", "C1.ACC", { dest: "Left" })]),
       ],
-      notes: [/^The tag MOTOR_1 is written MOTOR_1_2, because MOTOR_1 is already/, /^The tag Main is written Main_2/],
-    },
-    {
-      name: "timer members against the timer's instance",
-      program: program(
-        [tag("Go"), tag("T1", "TIMER"), tag("Done"), tag("Busy"), tag("N", "INT")],
-        [
-          rung("r1", [[el("a", "XIC", "Go")]], [el("t", "TON", "T1", { preset: 2500 })]),
-          rung("r2", [[el("a", "XIC", "T1.DN")]], [el("o", "OTE", "Done")]),
-          rung("r3", [[el("a", "XIC", "T1.TT"), el("b", "XIC", "T1.EN")]], [el("o", "OTE", "Busy")]),
-        ],
-      ),
-      code: [
-        "PROGRAM Main",
-        "VAR",
-        "  Go : BOOL;",
-        "  Done : BOOL;",
-        "  Busy : BOOL;",
-        "  N : INT := 0;",
-        "  T1 : TON;",
-        "END_VAR",
-        "  T1(IN := Go, PT := T#2500ms);",
-        "  Done := T1.Q;",
-        "  Busy := ((T1.IN AND NOT T1.Q) AND T1.IN);",
-        "END_PROGRAM",
+    ),
+    code: [
+      "PROGRAM Main",
+      "VAR",
+      "  Eye : BOOL;",
+      "  Clear : BOOL;",
+      "  Full : BOOL;",
+      "  Left : INT := 0;",
+      "  C1 : CTU;",
+      "END_VAR",
+      "  Full := C1.Q;",
+      "  C1(CU := Eye, PV := 12);",
+      "  IF Clear THEN",
+      "    C1(R := TRUE);",
+      "    C1(R := FALSE);",
+      "  END_IF;",
+      "  IF (C1.CV < C1.PV) THEN",
+      "    Left := C1.CV;",
+      "  END_IF;",
+      "END_PROGRAM",
+    ],
+    notes: [/^RES on C1 became a call of C1 with R set and then cleared/],
+  },
+  {
+    name: "a timer and a counter that no rung of the routine runs are still blocks, and an empty routine",
+    program: program([tag("T9", "TIMER"), tag("C9", "COUNTER"), tag("q")], [], {
+      routines: [
+        { id: "m", name: "Main", rungs: [rung("r1", [[el("a", "XIC", "T9.DN")]], [el("o", "OTE", "q")])] },
+        { id: "s", name: "Spare", rungs: [rung("r2", [[el("a", "XIC", "q")]], [])] },
       ],
-    },
-    {
-      name: "counter members, a reset, and a counter used before the rung that runs it",
-      program: program(
-        [tag("Eye"), tag("Clear"), tag("Full"), tag("C1", "COUNTER"), tag("Left", "INT")],
-        [
-          rung("r1", [[el("a", "XIC", "C1.DN")]], [el("o", "OTE", "Full")]),
-          rung("r2", [[el("a", "XIC", "Eye")]], [el("c", "CTU", "C1", { preset: 12 })]),
-          rung("r3", [[el("a", "XIC", "Clear")]], [el("r", "RES", "C1")]),
-          rung("r4", [[el("a", "LES", "C1.ACC", { operand: "C1.PRE" })]], [el("m", "MOV", "C1.ACC", { dest: "Left" })]),
-        ],
-      ),
-      code: [
-        "PROGRAM Main",
-        "VAR",
-        "  Eye : BOOL;",
-        "  Clear : BOOL;",
-        "  Full : BOOL;",
-        "  Left : INT := 0;",
-        "  C1 : CTU;",
-        "END_VAR",
-        "  Full := C1.Q;",
-        "  C1(CU := Eye, PV := 12);",
-        "  IF Clear THEN",
-        "    C1(R := TRUE);",
-        "    C1(R := FALSE);",
-        "  END_IF;",
-        "  IF (C1.CV < C1.PV) THEN",
-        "    Left := C1.CV;",
-        "  END_IF;",
-        "END_PROGRAM",
+    }),
+    code: [
+      "PROGRAM Main",
+      "VAR",
+      "  T9 : TON;",
+      "  C9 : CTU;",
+      "  q : BOOL;",
+      "END_VAR",
+      "  q := T9.Q;",
+      "END_PROGRAM",
+      "PROGRAM Spare",
+      "VAR",
+      "  T9 : TON;",
+      "  C9 : CTU;",
+      "  q : BOOL;",
+      "END_VAR",
+      "  ;",
+      "END_PROGRAM",
+    ],
+    notes: [/^In Main, T9 is declared as a TON of its own, because no rung of that routine runs it/],
+  },
+  {
+    name: "a timer reset, and a one shot whose instance name a tag already has",
+    program: program(
+      [tag("Btn"), tag("Btn_ons"), tag("T2", "TIMER"), tag("q")],
+      [
+        rung("r1", [[el("s", "ONS", "Btn")]], [el("t", "TON", "T2", { preset: 1000 })]),
+        rung("r2", [[el("a", "XIC", "q"), el("b", "XIC", "Btn_ons")]], [el("r", "RES", "T2")]),
       ],
-      notes: [/^RES on C1 became a call of C1 with R set and then cleared/],
-    },
-    {
-      name: "a timer and a counter that no rung of the routine runs are still blocks, and an empty routine",
-      program: program([tag("T9", "TIMER"), tag("C9", "COUNTER"), tag("q")], [], {
-        routines: [
-          { id: "m", name: "Main", rungs: [rung("r1", [[el("a", "XIC", "T9.DN")]], [el("o", "OTE", "q")])] },
-          { id: "s", name: "Spare", rungs: [rung("r2", [[el("a", "XIC", "q")]], [])] },
-        ],
-      }),
-      code: [
-        "PROGRAM Main",
-        "VAR",
-        "  T9 : TON;",
-        "  C9 : CTU;",
-        "  q : BOOL;",
-        "END_VAR",
-        "  q := T9.Q;",
-        "END_PROGRAM",
-        "PROGRAM Spare",
-        "VAR",
-        "  T9 : TON;",
-        "  C9 : CTU;",
-        "  q : BOOL;",
-        "END_VAR",
-        "  ;",
-        "END_PROGRAM",
-      ],
-      notes: [/^In Main, T9 is declared as a TON of its own, because no rung of that routine runs it/],
-    },
-    {
-      name: "a timer reset, and a one shot whose instance name a tag already has",
-      program: program(
-        [tag("Btn"), tag("Btn_ons"), tag("T2", "TIMER"), tag("q")],
-        [
-          rung("r1", [[el("s", "ONS", "Btn")]], [el("t", "TON", "T2", { preset: 1000 })]),
-          rung("r2", [[el("a", "XIC", "q"), el("b", "XIC", "Btn_ons")]], [el("r", "RES", "T2")]),
-        ],
-      ),
-      code: [
-        "PROGRAM Main",
-        "VAR",
-        "  Btn : BOOL;",
-        "  Btn_ons : BOOL;",
-        "  q : BOOL;",
-        "  Btn_ons_2 : R_TRIG;",
-        "  T2 : TON;",
-        "END_VAR",
-        "  Btn_ons_2(CLK := Btn);",
-        "  T2(IN := Btn_ons_2.Q, PT := T#1s);",
-        "  IF (q AND Btn_ons) THEN",
-        "    T2(IN := FALSE);",
-        "  END_IF;",
-        "END_PROGRAM",
-      ],
-      notes: [/^RES on T2 became a call of T2 with IN cleared/],
-    },
-  ];
+    ),
+    code: [
+      "PROGRAM Main",
+      "VAR",
+      "  Btn : BOOL;",
+      "  Btn_ons : BOOL;",
+      "  q : BOOL;",
+      "  Btn_ons_2 : R_TRIG;",
+      "  T2 : TON;",
+      "END_VAR",
+      "  Btn_ons_2(CLK := Btn);",
+      "  T2(IN := Btn_ons_2.Q, PT := T#1s);",
+      "  IF (q AND Btn_ons) THEN",
+      "    T2(IN := FALSE);",
+      "  END_IF;",
+      "END_PROGRAM",
+    ],
+    notes: [/^RES on T2 became a call of T2 with IN cleared/],
+  },
+];
 
+describe("Structured Text an IEC compiler accepts", () => {
   it.each(cases)("$name", ({ program: p, code: expected, notes }) => {
     const result = st(p);
     expect(code(result.text)).toEqual(expected);
@@ -312,16 +313,16 @@ describe("the IEC compiler", () => {
       : "is skipped: set KIRV_MATIEC_BIN to compile the output",
     () => {
       const dir = mkdtempSync(join(tmpdir(), "kirv-st-"));
+      const programs = [
+        ...workedExamples.map((e) => [e.key, e.program] as const),
+        ...cases.map((c, i) => [`case-${i + 1}`, c.program] as const),
+      ];
       try {
-        for (const e of workedExamples) {
-          const file = join(dir, `${e.key}.st`);
-          writeFileSync(file, st(e.program).text);
+        for (const [name, p] of programs) {
+          const file = join(dir, `${name}.st`);
+          writeFileSync(file, st(p).text);
           const run = spawnSync(compiler!, [file], { cwd: dir, encoding: "utf8" });
-          expect({ example: e.key, status: run.status, stderr: run.stderr }).toEqual({
-            example: e.key,
-            status: 0,
-            stderr: "",
-          });
+          expect({ name, status: run.status, stderr: run.stderr }).toEqual({ name, status: 0, stderr: "" });
         }
       } finally {
         rmSync(dir, { recursive: true, force: true });
