@@ -309,7 +309,7 @@ const compiler = process.env["KIRV_MATIEC_BIN"];
 describe("the IEC compiler", () => {
   it.skipIf(!compiler)(
     compiler
-      ? `compiles the worked examples with ${compiler}`
+      ? `compiles the worked examples and the cases above with ${compiler}`
       : "is skipped: set KIRV_MATIEC_BIN to compile the output",
     () => {
       const dir = mkdtempSync(join(tmpdir(), "kirv-st-"));
