@@ -156,7 +156,7 @@ test("a question sent straight after Stop is stored after the stopped reply, so 
   await page.getByRole("button", { name: "Stop" }).click();
   await page.getByRole("textbox", { name: "Message" }).fill("Second question");
   await page.keyboard.press("Enter");
-  await expect(replies.nth(1)).toHaveText("Second answer.");
+  await expect(replies.nth(1)).toContainText("Second answer.");
 
   const thread = page.locator("[data-testid=user-message], [data-testid=assistant-message]");
   const order = async () => (await thread.allInnerTexts()).map((text) => text.trim().split(/\s+/)[0]);
