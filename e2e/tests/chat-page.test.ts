@@ -139,3 +139,32 @@ test("Stop ends the reply on screen at once; a reload shows the reply the back e
   await expect(page.getByTestId("user-message")).toHaveText("Tell me a long story");
   await expect(page.getByTestId("assistant-message")).toContainText("part11");
 });
+
+test("a question sent straight after Stop is stored after the stopped reply, so a reload keeps the order shown", async ({
+  page,
+  devhost,
+  modelServer,
+}) => {
+  await modelServer.queue(tagsReply([MODEL]));
+  const pieces = Array.from({ length: 8 }, (_, i) => `slow${i} `);
+  await modelServer.queue({ path: "/api/chat", chat: pieces, delayMs: 250 });
+  await modelServer.queue({ path: "/api/chat", chat: ["Second answer."] });
+  await send(page, devhost, "First question");
+
+  const replies = page.getByTestId("assistant-message");
+  await expect(replies.first()).toContainText("slow1");
+  await page.getByRole("button", { name: "Stop" }).click();
+  await page.getByRole("textbox", { name: "Message" }).fill("Second question");
+  await page.keyboard.press("Enter");
+  await expect(replies.nth(1)).toContainText("Second answer.");
+
+  const thread = page.locator("[data-testid=user-message], [data-testid=assistant-message]");
+  const order = async () => (await thread.allInnerTexts()).map((text) => text.trim().split(/\s+/)[0]);
+  expect(await order()).toEqual(["First", "slow0", "Second", "Second"]);
+  await page.reload();
+  await expect(thread).toHaveCount(4);
+  expect(await order()).toEqual(["First", "slow0", "Second", "Second"]);
+  // The stopped reply was kept whole by the back end, before the second question.
+  await expect(replies.first()).toContainText("slow7");
+  await expect(page.getByTestId("user-message").nth(1)).toHaveText("Second question");
+});

@@ -5,6 +5,9 @@ import { mkdtemp, readFile, readdir, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { readdirSync, readFileSync } from "node:fs";
+import { JSDOM } from "jsdom";
+import { convertProgram, readSourceFile, workedExamples, type LadderProgram } from "@kirv/ladder";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
@@ -126,3 +129,33 @@ for (const size of [WINDOW, { width: 960, height: 600 }]) {
     }
   });
 }
+
+test("the Structured Text of the worked examples and of every real export passes the checker", async ({
+  page,
+  devhost,
+}) => {
+  const parser = new new JSDOM().window.DOMParser();
+  const fixtures = join(here, "..", "..", "..", "shared", "fixtures");
+  const programs: Array<{ name: string; program: LadderProgram; example: boolean }> = workedExamples.map((e) => ({
+    name: e.key,
+    program: e.program,
+    example: true,
+  }));
+  for (const folder of ["l5x", "plcopen"]) {
+    for (const name of readdirSync(join(fixtures, folder)).sort()) {
+      const read = readSourceFile(name, readFileSync(join(fixtures, folder, name), "utf8"), parser);
+      if ("program" in read && read.program) programs.push({ name, program: read.program, example: false });
+    }
+  }
+  expect(programs.length).toBeGreaterThan(workedExamples.length);
+  await page.goto(devhost.url);
+  for (const { name, program, example } of programs) {
+    const report = (await page.evaluate(
+      (source) => window.__KIRV__!.invoke("validate_st", { source }),
+      convertProgram(program, "st").text,
+    )) as { ok: boolean; backend: string; diagnostics: unknown[] };
+    // A compiler (rather than the built-in checker) also sees the names real exports leave to do by hand.
+    if (example || report.backend === "light")
+      expect({ name, ...report }).toMatchObject({ name, ok: true, diagnostics: [] });
+  }
+});

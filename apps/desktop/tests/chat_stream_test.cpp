@@ -197,6 +197,44 @@ TEST_F(ChatStreamCommand, StoresAndAuditsAReplyThatBrokeOffAndAnswersNull) {
                                                    "user|ollama_chat_stream_completed|model=llama3:8b, chars=3"}));
 }
 
+// The page stops reading a slow reply and sends the next question at once; the
+// back end still finishes the first reply. Whatever the timing, the stored
+// thread reads in the order the page showed it.
+TEST_F(ChatStreamCommand, StoresAStoppedReplyBeforeTheNextTurnBegins) {
+    h.queue(Json::array({{{"path", "/api/chat"}, {"chat", {"slow ", "answer ", "to A"}}, {"delayMs", 150}},
+                         {{"path", "/api/chat"}, {"chat", {"answer to B"}}}}));
+    std::optional<std::string> first, second;
+    const auto answered = [](std::optional<std::string>& into) {
+        return [&into](Result<Json> r) { into = r.ok() ? to_json_text(r.value()) : r.error().message; };
+    };
+    ASSERT_TRUE(h.dispatcher->invoke("ollama_chat_stream", args(history({{"user", "A"}}), {{"channelId", "c-a"}}),
+                                     answered(first)));
+    // The page has shown the first piece of A's reply when Stop is pressed.
+    ASSERT_TRUE(h.shell->drain_until(
+        [&] {
+            for (const auto& event : h.shell->events)
+                if (event.first == "chat-stream:c-a")
+                    return true;
+            return false;
+        },
+        std::chrono::seconds(30)));
+    ASSERT_TRUE(h.dispatcher->invoke(
+        "ollama_chat_stream",
+        args(history({{"user", "A"}, {"assistant", "slow "}, {"user", "B"}}), {{"channelId", "c-b"}}),
+        answered(second)));
+    ASSERT_TRUE(h.shell->drain_until([&] { return first && second; }, std::chrono::seconds(30)));
+
+    EXPECT_EQ(*first, "null");
+    EXPECT_EQ(*second, "null");
+    EXPECT_EQ(stored(),
+              (std::vector<std::string>{"user|A", "assistant|slow answer to A", "user|B", "assistant|answer to B"}));
+    const Json list = h.value("list_messages", {{"conversationId", conversation}});
+    std::vector<std::string> listed;
+    for (const auto& message : list)
+        listed.push_back(message["role"].get<std::string>() + "|" + message["content"].get<std::string>());
+    EXPECT_EQ(listed, stored());
+}
+
 TEST_F(ChatStreamCommand, CountsBytesAndStoresNoEmptyReply) {
     h.queue(Json::array(
         {{{"path", "/api/chat"}, {"chat", Json::array()}}, {{"path", "/api/chat"}, {"chat", {"ab", "c\u00e9"}}}}));

@@ -1,6 +1,8 @@
-// One pass over the lines. Per line: the code before "//", its parentheses in
-// character order, then at most one opener pushed and at most one closer
-// handled, both searched as whole words in the line's upper-case view.
+// One pass over the lines. Per line: the code outside (* … *) comments (which
+// may span lines) and before "//", its parentheses in character order, then at
+// most one opener pushed and at most one closer handled, both searched as whole
+// words in the code's upper-case view. Words and brackets inside a comment are
+// prose, not code.
 #include "kirv/validator/light.h"
 
 #include "keyword_pairs.h"
@@ -52,7 +54,7 @@ struct OpenBlock {
 class LightChecker {
 public:
     void check_line(std::string_view line, std::uint32_t number) {
-        const std::string_view code = line.substr(0, line.find("//"));
+        const std::string code = code_of(line, number);
         check_parentheses(code, number);
         const std::string view = to_upper(code);
         if (auto opener = first_word_of(view, opener_search_order()))
@@ -62,6 +64,9 @@ public:
     }
 
     ValidatorReport finish() {
+        if (m_comment_line)
+            add(*m_comment_line, kParenSource,
+                "'(*' on line " + std::to_string(*m_comment_line) + " has no matching '*)'");
         if (m_depth > 0)
             add(m_open_group_line, kParenSource, "unbalanced parentheses, " + std::to_string(m_depth) + " unclosed");
         for (const auto& block : m_blocks) {
@@ -77,6 +82,30 @@ public:
     }
 
 private:
+    // The line's code: comments become one blank each, and "//" outside a comment ends it.
+    std::string code_of(std::string_view line, std::uint32_t number) {
+        std::string code;
+        std::size_t at = 0;
+        while (at < line.size()) {
+            if (m_comment_line) {
+                const std::size_t end = line.find("*)", at);
+                if (end == std::string_view::npos)
+                    break;
+                m_comment_line.reset();
+                at = end + 2;
+                code.push_back(' ');
+            } else if (line.substr(at, 2) == "//") {
+                break;
+            } else if (line.substr(at, 2) == "(*") {
+                m_comment_line = number;
+                at += 2;
+            } else {
+                code.push_back(line[at++]);
+            }
+        }
+        return code;
+    }
+
     void check_parentheses(std::string_view code, std::uint32_t number) {
         for (char c : code) {
             if (c == '(') {
@@ -115,6 +144,8 @@ private:
     // Wider than the depth can grow in practice, so it never overflows.
     std::int64_t m_depth = 0;
     std::uint32_t m_open_group_line = 0;
+    // The line of the comment the text is inside, if any.
+    std::optional<std::uint32_t> m_comment_line;
     std::vector<OpenBlock> m_blocks;
     std::vector<ValidatorDiagnostic> m_findings;
 };

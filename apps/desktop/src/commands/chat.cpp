@@ -1,8 +1,10 @@
 // `ollama_chat_stream`: sends the page's chat history to the model and streams
 // the reply back as events on the page's channel while the model writes. With a
 // conversation given, the newest user message is stored before the model is
-// asked and the whole reply (as far as it came) afterwards. The projects lock is
-// held only around each single insert, never while waiting for the model.
+// asked and the whole reply (as far as it came) afterwards. A turn of a
+// conversation begins only once the previous turn's reply is stored, so the
+// stored thread keeps the order the page showed. The projects lock is held only
+// around each single insert, never while waiting for the model.
 #include "ai/ai_provider.h"
 #include "ai/chat_messages.h"
 #include "ai/chat_stream_events.h"
@@ -41,6 +43,7 @@ Result<Json> stream_reply(const ChatStreamCall& call, AppState& state, ChatStrea
     if (auto context = project_context_prompt(state, call.project_id))
         request.messages.push_back({inference::ChatRole::System, std::move(*context)});
 
+    const auto turn = state.chat_turns.begin(call.conversation_id);
     if (auto user = last_user_content(call.messages))
         store_message(state, call.conversation_id, "user", *user);
 

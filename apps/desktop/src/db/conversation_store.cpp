@@ -87,7 +87,7 @@ Result<Message> insert_message(Database& db, std::string_view conversation_id, s
 Result<std::vector<Message>> list_conversation_messages(Database& db, std::string_view conversation_id) {
     Statement statement = KIRV_TRY(
         db.prepare("SELECT id, conversation_id, role, content, created_at FROM messages WHERE conversation_id = ? "
-                   "ORDER BY created_at"));
+                   "ORDER BY created_at, rowid"));
     KIRV_TRY(statement.bind(conversation_id));
     std::vector<Message> messages;
     while (KIRV_TRY(statement.step()))

@@ -7,6 +7,7 @@
 // written after the projects lock has been released.
 #pragma once
 
+#include "ai/conversation_turns.h"
 #include "db/guarded_database.h"
 #include "ollama/ollama_client.h"
 #include "state/app_paths.h"
@@ -27,6 +28,8 @@ struct AppState {
     AppPaths paths;
     GuardedDatabase audit_db;
     GuardedDatabase projects_db;
+    // Chat replies of one conversation are stored one turn at a time.
+    ConversationTurns chat_turns;
 };
 
 }  // namespace kirv

@@ -94,6 +94,27 @@ describe("AssistantDock frame", () => {
     window.innerHeight = 768;
   });
 
+  it("hung off the left edge, it is grabbed by whatever of its title bar is left, its buttons included", () => {
+    // As far left as the clamp lets it go: only the right-hand 120 px, the buttons, are inside.
+    localStorage.setItem(FRAME_KEY, JSON.stringify({ x: -500, y: 100, w: 340, h: 400, mode: "floating" }));
+    dock();
+    expect(section().style.left).toBe("-220px");
+    const away = screen.getByTitle("Put it away. It comes back from the bar.");
+    fireEvent.pointerDown(away, { clientX: 100, clientY: 110, pointerId: 1 });
+    fireEvent.pointerMove(away, { clientX: 102, clientY: 111, pointerId: 1 });
+    expect(section().style.left).toBe("-220px");
+    fireEvent.pointerMove(away, { clientX: 400, clientY: 210, pointerId: 1 });
+    fireEvent.pointerUp(away, { pointerId: 1 });
+    fireEvent.click(away);
+    expect(section().dataset.mode).toBe("floating");
+    expect(stored()).toEqual({ x: 80, y: 200, w: 340, h: 400, mode: "floating" });
+    // A press that stays put is still the button's click.
+    fireEvent.pointerDown(away, { clientX: 400, clientY: 210, pointerId: 2 });
+    fireEvent.pointerUp(away, { pointerId: 2 });
+    fireEvent.click(away);
+    expect(screen.getByTestId("assistant-bar")).toBeTruthy();
+  });
+
   it("kept inside: a frame stored in a larger window opens wholly inside, and drags and resizes stay inside", () => {
     // 1024 × 768 here: the default frame of a 1280 × 800 window hangs over both edges.
     localStorage.setItem(FRAME_KEY, JSON.stringify({ x: 920, y: 344, w: 340, h: 400, mode: "floating" }));

@@ -7,6 +7,7 @@ import {
   useState,
   type CSSProperties,
   type KeyboardEvent,
+  type MouseEvent,
   type PointerEvent,
   type ReactNode,
 } from "react";
@@ -81,6 +82,9 @@ function placement(frame: DockFrame): CSSProperties {
   }
 }
 
+/** How far a press on a title-bar button travels before it moves the dock instead. */
+const DRAG_SLOP = 4;
+
 const titleButton = "rounded p-1 text-white/85 hover:bg-white/15 hover:text-white";
 
 export function AssistantDock(props: AssistantDockProps) {
@@ -89,7 +93,15 @@ export function AssistantDock(props: AssistantDockProps) {
   const [frame, setFrame] = useDockFrame(toolId, { keepInside: props.keepInside, startMode: props.startMode });
   const [input, setInput] = useState("");
   const body = useRef<HTMLDivElement>(null);
-  const gesture = useRef<{ px: number; py: number; frame: DockFrame; kind: "move" | "resize" } | null>(null);
+  const gesture = useRef<{
+    px: number;
+    py: number;
+    frame: DockFrame;
+    kind: "move" | "resize";
+    started: boolean;
+    pointerId: number;
+  } | null>(null);
+  const dragged = useRef(false);
 
   useEffect(() => {
     const el = body.current;
@@ -136,10 +148,28 @@ export function AssistantDock(props: AssistantDockProps) {
     }
   };
 
+  // A press anywhere on the title bar can move the dock, its buttons included: whichever
+  // part of the bar is left inside the window can be grabbed. On a button the move starts
+  // once the pointer has travelled a few pixels; a press that stays put is the button's click.
   const startGesture = (event: PointerEvent<HTMLElement>, kind: "move" | "resize") => {
-    if (kind === "move" && (event.target as HTMLElement).closest("button")) return;
-    event.currentTarget.setPointerCapture?.(event.pointerId);
-    gesture.current = { px: event.clientX, py: event.clientY, frame: { ...frame, mode: "floating" }, kind };
+    if (event.button !== 0) return;
+    dragged.current = false;
+    const onButton = kind === "move" && (event.target as HTMLElement).closest("button") !== null;
+    gesture.current = {
+      px: event.clientX,
+      py: event.clientY,
+      frame: { ...frame, mode: "floating" },
+      kind,
+      started: false,
+      pointerId: event.pointerId,
+    };
+    if (!onButton) beginGesture(event.currentTarget);
+  };
+  const beginGesture = (element: HTMLElement) => {
+    const start = gesture.current;
+    if (!start || start.started) return;
+    start.started = true;
+    element.setPointerCapture?.(start.pointerId);
     if (isDocked(frame.mode)) setFrame((f) => ({ ...f, mode: "floating" }));
   };
   const moveGesture = (event: PointerEvent<HTMLElement>) => {
@@ -147,6 +177,11 @@ export function AssistantDock(props: AssistantDockProps) {
     if (!start) return;
     const dx = event.clientX - start.px;
     const dy = event.clientY - start.py;
+    if (!start.started) {
+      if (Math.hypot(dx, dy) < DRAG_SLOP) return;
+      beginGesture(event.currentTarget);
+      dragged.current = true;
+    }
     setFrame(() =>
       start.kind === "move"
         ? { ...start.frame, x: start.frame.x + dx, y: start.frame.y + dy }
@@ -155,6 +190,13 @@ export function AssistantDock(props: AssistantDockProps) {
   };
   const endGesture = () => {
     gesture.current = null;
+  };
+  // A drag that began on a button is not also that button's click.
+  const swallowDragClick = (event: MouseEvent<HTMLElement>) => {
+    if (!dragged.current) return;
+    dragged.current = false;
+    event.preventDefault();
+    event.stopPropagation();
   };
 
   const side = nextDockSide(frame.mode);
@@ -178,6 +220,7 @@ export function AssistantDock(props: AssistantDockProps) {
         onPointerMove={moveGesture}
         onPointerUp={endGesture}
         onPointerCancel={endGesture}
+        onClickCapture={swallowDragClick}
       >
         <GripVertical size={14} className="text-white/60" aria-hidden />
         <ProductMark size={13} color="#fff" />

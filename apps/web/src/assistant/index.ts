@@ -19,6 +19,7 @@ export { AssistantDock, type AssistantAction, type AssistantDockProps } from "./
 export { StepList } from "./StepList";
 export { dockProps } from "./dockProps";
 export { frameKey } from "./useDockFrame";
+export { frameCoveringLeast, type WeightedArea } from "./core/coverLeast";
 export {
   useAssistant,
   MODEL_KEY,

@@ -1,10 +1,11 @@
 // A tool's root element and its view-mode button. In focus and full mode the root
-// covers the whole window, above the frame.
+// covers the whole window, above the frame, and leaves a docked assistant its room itself.
 import type { ReactNode, RefObject } from "react";
 import { Maximize2, Minimize2 } from "lucide-react";
 import { viewModeLabel, viewModeTitle } from "./core/viewMode";
 import type { ViewModeState } from "./useViewMode";
 import { joinClasses } from "../ui/joinClasses";
+import { dockRoom } from "../assistant/dockRoom";
 
 export interface WorkbenchRootProps {
   /** The view mode's `ref`: fullscreen is asked for this element. */
@@ -18,7 +19,11 @@ export function WorkbenchRoot({ rootRef, immersive, className, children }: Workb
   return (
     <div
       ref={rootRef as RefObject<HTMLDivElement | null>}
-      className={joinClasses("flex h-full min-h-0 flex-col bg-white", immersive && "fixed inset-0 z-50", className)}
+      className={joinClasses(
+        "flex h-full min-h-0 flex-col bg-white",
+        immersive && ["fixed inset-0 z-50", dockRoom],
+        className,
+      )}
     >
       {children}
     </div>

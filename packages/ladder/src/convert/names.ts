@@ -1,8 +1,15 @@
 // Names and texts as they are written into converter output.
 
-/** A Structured Text identifier: other characters become "_", a leading digit gets "_" in front. */
+/**
+ * A Structured Text identifier: other characters become "_", a leading digit gets "_" in front.
+ * Compilers refuse "_" twice in a row and at the end, so runs of "_" become one and a
+ * trailing one goes (LocalArray[0] is LocalArray_0).
+ */
 export function stIdentifier(name: string): string {
-  const id = String(name ?? "").replace(/[^A-Za-z0-9_]/g, "_");
+  const id = String(name ?? "")
+    .replace(/[^A-Za-z0-9_]/g, "_")
+    .replace(/_+/g, "_")
+    .replace(/_$/, "");
   if (id === "") return "unnamed";
   return /^[0-9]/.test(id) ? `_${id}` : id;
 }

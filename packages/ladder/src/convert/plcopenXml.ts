@@ -5,6 +5,7 @@ import type { LadderProgram, LadderTag } from "../model/program";
 import { routinesOf } from "../model/routines";
 import { type ConversionNote, note } from "./conversionNote";
 import { stIdentifier, xmlCharacters, xmlEscape } from "./names";
+import { type StNames, stNames } from "./stNames";
 import { type WrittenText, structuredText } from "./structuredText";
 
 export const tc6Namespace = "http://www.plcopen.org/xml/tc6_0201";
@@ -20,12 +21,12 @@ export function plcopenTimestamp(now: Date): string {
   return now.toISOString().slice(0, 19);
 }
 
-function variableLine(tag: LadderTag): string {
+function variableLine(tag: LadderTag, names: StNames): string {
   const type = tag.type === "BOOL" ? "BOOL" : "INT";
   const doc = tag.comment
     ? `<documentation><xhtml xmlns="${xhtmlNamespace}">${xmlText(tag.comment)}</xhtml></documentation>`
     : "";
-  return `          <variable name="${stIdentifier(tag.name)}"><type><${type} /></type>${doc}</variable>`;
+  return `          <variable name="${xmlEscape(names.tag(tag.name) ?? stIdentifier(tag.name))}"><type><${type} /></type>${doc}</variable>`;
 }
 
 /** The program as a TC6 project; `now` gives the creation and modification time. */
@@ -56,13 +57,15 @@ export function plcopenXml(program: LadderProgram, now: Date): WrittenText {
     "    <dataTypes />",
     "    <pous>",
   ];
+  const names = stNames(program);
+  const declared = tags.filter((tag, i) => tags.findIndex((other) => other.name === tag.name) === i);
   for (const routine of routinesOf(program)) {
-    const body = structuredText({ ...program, routines: [routine], rungs: routine.rungs }, "st").text;
+    const body = structuredText(program, "st", routine).text;
     lines.push(
-      `    <pou name="${xmlEscape(stIdentifier(routine.name))}" pouType="program">`,
+      `    <pou name="${xmlEscape(names.routine(routine.name))}" pouType="program">`,
       "      <interface>",
       "        <localVars>",
-      ...tags.map(variableLine),
+      ...declared.map((tag) => variableLine(tag, names)),
       "        </localVars>",
       "      </interface>",
       "      <body>",

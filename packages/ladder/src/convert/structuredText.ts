@@ -12,6 +12,7 @@ import { routinesOf } from "../model/routines";
 import { toLogicTree } from "../model/toLogicTree";
 import { type ConversionNote, note } from "./conversionNote";
 import { commentText, isDecimal, stIdentifier, stValue } from "./names";
+import { type StNames, stNames } from "./stNames";
 
 export type StructuredTextTarget = "st" | "scl";
 
@@ -40,29 +41,59 @@ const compareOperators: Readonly<Record<string, string>> = {
 
 const mathOperators: Readonly<Record<string, string>> = { ADD: "+", SUB: "-", MUL: "*", DIV: "/" };
 
-interface Instance {
-  type: string;
-  /** The tag the instance was made for, so a different tag of the same identifier can be told apart. */
-  readonly source: string;
-}
-
 /** An operand written as an identifier, remembered to check it is declared. */
 interface Reference {
   readonly text: string;
+  readonly id: string;
   readonly where: string;
 }
+
+const timerTypes: ReadonlySet<string> = new Set(["TON", "TOF"]);
+const instanceTypes: ReadonlySet<string> = new Set(["TON", "TOF", "CTU", "CTD"]);
 
 function presetTime(preset: number | undefined): string {
   const ms = preset ?? 0;
   return ms % 1000 === 0 ? `T#${ms / 1000}s` : `T#${ms}ms`;
 }
 
-function tagDeclaration(tag: LadderTag): string {
-  const type = tag.type === "BOOL" ? "BOOL" : tag.type === "INT" ? "INT" : String(tag.type);
-  let line = `  ${stIdentifier(tag.name)} : ${type}${type === "BOOL" ? "" : " := 0"};`;
-  if (tag.address) line += ` (* ${commentText(tag.address)} *)`;
-  if (tag.comment) line += ` (* ${commentText(tag.comment)} *)`;
-  return line;
+/** Tag name to the block type that runs it (TON, TOF, CTU, CTD) in the given routines; the last use decides. */
+function instanceUses(routines: readonly LadderRoutine[]): Map<string, string> {
+  const uses = new Map<string, string>();
+  for (const routine of routines) {
+    for (const rung of Array.isArray(routine.rungs) ? routine.rungs : []) {
+      for (const el of Array.isArray(rung?.outputs) ? rung.outputs : []) {
+        if (el && instanceTypes.has(el.type)) uses.set(el.tag ?? "", el.type);
+      }
+    }
+  }
+  return uses;
+}
+
+/**
+ * A ladder member of a timer or counter as the matching member of its IEC block: done is Q,
+ * the preset PT or PV, the accumulator ET or CV, enabled the block's input, timing an expression.
+ */
+function instanceMember(type: string, id: string, member: string): string | undefined {
+  const timer = timerTypes.has(type);
+  switch (member) {
+    case "DN":
+      return `${id}.Q`;
+    case "PRE":
+      return `${id}.${timer ? "PT" : "PV"}`;
+    case "ACC":
+      return `${id}.${timer ? "ET" : "CV"}`;
+    case "EN":
+      return timer ? `${id}.IN` : undefined;
+    case "TT":
+      if (!timer) return undefined;
+      return type === "TON" ? `(${id}.IN AND NOT ${id}.Q)` : `(NOT ${id}.IN AND ${id}.Q)`;
+    case "CU":
+      return type === "CTU" ? `${id}.CU` : undefined;
+    case "CD":
+      return type === "CTD" ? `${id}.CD` : undefined;
+    default:
+      return undefined;
+  }
 }
 
 /** Writes one routine's PROGRAM block into `lines`. */
@@ -70,17 +101,30 @@ function writeRoutine(
   program: LadderProgram,
   routine: LadderRoutine,
   tags: readonly LadderTag[],
+  names: StNames,
+  programUses: ReadonlyMap<string, string>,
   lines: string[],
   notes: ConversionNote[],
 ): void {
-  const instances = new Map<string, Instance>();
+  const idOf = (name: string): string => names.tag(name) ?? names.made(`tag:${name}`, stIdentifier(name));
+  const uses = instanceUses([routine]);
+  /** The block type a tag is in this routine: the one that runs it here, else its timer or counter kind. */
+  const blockOf = (name: string): string | undefined => {
+    const used = uses.get(name);
+    if (used !== undefined) return used;
+    const type = tags.find((tag) => tag.name === name)?.type;
+    if (type === "TIMER") return timerTypes.has(programUses.get(name) ?? "") ? programUses.get(name) : "TON";
+    if (type === "COUNTER") return programUses.get(name)?.startsWith("CT") ? programUses.get(name) : "CTU";
+    return undefined;
+  };
+
+  const instances = new Map<string, string>();
   const references: Reference[] = [];
   const body: string[] = [];
+  let statements = 0;
 
-  const declareInstance = (name: string, type: string, source: string): void => {
-    const known = instances.get(name);
-    if (known) known.type = type;
-    else instances.set(name, { type, source });
+  const declareInstance = (id: string, type: string): void => {
+    if (!instances.has(id)) instances.set(id, type);
   };
 
   const rungs = Array.isArray(routine.rungs) ? routine.rungs : [];
@@ -88,9 +132,34 @@ function writeRoutine(
     const n = i + 1;
     const where = `${routine.name}, rung ${n}`;
     const preamble: string[] = [];
-    const ref = (text: string): string => {
-      references.push({ text, where });
-      return stIdentifier(text);
+    const ref = (text: string, written = false): string => {
+      const { tag, member } = parseMember(text);
+      const block = member !== undefined && names.tag(text) === undefined ? blockOf(tag) : undefined;
+      const mapped = block !== undefined && member !== undefined ? instanceMember(block, idOf(tag), member) : undefined;
+      if (mapped !== undefined && !(written && member === "TT")) {
+        if (timerTypes.has(block ?? "") && (member === "PRE" || member === "ACC")) {
+          notes.push(
+            note(
+              "warning",
+              where,
+              `${text} was written as ${mapped}, which is a TIME in IEC where ladder counts milliseconds. Check what it is compared with or given.`,
+            ),
+          );
+        }
+        if (written && member !== "PRE") {
+          notes.push(
+            note(
+              "warning",
+              where,
+              `${text} was written as ${mapped}, an output of the ${block} block, which IEC does not let a program write. Rewrite this by hand.`,
+            ),
+          );
+        }
+        return mapped;
+      }
+      const id = idOf(text);
+      references.push({ text, id, where });
+      return id;
     };
     const value = (text: string | undefined): string => {
       if (text === undefined || text === "" || isDecimal(text)) return stValue(text);
@@ -124,8 +193,8 @@ function writeRoutine(
         case "XIO":
           return `NOT ${ref(tag)}`;
         case "ONS": {
-          const instance = `${stIdentifier(tag)}_ons`;
-          declareInstance(instance, "R_TRIG", tag);
+          const instance = names.made(`ons:${tag}`, `${idOf(tag)}_ons`);
+          declareInstance(instance, "R_TRIG");
           preamble.push(`${instance}(CLK := ${ref(tag)});`);
           notes.push(
             note(
@@ -151,41 +220,72 @@ function writeRoutine(
       }
     };
 
-    const ifBlock = (cond: string, statement: string): string[] => [
+    const ifBlock = (cond: string, ...inner: string[]): string[] => [
       `  IF ${cond} THEN`,
-      `    ${statement}`,
+      ...inner.map((line) => `    ${line}`),
       "  END_IF;",
     ];
+    const byHand = (el: LadderElement, tag: string): string[] => [
+      `  (* ${commentText(`${el.type} ${tag}`)} needs review *)`,
+    ];
+
+    const resetLines = (el: LadderElement, tag: string, cond: string): string[] => {
+      const block = blockOf(tag);
+      const id = idOf(tag);
+      if (block === "CTU") {
+        notes.push(
+          note(
+            "warning",
+            where,
+            `RES on ${tag} became a call of ${id} with R set and then cleared. Check the reset does what the ladder did on the target.`,
+          ),
+        );
+        return ifBlock(cond, `${id}(R := TRUE);`, `${id}(R := FALSE);`);
+      }
+      if (block === "TON") {
+        notes.push(
+          note(
+            "warning",
+            where,
+            `RES on ${tag} became a call of ${id} with IN cleared, which restarts the timer. Check the reset does what the ladder did on the target.`,
+          ),
+        );
+        return ifBlock(cond, `${id}(IN := FALSE);`);
+      }
+      notes.push(
+        note(
+          "manual",
+          where,
+          block === undefined
+            ? `RES on ${tag} resets something that is not a timer or counter, and was left as a comment.`
+            : `RES on ${tag} has no IEC equivalent for a ${block}, and was left as a comment.`,
+        ),
+      );
+      return byHand(el, tag);
+    };
 
     const outputLines = (el: LadderElement, cond: string): string[] => {
       const tag = el.tag ?? "";
       const dest = el.dest ? el.dest : tag;
       switch (el.type) {
         case "OTE":
-          return [`  ${ref(tag)} := ${cond};`];
+          return [`  ${ref(tag, true)} := ${cond};`];
         case "OTL":
-          return ifBlock(cond, `${ref(tag)} := TRUE;`);
+          return ifBlock(cond, `${ref(tag, true)} := TRUE;`);
         case "OTU":
-          return ifBlock(cond, `${ref(tag)} := FALSE;`);
+          return ifBlock(cond, `${ref(tag, true)} := FALSE;`);
         case "TON":
         case "TOF":
-          declareInstance(stIdentifier(tag), el.type, tag);
-          return [`  ${stIdentifier(tag)}(IN := ${cond}, PT := ${presetTime(el.preset)});`];
+          declareInstance(idOf(tag), uses.get(tag) ?? el.type);
+          return [`  ${idOf(tag)}(IN := ${cond}, PT := ${presetTime(el.preset)});`];
         case "CTU":
         case "CTD":
-          declareInstance(stIdentifier(tag), el.type, tag);
-          return [`  ${stIdentifier(tag)}(${el.type === "CTU" ? "CU" : "CD"} := ${cond}, PV := ${el.preset ?? 0});`];
+          declareInstance(idOf(tag), uses.get(tag) ?? el.type);
+          return [`  ${idOf(tag)}(${el.type === "CTU" ? "CU" : "CD"} := ${cond}, PV := ${el.preset ?? 0});`];
         case "RES":
-          notes.push(
-            note(
-              "warning",
-              where,
-              `RES on ${tag} was written as ${stIdentifier(tag)}(RESET := TRUE), an input IEC timers and counters do not have: counters reset through R, and TON and TOF have no reset. Rewrite this reset for the target.`,
-            ),
-          );
-          return ifBlock(cond, `${stIdentifier(tag)}(RESET := TRUE);`);
+          return resetLines(el, tag, cond);
         case "MOV":
-          return ifBlock(cond, `${ref(dest)} := ${value(el.operand ? el.operand : tag)};`);
+          return ifBlock(cond, `${ref(dest, true)} := ${value(el.operand ? el.operand : tag)};`);
         case "ADD":
         case "SUB":
         case "MUL":
@@ -199,28 +299,30 @@ function writeRoutine(
               ),
             );
           }
-          return ifBlock(cond, `${ref(dest)} := ${ref(tag)} ${mathOperators[el.type]} ${value(el.operand)};`);
+          const target = ref(dest, true);
+          return ifBlock(cond, `${target} := ${ref(tag)} ${mathOperators[el.type]} ${value(el.operand)};`);
         }
         case "JSR":
           notes.push(
             note(
               "warning",
               where,
-              `JSR ${tag} was written as the call ${stIdentifier(tag)}(), but an IEC program cannot call another program. Make ${tag} a function block, or move its rungs into this program.`,
+              `JSR ${tag} was written as the call ${names.routine(tag)}(), but an IEC program cannot call another program. Make ${tag} a function block, or move its rungs into this program.`,
             ),
           );
-          return ifBlock(cond, `${stIdentifier(tag)}();`);
+          return ifBlock(cond, `${names.routine(tag)}();`);
         default:
           notes.push(
             note("manual", where, `${el.type} on ${tag} has no automatic equivalent and was left as a comment.`),
           );
-          return [`  (* ${commentText(`${el.type} ${tag}`)} needs review *)`];
+          return byHand(el, tag);
       }
     };
 
     if (rung.comment) body.push(`  (* ${commentText(rung.comment)} *)`);
     const cond = condition(toLogicTree(rung));
     for (const line of preamble) body.push(`  ${line}`);
+    statements += preamble.length;
     const outputs = Array.isArray(rung.outputs) ? rung.outputs : [];
     if (outputs.length === 0) {
       body.push(`  (* rung ${n} has no output. Condition was: ${commentText(cond)} *)`);
@@ -232,36 +334,55 @@ function writeRoutine(
           note("manual", where, `${el.type} is a condition instruction but sits on the output side. Review this rung.`),
         );
       }
-      body.push(...outputLines(el, cond));
+      const written = outputLines(el, cond);
+      if (written.some((line) => !line.trimStart().startsWith("(*"))) statements++;
+      body.push(...written);
     }
     body.push("");
   });
+  // A block without a single statement is refused; the empty statement keeps it valid.
+  if (statements === 0) body.push("  ;", "");
 
-  const plainTags = tags.filter((tag) => !instances.has(stIdentifier(tag.name)));
-  lines.push(`PROGRAM ${stIdentifier(routine.name)}`, "VAR");
-  for (const tag of plainTags) lines.push(tagDeclaration(tag));
+  const declared = new Set<string>();
+  const tagLines: string[] = [];
+  for (const tag of tags) {
+    const id = idOf(tag.name);
+    if (instances.has(id) || declared.has(id)) continue;
+    declared.add(id);
+    let type = tag.type === "BOOL" ? "BOOL" : tag.type === "INT" ? "INT" : String(tag.type);
+    if (tag.type === "TIMER" || tag.type === "COUNTER") {
+      type = blockOf(tag.name) ?? type;
+      notes.push(
+        note(
+          "warning",
+          program.name,
+          `In ${routine.name}, ${tag.name} is declared as a ${type} of its own, because no rung of that routine runs it. If another routine runs it, share one instance (VAR_GLOBAL) by hand.`,
+        ),
+      );
+    }
+    let line = `  ${id} : ${type}${type === "BOOL" || instanceTypes.has(type) ? "" : " := 0"};`;
+    if (tag.address) line += ` (* ${commentText(tag.address)} *)`;
+    if (tag.comment) line += ` (* ${commentText(tag.comment)} *)`;
+    tagLines.push(line);
+  }
+  lines.push(`PROGRAM ${names.routine(routine.name)}`, "VAR", ...tagLines);
   if (instances.size > 0) {
     lines.push("  (* Instances created by the conversion *)");
-    for (const [name, instance] of instances) lines.push(`  ${name} : ${instance.type};`);
+    for (const [name, type] of instances) lines.push(`  ${name} : ${type};`);
   }
   lines.push("END_VAR", "", ...body, "END_PROGRAM", "");
 
-  warnUndeclared(references, tags, instances, notes);
-  warnNonIecDeclarations(program, routine, plainTags, notes);
-  warnShadowedTags(program, tags, instances, notes);
+  warnUndeclared(references, new Set([...declared, ...instances.keys()]), notes);
 }
 
 /** Operands written as identifiers that no declaration of the block provides. */
 function warnUndeclared(
   references: readonly Reference[],
-  tags: readonly LadderTag[],
-  instances: ReadonlyMap<string, Instance>,
+  declared: ReadonlySet<string>,
   notes: ConversionNote[],
 ): void {
-  const declared = new Set<string>([...tags.map((tag) => stIdentifier(tag.name)), ...instances.keys()]);
   const warned = new Set<string>();
-  for (const { text, where } of references) {
-    const id = stIdentifier(text);
+  for (const { text, id, where } of references) {
     const key = `${where}\u0000${text}`;
     if (declared.has(id) || warned.has(key)) continue;
     warned.add(key);
@@ -278,64 +399,28 @@ function warnUndeclared(
   }
 }
 
-/** TIMER and COUNTER tags that a block declares under their own, non-IEC type names. */
-function warnNonIecDeclarations(
-  program: LadderProgram,
-  routine: LadderRoutine,
-  plainTags: readonly LadderTag[],
-  notes: ConversionNote[],
-): void {
-  for (const tag of plainTags) {
-    if (tag.type !== "TIMER" && tag.type !== "COUNTER") continue;
+/** Tags that could not keep their plain identifier. */
+function noteRenamedTags(program: LadderProgram, names: StNames, notes: ConversionNote[]): void {
+  for (const { name, plain, id } of names.renamed) {
     notes.push(
       note(
         "warning",
         program.name,
-        `In ${routine.name}, ${tag.name} is declared as ${tag.type}, which is not an IEC type, because no rung of that routine runs it as a timer or counter. Remove the line or give it a type the target knows.`,
+        `The tag ${name} is written ${id}, because ${plain} is already a keyword, a program or another tag of the Structured Text. Use that name on the target.`,
       ),
     );
   }
 }
 
-/** Tags left undeclared because an instance made for something else took their identifier. */
-function warnShadowedTags(
+/**
+ * The Structured Text of a program, with the notes of the conversion; with `only`, just that
+ * routine's block, named as in the whole program.
+ */
+export function structuredText(
   program: LadderProgram,
-  tags: readonly LadderTag[],
-  instances: ReadonlyMap<string, Instance>,
-  notes: ConversionNote[],
-): void {
-  for (const tag of tags) {
-    const id = stIdentifier(tag.name);
-    const instance = instances.get(id);
-    if (instance === undefined || instance.source === tag.name) continue;
-    const message = `The tag ${tag.name} has the identifier ${id}, which the conversion also gives an ${instance.type} instance, so the tag is not declared on its own. Rename it.`;
-    if (!notes.some((n) => n.message === message)) notes.push(note("warning", program.name, message));
-  }
-}
-
-/** Tags whose different names come out as one identifier, so their declarations clash. */
-function warnIdentifierClashes(program: LadderProgram, tags: readonly LadderTag[], notes: ConversionNote[]): void {
-  const byId = new Map<string, string[]>();
-  for (const tag of tags) {
-    const id = stIdentifier(tag.name);
-    const names = byId.get(id) ?? [];
-    if (!names.includes(tag.name)) names.push(tag.name);
-    byId.set(id, names);
-  }
-  for (const [id, names] of byId) {
-    if (names.length < 2) continue;
-    notes.push(
-      note(
-        "warning",
-        program.name,
-        `The tags ${names.join(", ")} all become the identifier ${id}, so their declarations clash. Rename all but one.`,
-      ),
-    );
-  }
-}
-
-/** The Structured Text of a program, with the notes of the conversion. */
-export function structuredText(program: LadderProgram, target: StructuredTextTarget): WrittenText {
+  target: StructuredTextTarget,
+  only?: LadderRoutine,
+): WrittenText {
   const tags: readonly LadderTag[] = Array.isArray(program.tags) ? program.tags : [];
   const lines: string[] = [...headers[target]];
   const notes: ConversionNote[] = [
@@ -345,7 +430,11 @@ export function structuredText(program: LadderProgram, target: StructuredTextTar
       "Ladder geometry does not survive this conversion. The logic is preserved exactly; the physical order of contacts and the branch drawing are not, because Structured Text has no way to express them.",
     ),
   ];
-  warnIdentifierClashes(program, tags, notes);
-  for (const routine of routinesOf(program)) writeRoutine(program, routine, tags, lines, notes);
+  const names = stNames(program);
+  const routines = routinesOf(program);
+  const programUses = instanceUses(routines);
+  noteRenamedTags(program, names, notes);
+  for (const routine of only ? [only] : routines)
+    writeRoutine(program, routine, tags, names, programUses, lines, notes);
   return { text: lines.join("\n"), notes };
 }

@@ -23,10 +23,13 @@ export function sourceKey(source: Pick<ProgramSource, "projectId">): string {
   return source.projectId ?? scratchKey;
 }
 
-/** "{project}, {program}", or "{program} (scratch)" without a project. */
+/**
+ * "{project}, {program}", or "{program} (scratch)" without a project. A project that is no
+ * longer known has no name to show, so its program stands alone; its id is never shown.
+ */
 export function sourceLabel(source: Pick<ProgramSource, "projectId" | "projectName" | "name">): string {
   if (source.projectId === null) return `${source.name} (scratch)`;
-  return `${source.projectName ?? source.projectId}, ${source.name}`;
+  return source.projectName === null ? source.name : `${source.projectName}, ${source.name}`;
 }
 
 interface StoredRecord {

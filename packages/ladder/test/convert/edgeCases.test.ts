@@ -36,7 +36,8 @@ describe("program structure", () => {
     const xml = convertProgram(p, "plcopen").text;
     expect(xml.match(/<pou name="[^"]*"/g)).toEqual(['<pou name="Main"', '<pou name="Fill_Tank"']);
     expect(xml.match(/PROGRAM Fill_Tank/g)).toHaveLength(1);
-    expect(convertProgram(program([], []), "st").text).toContain("PROGRAM Main\nVAR\nEND_VAR\n\nEND_PROGRAM\n");
+    // A block needs a statement: an empty routine gets the empty one.
+    expect(convertProgram(program([], []), "st").text).toContain("PROGRAM Main\nVAR\nEND_VAR\n\n  ;\n\nEND_PROGRAM\n");
   });
 
   it("a rung with no conditions drives its coil with TRUE", () => {
@@ -261,7 +262,7 @@ describe("warnings where an IEC toolchain would refuse the text", () => {
       .notes.filter((n) => n.severity === "warning")
       .map((n) => `${n.where}: ${n.message}`);
 
-  it("warns on member references, RES, JSR and timers or counters no rung runs as one", () => {
+  it("writes members and resets against the instance, and warns on JSR and timers or counters no rung runs", () => {
     const p = program([tag("T1", "TIMER"), tag("C9", "COUNTER"), tag("N", "INT"), tag("q")], [], {
       routines: [
         {
@@ -276,28 +277,40 @@ describe("warnings where an IEC toolchain would refuse the text", () => {
         { id: "s", name: "Sub", rungs: [] },
       ],
     });
+    expect(bodyOf(st(p).text).slice(0, 8)).toEqual([
+      "  q := T1.Q;",
+      "  IF T1.Q THEN",
+      "    T1(IN := FALSE);",
+      "  END_IF;",
+      "  IF (N > T1.ET) THEN",
+      "    Sub();",
+      "  END_IF;",
+      "  T1(IN := TRUE, PT := T#100ms);",
+    ]);
     expect(warnings(p)).toEqual([
-      expect.stringMatching(/^Main, rung 1: RES on T1 was written as T1\(RESET := TRUE\)/),
+      expect.stringMatching(/^Main, rung 1: RES on T1 became a call of T1 with IN cleared/),
+      "Main, rung 2: T1.ACC was written as T1.ET, which is a TIME in IEC where ladder counts milliseconds. Check what it is compared with or given.",
       expect.stringMatching(
         /^Main, rung 2: JSR Sub was written as the call Sub\(\), but an IEC program cannot call another program/,
       ),
-      expect.stringMatching(/^Main, rung 1: "T1\.DN" was written as T1_DN, which is not declared/),
-      expect.stringMatching(/^Main, rung 2: "T1\.ACC" was written as T1_ACC, which is not declared/),
-      "Test: In Main, C9 is declared as COUNTER, which is not an IEC type, because no rung of that routine runs it as a timer or counter. Remove the line or give it a type the target knows.",
-      expect.stringMatching(/^Test: In Sub, T1 is declared as TIMER/),
-      expect.stringMatching(/^Test: In Sub, C9 is declared as COUNTER/),
+      "Test: In Main, C9 is declared as a CTU of its own, because no rung of that routine runs it. If another routine runs it, share one instance (VAR_GLOBAL) by hand.",
+      expect.stringMatching(/^Test: In Sub, T1 is declared as a TON of its own/),
+      expect.stringMatching(/^Test: In Sub, C9 is declared as a CTU of its own/),
     ]);
   });
 
-  it("warns when names clash as identifiers or a tag shares an instance's name", () => {
+  it("gives names that clash as identifiers, or with an instance, identifiers of their own", () => {
     const p = program(
       [tag("Motor 1"), tag("Motor_1"), tag("Btn"), tag("Btn_ons")],
       [rung("r1", [[el("s", "ONS", "Btn")]], [el("o", "OTE", "Motor 1")])],
     );
     expect(warnings(p)).toEqual([
-      "Test: The tags Motor 1, Motor_1 all become the identifier Motor_1, so their declarations clash. Rename all but one.",
-      "Test: The tag Btn_ons has the identifier Btn_ons, which the conversion also gives an R_TRIG instance, so the tag is not declared on its own. Rename it.",
+      "Test: The tag Motor_1 is written Motor_1_2, because Motor_1 is already a keyword, a program or another tag of the Structured Text. Use that name on the target.",
     ]);
+    expect(bodyOf(st(p).text)).toEqual(["  Btn_ons_2(CLK := Btn);", "  Motor_1 := Btn_ons_2.Q;"]);
+    expect(messages(st(p).notes)).toContain(
+      "One shot on Btn became an R_TRIG instance named Btn_ons_2. Check the instance is declared once and not shared between rungs.",
+    );
   });
 
   it("leaves a clean program without warnings", () => {

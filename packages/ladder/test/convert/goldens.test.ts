@@ -66,7 +66,7 @@ describe("Structured Text of the worked examples", () => {
     );
   });
 
-  it("bottle counter, with the counter as an instance and warnings where IEC would refuse the text", () => {
+  it("bottle counter, with the counter as an instance, its done bit and reset written against it", () => {
     const result = convertProgram(example("bottle-counter"), "st");
     expect(result.text).toBe(
       [
@@ -84,11 +84,12 @@ describe("Structured Text of the worked examples", () => {
         "  BatchCount(CU := Photocell, PV := 12);",
         "",
         "  (* Batch complete when the counter reaches its preset. *)",
-        "  Batch_Done := BatchCount_DN;",
+        "  Batch_Done := BatchCount.Q;",
         "",
         "  (* Clear the counter to start the next batch. *)",
         "  IF Reset_PB THEN",
-        "    BatchCount(RESET := TRUE);",
+        "    BatchCount(R := TRUE);",
+        "    BatchCount(R := FALSE);",
         "  END_IF;",
         "",
         "END_PROGRAM",
@@ -98,9 +99,10 @@ describe("Structured Text of the worked examples", () => {
     expect(result.notes.map((n) => [n.severity, n.where])).toEqual([
       ["info", "Count 12 bottles, then flag the batch"],
       ["warning", "Main, rung 3"],
-      ["warning", "Main, rung 2"],
     ]);
-    expect(result.notes[2]?.message).toMatch(/^"BatchCount\.DN" was written as BatchCount_DN, which is not declared/);
+    expect(result.notes[1]?.message).toMatch(
+      /^RES on BatchCount became a call of BatchCount with R set and then cleared/,
+    );
   });
 
   it("SCL differs from ST only in its two header lines", () => {

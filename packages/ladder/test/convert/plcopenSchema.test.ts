@@ -61,7 +61,7 @@ describe("PLCopen output against the TC6 2.01 schema", () => {
     const result = readPlcopen(convertProgram(everything, "plcopen").text, xmlParser);
     if (isReaderError(result)) throw new Error(result.error);
     expect(result.program.tags.map((t) => [t.name, t.type])).toEqual([
-      ["Run___Go", "BOOL"],
+      ["Run_Go", "BOOL"],
       ["Level", "INT"],
       ["T1", "INT"],
       ["C1", "INT"],

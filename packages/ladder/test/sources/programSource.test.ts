@@ -61,7 +61,8 @@ describe("programSources", () => {
       ],
       [{ id: "p1", name: "Press shop" }],
     );
-    expect(sources.map(sourceLabel)).toEqual(["Press shop, Line", "gone, Old", "Scratch (scratch)"]);
+    // A project id that names no project is never shown.
+    expect(sources.map(sourceLabel)).toEqual(["Press shop, Line", "Old", "Scratch (scratch)"]);
     expect(sources.map((s) => s.projectName)).toEqual(["Press shop", null, null]);
     expect(sources[0]?.program).toEqual({ rungs: [], tags: [] });
     expect(sources[1]?.program).toBeNull();

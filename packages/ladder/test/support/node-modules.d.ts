@@ -30,7 +30,7 @@ declare module "node:child_process" {
   export function spawnSync(
     command: string,
     args: readonly string[],
-    options: { encoding: "utf8" },
+    options: { encoding: "utf8"; cwd?: string },
   ): { status: number | null; stdout: string; stderr: string; error?: Error };
 }
 

@@ -677,12 +677,8 @@ export function CadEditor(props: CadEditorProps) {
     .map((def) => panel(def.id));
 
   return (
-    // A docked assistant takes its edge of the window; the editor leaves it that room.
-    <WorkbenchRoot
-      rootRef={view.ref}
-      immersive={view.immersive}
-      className="pt-[var(--kirv-ai-top,0px)] pr-[var(--kirv-ai-right,0px)] pb-[var(--kirv-ai-bottom,0px)] text-[12px] text-ink-900"
-    >
+    // A docked assistant takes its edge of the window; the frame leaves it that room.
+    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive} className="text-[12px] text-ink-900">
       <div className="m-2 mb-0 rounded-md border border-[#C9D2DC]" data-testid="cad-editor">
         <CadMenuBar
           state={menuState}

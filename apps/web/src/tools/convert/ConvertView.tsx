@@ -19,6 +19,7 @@ import { ConvertAssistant } from "./ConvertAssistant";
 import { ConvertOutput } from "./ConvertOutput";
 import { NoteList, ReadNotes } from "./NoteList";
 import { badgeText } from "./core/convertTexts";
+import { errorBanner } from "../../ui/bannerClasses";
 
 export interface ExportTarget {
   label: string;
@@ -117,12 +118,8 @@ export function ConvertView({ sources, broken, ladderLink, exportTarget }: Conve
 
   return (
     // The report sits at the right edge: the assistant opens docked there, and a docked
-    // assistant takes its room from the view rather than covering the report.
-    <WorkbenchRoot
-      rootRef={view.ref}
-      immersive={view.immersive}
-      className="pt-[var(--kirv-ai-top,0px)] pr-[var(--kirv-ai-right,0px)] pb-[var(--kirv-ai-bottom,0px)]"
-    >
+    // assistant takes its room from the window's frame rather than covering the report.
+    <WorkbenchRoot rootRef={view.ref} immersive={view.immersive}>
       <div className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-3 py-2 text-xs">
         {opened ? (
           <>
@@ -172,9 +169,9 @@ export function ConvertView({ sources, broken, ladderLink, exportTarget }: Conve
         <ViewModeButton view={view} className="ml-auto" />
       </div>
       {error && (
-        <div role="alert" className="border-b border-red-200 bg-red-50 px-3 py-2 text-xs text-red-800">
+        <div role="alert" className={errorBanner}>
           <p>{error.text}</p>
-          {error.remedy && <p className="mt-1 text-red-700">{error.remedy}</p>}
+          {error.remedy && <p className="mt-1 text-ink-700">{error.remedy}</p>}
         </div>
       )}
       {saved && !error && (

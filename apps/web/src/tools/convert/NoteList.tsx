@@ -4,8 +4,8 @@ import { readSummary, reportHeader, severityLabels } from "./core/convertTexts";
 
 const dotColours: Readonly<Record<NoteSeverity, string>> = { manual: "#B4531A", warning: "#C08A2E", info: "#9AA5AF" };
 const textColours: Readonly<Record<NoteSeverity, string>> = {
-  manual: "text-red-700",
-  warning: "text-amber-700",
+  manual: "text-danger",
+  warning: "text-warning",
   info: "text-ink-500",
 };
 

@@ -1,10 +1,57 @@
 // "KIRV AI, the logic": explains the program and the live values in front of the engineer.
-import { useCallback, useEffect, useRef } from "react";
-import { AssistantDock, type RunContext, dockProps, listAssistantModels, useAssistant } from "../../assistant";
+// On a first visit it floats where it covers least of the rungs, the toolbar and the panels.
+import { useCallback, useEffect, useRef, useState } from "react";
+import {
+  AssistantDock,
+  type RunContext,
+  type WeightedArea,
+  dockProps,
+  frameCoveringLeast,
+  frameKey,
+  listAssistantModels,
+  useAssistant,
+} from "../../assistant";
 import { askTool } from "./askTool";
 import { type MonitorSnapshot, monitorContext, monitorReadDetail } from "./core/monitorContext";
 
-export function MonitorAssistant({ snapshot, memoryKey }: { snapshot: MonitorSnapshot; memoryKey: string }) {
+// Without a stored frame, the first one is placed clear of what the monitor shows.
+function seedFrame(areas: readonly WeightedArea[] | null) {
+  try {
+    if (!areas || localStorage.getItem(frameKey("monitor")) !== null) return;
+    localStorage.setItem(
+      frameKey("monitor"),
+      JSON.stringify(frameCoveringLeast(areas, window.innerWidth, window.innerHeight)),
+    );
+  } catch {
+    // Without storage the dock takes its usual place.
+  }
+}
+
+export function MonitorAssistant({
+  snapshot,
+  memoryKey,
+  layoutAreas,
+}: {
+  snapshot: MonitorSnapshot;
+  memoryKey: string;
+  /** What the view shows, for the first frame to keep clear of. */
+  layoutAreas: () => WeightedArea[] | null;
+}) {
+  const [seeded, setSeeded] = useState(false);
+  // Once laid out, so the panels and the rungs have their places.
+  useEffect(() => {
+    let second = 0;
+    const first = requestAnimationFrame(() => {
+      second = requestAnimationFrame(() => {
+        seedFrame(layoutAreas());
+        setSeeded(true);
+      });
+    });
+    return () => {
+      cancelAnimationFrame(first);
+      cancelAnimationFrame(second);
+    };
+  }, [layoutAreas]);
   // The run reads the values at the moment it is asked.
   const latest = useRef(snapshot);
   useEffect(() => {
@@ -21,6 +68,7 @@ export function MonitorAssistant({ snapshot, memoryKey }: { snapshot: MonitorSna
     [],
   );
   const assistant = useAssistant({ run, modelsUrl: listAssistantModels, memoryKey });
+  if (!seeded) return null;
   return (
     <AssistantDock
       toolId="monitor"

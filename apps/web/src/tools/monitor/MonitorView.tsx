@@ -1,13 +1,15 @@
 // The monitor view: pick a stored program, run it on the simulated controller, force
 // inputs and watch the rungs, the tags, the trend and the sequence of what happened.
-import { useMemo, useState } from "react";
+import { useCallback, useMemo, useRef, useState } from "react";
 import { type RunnableSource, checkProgram, observedMs, routinesOf, scanTimeChoices, sourceKey } from "@kirv/ladder";
 import { ViewModeButton, WorkbenchRoot, useViewMode } from "../../workbench";
 import { ReadOnlyRoutineView } from "../ladder/ReadOnlyRoutineView";
+import type { WeightedArea } from "../../assistant";
 import { MonitorAssistant } from "./MonitorAssistant";
 import { MonitorPanels } from "./MonitorPanels";
 import { NothingYet, SourceSelect, UnreadableBanner } from "./StoredSources";
 import { useMonitorRun } from "./useMonitorRun";
+import { errorBanner, warningBanner } from "../../ui/bannerClasses";
 
 export interface MonitorViewProps {
   sources: readonly RunnableSource[];
@@ -69,6 +71,10 @@ function RunningSource({
   const observed = observedMs(m.run);
   const throttled = observed !== undefined && observed > 1.5 * m.scanMs;
   const scanError = m.run.last?.errors[0];
+  const toolbar = useRef<HTMLDivElement>(null);
+  const rungsView = useRef<HTMLDivElement>(null);
+  const panels = useRef<HTMLElement>(null);
+  const layoutAreas = useCallback(() => monitorAreas(toolbar.current, rungsView.current, panels.current), []);
   const snapshot = {
     program,
     routine,
@@ -79,7 +85,7 @@ function RunningSource({
   };
   return (
     <>
-      <div className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-3 py-2 text-xs">
+      <div ref={toolbar} className="flex flex-wrap items-center gap-2 border-b border-ink-100 px-3 py-2 text-xs">
         {selector}
         {routines.length > 1 && (
           <select
@@ -121,7 +127,7 @@ function RunningSource({
         </span>
         {throttled && (
           <span
-            className="text-amber-700"
+            className="text-warning"
             title="This tab is in the background, so the browser is throttling the scan. Timers still keep real time."
           >
             {observed} ms actual
@@ -130,17 +136,17 @@ function RunningSource({
         {modeButton}
       </div>
       {problems.length > 0 && (
-        <p role="status" className="border-b border-amber-200 bg-amber-50 px-3 py-1.5 text-xs text-amber-900">
+        <p role="status" className={warningBanner}>
           {problems.length === 1 ? problems[0] : `${problems.length} problems in this program: ${problems[0]}`}
         </p>
       )}
       {scanError && (
-        <p role="alert" className="border-b border-red-200 bg-red-50 px-3 py-1.5 text-xs text-red-800">
+        <p role="alert" className={errorBanner}>
           {scanError}
         </p>
       )}
       <div className="flex min-h-0 flex-1">
-        <div className="min-w-0 flex-1 overflow-auto bg-ink-50/40">
+        <div ref={rungsView} className="min-w-0 flex-1 overflow-auto bg-ink-50/40">
           <ReadOnlyRoutineView
             routine={routine}
             running={m.run.last !== null}
@@ -149,11 +155,41 @@ function RunningSource({
             tags={m.run.tags}
           />
         </div>
-        <aside aria-label="Live values" className="w-72 shrink-0 overflow-auto border-l border-ink-100">
+        <aside ref={panels} aria-label="Live values" className="w-72 shrink-0 overflow-auto border-l border-ink-100">
           <MonitorPanels run={m.run} onForce={m.force} onWatch={m.watch} />
         </aside>
       </div>
-      <MonitorAssistant snapshot={snapshot} memoryKey={`monitor:${source.projectId ?? source.name}`} />
+      <MonitorAssistant
+        snapshot={snapshot}
+        memoryKey={`monitor:${source.projectId ?? source.name}`}
+        layoutAreas={layoutAreas}
+      />
     </>
   );
+}
+
+/**
+ * What the monitor shows, for the assistant's first frame to keep clear of: the toolbar and
+ * the live-value panels in full, the drawn part of the rungs at half, the app's sidebar at a quarter.
+ */
+function monitorAreas(
+  toolbar: HTMLElement | null,
+  rungs: HTMLElement | null,
+  panels: HTMLElement | null,
+): WeightedArea[] | null {
+  if (!toolbar || !rungs || !panels) return null;
+  const box = (el: Element, weight = 1): WeightedArea => {
+    const r = el.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, weight };
+  };
+  const view = rungs.getBoundingClientRect();
+  const drawn: WeightedArea = {
+    left: view.left,
+    top: view.top,
+    right: view.left + Math.min(rungs.scrollWidth, view.width),
+    bottom: view.top + Math.min(rungs.scrollHeight, view.height),
+    weight: 0.5,
+  };
+  const sidebar = document.querySelector('aside[aria-label="Sidebar"]');
+  return [box(toolbar), box(panels), drawn, ...(sidebar ? [box(sidebar, 0.25)] : [])];
 }

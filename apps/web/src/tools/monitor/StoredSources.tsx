@@ -13,6 +13,7 @@ import {
 } from "@kirv/ladder";
 import { ladderList, listProjects } from "../../api/commands";
 import { useLoaded } from "../../pages/useLoaded";
+import { warningBanner } from "../../ui/bannerClasses";
 
 export interface LoadedSources {
   runnable: RunnableSource[];
@@ -46,7 +47,7 @@ export function StoredSources({ children }: { children: (sources: LoadedSources)
 export function UnreadableBanner({ names }: { names: readonly string[] }) {
   if (names.length === 0) return null;
   return (
-    <p role="status" className="border-b border-amber-200 bg-amber-50 px-3 py-1.5 text-xs text-amber-900">
+    <p role="status" className={warningBanner}>
       {unreadableBanner(names)}
     </p>
   );
@@ -68,7 +69,11 @@ export function NothingYet({
     <div className="mx-auto max-w-lg p-10 text-sm text-ink-700">
       <h2 className="text-base font-semibold text-ink-900">{heading}</h2>
       <p className="mt-2">{text}</p>
-      {broken.length > 0 && <p className="mt-2 text-amber-800">{unreadableNote(broken)}</p>}
+      {broken.length > 0 && (
+        <p className="mt-2 rounded border border-warning/50 bg-warning/15 px-2 py-1 text-ink-900">
+          {unreadableNote(broken)}
+        </p>
+      )}
       <Link to={ladderLink} className="mt-4 inline-block rounded bg-ink-900 px-3 py-1.5 text-white">
         Open Ladder
       </Link>
