@@ -293,7 +293,6 @@ describe("readDxf: files written by other programs", () => {
 
   it.skipIf(!ezdxfAvailable)(
     "agrees with ezdxf on the coordinates of lines, circles and polylines",
-    { timeout: 60_000 },
     () => {
       for (const name of ["POLI-ALL210_12.DXF", "tn_3ph.dxf", "Leica_Disto_S910.dxf"]) {
         const text = fixture(name);

@@ -21,7 +21,7 @@ const withProject = (handlers: Record<string, (args: Record<string, unknown>) =>
     ...handlers,
   });
 
-describe("documents page", { timeout: 20_000 }, () => {
+describe("documents page", () => {
   it("asks for a project when none is open", async () => {
     renderApp("/documents", { settings_load: () => settings() });
     expect(await screen.findByText("Open a project first")).toBeTruthy();
