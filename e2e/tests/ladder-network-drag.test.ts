@@ -28,13 +28,18 @@ const openSeeded = (page: Page, url: string) =>
 
 const zones = (page: Page) => page.locator("[data-rung-zone]");
 
-/** Resolves once the page has taken the next drag start and drawn what it does about it. */
+/**
+ * Resolves once the page has taken the next drag start: the capture listener runs before the
+ * page's own (which may stop the event), and the tasks and frames after it let the page draw.
+ */
 async function afterNextDragStart(page: Page): Promise<() => Promise<void>> {
   await page.evaluate(() => {
+    const task = () => new Promise((done) => setTimeout(done, 0));
     const frame = () => new Promise((done) => requestAnimationFrame(done));
     (window as { dragTaken?: Promise<unknown> }).dragTaken = new Promise((done) =>
-      window.addEventListener("dragstart", () => setTimeout(() => void frame().then(frame).then(done), 0), {
+      window.addEventListener("dragstart", () => void task().then(task).then(frame).then(frame).then(done), {
         once: true,
+        capture: true,
       }),
     );
   });
