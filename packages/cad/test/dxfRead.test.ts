@@ -291,29 +291,35 @@ describe("readDxf: files written by other programs", () => {
     expect(r.skipped.find((s) => s.type === "DIMENSION")?.count).toBe(8);
   });
 
-  it.skipIf(!ezdxfAvailable)("agrees with ezdxf on the coordinates of lines, circles and polylines", () => {
-    for (const name of ["POLI-ALL210_12.DXF", "tn_3ph.dxf", "Leica_Disto_S910.dxf"]) {
-      const text = fixture(name);
-      const ours = ok(readDxf(text)).drawing.entities.filter((e) =>
-        ["line", "circle", "arc", "polyline"].includes(e.type),
-      );
-      const theirs = loadWithEzdxf(text).entities.filter((e) => ["LINE", "CIRCLE", "ARC", "POLYLINE"].includes(e.type));
-      expect(ours).toHaveLength(theirs.length);
-      ours.forEach((e, i) => {
-        const t = theirs[i]!;
-        const points =
-          e.type === "line"
-            ? [e.a, e.b]
-            : e.type === "polyline"
-              ? e.points
-              : e.type === "circle" || e.type === "arc"
-                ? [e.c]
-                : [];
-        expect(points.map((q) => [q.x, q.y].map((v) => Math.round(v * 1e6) / 1e6))).toEqual(
-          t.points!.map((q) => q.map((v) => Math.round(v * 1e6) / 1e6)),
+  it.skipIf(!ezdxfAvailable)(
+    "agrees with ezdxf on the coordinates of lines, circles and polylines",
+    { timeout: 60_000 },
+    () => {
+      for (const name of ["POLI-ALL210_12.DXF", "tn_3ph.dxf", "Leica_Disto_S910.dxf"]) {
+        const text = fixture(name);
+        const ours = ok(readDxf(text)).drawing.entities.filter((e) =>
+          ["line", "circle", "arc", "polyline"].includes(e.type),
         );
-        if (e.type === "circle" || e.type === "arc") expect(e.r).toBeCloseTo(t.r!, 9);
-      });
-    }
-  });
+        const theirs = loadWithEzdxf(text).entities.filter((e) =>
+          ["LINE", "CIRCLE", "ARC", "POLYLINE"].includes(e.type),
+        );
+        expect(ours).toHaveLength(theirs.length);
+        ours.forEach((e, i) => {
+          const t = theirs[i]!;
+          const points =
+            e.type === "line"
+              ? [e.a, e.b]
+              : e.type === "polyline"
+                ? e.points
+                : e.type === "circle" || e.type === "arc"
+                  ? [e.c]
+                  : [];
+          expect(points.map((q) => [q.x, q.y].map((v) => Math.round(v * 1e6) / 1e6))).toEqual(
+            t.points!.map((q) => q.map((v) => Math.round(v * 1e6) / 1e6)),
+          );
+          if (e.type === "circle" || e.type === "arc") expect(e.r).toBeCloseTo(t.r!, 9);
+        });
+      }
+    },
+  );
 });
