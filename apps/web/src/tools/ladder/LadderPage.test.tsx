@@ -286,17 +286,28 @@ describe("ladder page", () => {
 });
 
 describe("Export as PDF", () => {
+  const asks = {
+    "the File menu": async () => {
+      fireEvent.click(await screen.findByRole("button", { name: "File" }));
+      fireEvent.click(screen.getByRole("menuitem", { name: /Export as PDF/ }));
+    },
+    "the project tree's menu": async () => {
+      const tree = await screen.findByRole("region", { name: "Project" });
+      fireEvent.contextMenu(within(tree).getByText("Mixer"));
+      fireEvent.click(within(screen.getByRole("menu")).getByRole("menuitem", { name: /Export as PDF/ }));
+    },
+  };
   it.each([
-    ["Łódź_Αντλία_Насос", "Exported Mixer.pdf."],
-    ["搬送", "Exported Mixer.pdf. 2 characters could not be printed and show as \uFFFD: 搬 送."],
-  ])("with a tag named %s logs %j", async (tag, message) => {
+    ["Łódź_Αντλία_Насос", "the File menu", "Exported Mixer.pdf."],
+    ["搬送", "the File menu", "Exported Mixer.pdf. 2 characters could not be printed and show as \uFFFD: 搬 送."],
+    ["Start", "the project tree's menu", "Exported Mixer.pdf."],
+  ] as const)("with a tag named %s, from %s, logs %j", async (tag, via, message) => {
     const downloads = catchDownloads();
     try {
       openLadder({
         scratch: { ...twoInputs, tags: [{ name: tag, type: "BOOL", value: 0, isInput: true }], rungs: [] },
       });
-      fireEvent.click(await screen.findByRole("button", { name: "File" }));
-      fireEvent.click(screen.getByRole("menuitem", { name: /Export as PDF/ }));
+      await asks[via]();
       const log = await screen.findByRole("list", { name: "Messages" });
       // The first export loads the PDF library and its faces.
       await waitFor(() => expect(log.textContent).toContain("Exported Mixer.pdf."));

@@ -189,6 +189,7 @@ export function LoadedEditor(props: LoadedProps) {
       openPanel("tree");
       store.dispatch({ type: "editing", editing: { ...store.getSnapshot().editing, treeView: "tags" } });
     },
+    exportPdf: () => void exportPdf(),
   });
   const menuActions = useMemo(() => ({ ...ops.canvas, menu: menus.open }), [ops, menus.open]);
   const canvasActions = useInputDrive(menuActions, sim);

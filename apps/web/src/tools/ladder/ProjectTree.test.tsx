@@ -71,7 +71,7 @@ describe("project tree and routine tabs", () => {
     await screen.findByRole("region", { name: "Project" });
     fireEvent.contextMenu(within(panel()).getByText("Mixer"));
     expect(within(screen.getByRole("menu")).getByText("2 routines · 1 networks")).toBeTruthy();
-    expect(menuItems()).toEqual(["Add a routine", "Open the tag table", "Save now", "Export as PDF (off)"]);
+    expect(menuItems()).toEqual(["Add a routine", "Open the tag table", "Save now", "Export as PDF"]);
     fireEvent.click(within(screen.getByRole("menu")).getByRole("menuitem", { name: /Add a routine/ }));
     expect(tabs().map((t) => [t.textContent, t.getAttribute("aria-selected")])).toEqual([
       ["Main", "false"],
