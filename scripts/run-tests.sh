@@ -20,7 +20,7 @@ stage() { # name
 }
 stage_done() {
   local t=$((SECONDS - stage_began))
-  times+=$(printf '%-26s %3d min %02d s' "$stage_name" $((t / 60)) $((t % 60)))$'\n'
+  times+=$(printf '%-30s %3d min %02d s' "$stage_name" $((t / 60)) $((t % 60)))$'\n'
   echo "== $stage_name took $((t / 60)) min $((t % 60)) s"
 }
 
@@ -95,6 +95,6 @@ rm -rf "$LOGS"
 wall=$((SECONDS - run_began))
 echo "== Wall time on $(nproc) cores"
 printf '%s' "$times"
-printf '%-26s %3d min %02d s\n' "All suites" $((wall / 60)) $((wall % 60))
+printf '%-30s %3d min %02d s\n' "All suites" $((wall / 60)) $((wall % 60))
 echo "${passed} passed, ${failed} failed"
 exit $status
