@@ -3,7 +3,7 @@
 // drawn by dragging from one gap to another, at 100 % and zoomed in.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
-import { dropOn, openSeededLadder, pointerDrag } from "../support/ladder";
+import { openSeededLadder, pointerDrag } from "../support/ladder";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -52,11 +52,7 @@ test("a contact dragged from the palette is named and declared with the advice b
 }, testInfo) => {
   await openEmpty(page, devhost.url);
   const network = page.getByRole("region", { name: "Network 1" });
-  await dropOn(
-    page,
-    palette(page).getByRole("button", { name: "XIC", exact: true }),
-    network.locator("[data-gap]").first(),
-  );
+  await palette(page).getByRole("button", { name: "XIC", exact: true }).dragTo(network.locator("[data-gap]").first());
   const contact = network.getByRole("button", { name: "XIC no tag" });
   await expect(contact).toBeVisible();
   await contact.dblclick();
@@ -100,8 +96,8 @@ for (const { label, steps } of [
     await expect(page.getByTitle("Back to 100%  ·  Ctrl 0")).toHaveText(label);
     const network = page.getByRole("region", { name: "Network 1" });
     const gaps = network.locator("[data-gap]");
-    await dropOn(page, palette(page).getByRole("button", { name: "XIC", exact: true }), gaps.first());
-    await dropOn(page, palette(page).getByRole("button", { name: "XIO", exact: true }), gaps.last());
+    await palette(page).getByRole("button", { name: "XIC", exact: true }).dragTo(gaps.first());
+    await palette(page).getByRole("button", { name: "XIO", exact: true }).dragTo(gaps.last());
     await expect(network.locator("[data-el-id]")).toHaveCount(2);
 
     // From the gap before Start to the gap after it: Start alone is wrapped.
@@ -111,11 +107,7 @@ for (const { label, steps } of [
     await expect(network.getByRole("button", { name: "XIO no tag" })).toBeVisible();
     await expect(branch.getByRole("button", { name: "XIO no tag" })).toHaveCount(0);
 
-    await dropOn(
-      page,
-      palette(page).getByRole("button", { name: "XIC", exact: true }),
-      branch.locator("[data-gap]").last(),
-    );
+    await palette(page).getByRole("button", { name: "XIC", exact: true }).dragTo(branch.locator("[data-gap]").last());
     await expect(branch.locator("[data-el-id]")).toHaveCount(2);
     await keepScreenshot(page, testInfo, `ladder-seal-in-${label}`);
   });

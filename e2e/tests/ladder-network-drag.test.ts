@@ -2,7 +2,7 @@
 // instructions dropped on a cell's halves, and Ctrl+wheel zoom over the canvas.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
-import { dropOn, openSeededLadder } from "../support/ladder";
+import { openSeededLadder } from "../support/ladder";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -98,13 +98,14 @@ test("a palette contact dropped on a cell's left half goes before it, on its rig
   const palette = page.locator('[data-tour="panel-instructions"]');
   const cells = () =>
     network.locator("[data-el-id]").evaluateAll((els) => els.map((e) => e.getAttribute("aria-label")));
-  await dropOn(page, palette.getByRole("button", { name: "XIO", exact: true }), target, {
-    x: box.width - 4,
-    y: box.height / 2,
+  await palette.getByRole("button", { name: "XIO", exact: true }).dragTo(target, {
+    targetPosition: { x: box.width - 4, y: box.height / 2 },
   });
   // The second drag starts once the first drop has been taken and drawn.
   await expect.poll(cells).toEqual(["XIC In2", "XIO no tag"]);
-  await dropOn(page, palette.getByRole("button", { name: "ONS", exact: true }), target, { x: 4, y: box.height / 2 });
+  await palette.getByRole("button", { name: "ONS", exact: true }).dragTo(target, {
+    targetPosition: { x: 4, y: box.height / 2 },
+  });
   await expect.poll(cells).toEqual(["ONS no tag", "XIC In2", "XIO no tag"]);
 });
 
