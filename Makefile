@@ -1,6 +1,10 @@
 # Everything a fresh Debian 12 machine needs: `make run` starts the studio, `make test` runs every suite.
 BUILD_DIR ?= build
+# Compile jobs follow the cores this make may use (taskset included).
 JOBS ?= $(shell nproc)
+# Runs a step and prints its wall time: $(call timed,NAME,COMMAND)
+timed = began=$$(date +%s); $(2); s=$$?; t=$$(( $$(date +%s) - began )); \
+  echo "== $(1) took $$((t / 60)) min $$((t % 60)) s"; exit $$s
 
 # The clang build with the sanitizers and the fuzz targets.
 FUZZ_DIR ?= build-fuzz
@@ -11,11 +15,11 @@ deps:
 	@bash scripts/install-deps.sh
 
 web: deps
-	npm run build
+	@$(call timed,Front end build,npm run build)
 
 build: web
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(call timed,C++ build,cmake --build $(BUILD_DIR) -j $(JOBS))
 
 run: build
 	$(BUILD_DIR)/apps/desktop/kirv-studio
@@ -33,7 +37,7 @@ fuzz-configure: deps
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKIRV_FUZZ=ON
 
 fuzz-build: fuzz-configure
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target kirv_fuzz_targets
+	@$(call timed,Fuzz targets build (clang),cmake --build $(FUZZ_DIR) -j $(JOBS) --target kirv_fuzz_targets)
 
 # Each libFuzzer target for FUZZ_SECONDS.
 fuzz: fuzz-build

@@ -1,15 +1,19 @@
+import { availableParallelism } from "node:os";
 import { defineConfig } from "@playwright/test";
 
 // Browser tests against the real back end: Debian's Chromium, headless, each
 // test with its own development host (see support/fixtures.ts). Playwright
 // starts the browser with a fresh temporary profile.
+//
+// A worker runs a browser and a host: one per two cores this process may use.
+// Waits follow the page; the limits only end a hang, however busy the machine.
 export default defineConfig({
   testDir: "tests",
   outputDir: "../test-results",
   fullyParallel: true,
-  workers: 4,
-  timeout: 30_000,
-  expect: { timeout: 10_000 },
+  workers: Math.max(1, Math.floor(availableParallelism() / 2)),
+  timeout: 180_000,
+  expect: { timeout: 60_000 },
   reporter: "line",
   use: {
     browserName: "chromium",

@@ -3,6 +3,12 @@ import react from "@vitejs/plugin-react";
 
 export default defineConfig({
   plugins: [react()],
-  // Rendering in jsdom slows down a lot on a busy machine: the limit only catches a hang.
-  test: { name: "web", environment: "jsdom", setupFiles: ["src/test/setup.ts"], testTimeout: 30_000 },
+  test: {
+    name: "web",
+    environment: "jsdom",
+    setupFiles: ["src/test/setup.ts"],
+    // Tests wait for the page; these limits only end a hang, never a slow run on a busy machine.
+    testTimeout: 180_000,
+    hookTimeout: 180_000,
+  },
 });

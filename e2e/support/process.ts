@@ -44,7 +44,7 @@ export function start(
     const timer = setTimeout(() => {
       void stop();
       rejectStart(new Error(`${command} printed no ready line in time: ${errors}`));
-    }, options.timeoutMs ?? 20_000);
+    }, options.timeoutMs ?? 120_000);
     child.stderr!.on("data", (data) => (errors += data));
     child.stdout!.on("data", (data) => {
       output += plain(String(data));

@@ -15,12 +15,15 @@ export function freePort(): Promise<number> {
   });
 }
 
-/** Starts `vite` in apps/web on the port, its /__kirv calls going to the host at `devhostUrl`. */
+/**
+ * Starts `vite` in apps/web on the port, its /__kirv calls going to the host at `devhostUrl`,
+ * and resolves once Vite says it is ready and names its address.
+ */
 export function startVite(port: number, devhostUrl: string): Promise<Running> {
   return start(
     join(repoRoot, "node_modules", ".bin", "vite"),
     ["--port", String(port), "--strictPort"],
-    new RegExp(`127\\.0\\.0\\.1:${port}/`),
+    new RegExp(`ready in [\\s\\S]*127\\.0\\.0\\.1:${port}/`),
     { cwd: join(repoRoot, "apps", "web"), env: { ...process.env, KIRV_DEVHOST: devhostUrl.replace(/\/$/, "") } },
   );
 }

@@ -22,7 +22,6 @@ test("the dock answers through the monitor's prompt and keeps its thread and fra
   devhost,
   modelServer,
 }, testInfo) => {
-  test.setTimeout(90_000);
   vite = await startVite(vitePort, devhost.url);
   await modelServer.queue(
     tagsReply([

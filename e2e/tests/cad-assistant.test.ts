@@ -19,7 +19,6 @@ test("a good reply places checked parts in one undo step; a junk reply changes n
   devhost,
   modelServer,
 }, testInfo) => {
-  test.setTimeout(120_000);
   await modelServer.queue({ ...tagsReply([{ name: "llama3:8b", size: 1 }]), repeat: true });
   const good = {
     entities: [

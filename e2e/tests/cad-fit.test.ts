@@ -50,7 +50,6 @@ const WINDOWS = [
 
 for (const size of WINDOWS) {
   test(`the editor fits a ${size.name} window`, async ({ page, devhost, modelServer }, testInfo) => {
-    test.setTimeout(90_000);
     const window = { x: 0, y: 0, width: size.width, height: size.height };
     await page.setViewportSize(size);
     await modelServer.queue(tagsReply([]));

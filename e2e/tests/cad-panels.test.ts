@@ -18,7 +18,6 @@ test("properties, layers, panels and the background from the menu bar", async ({
   devhost,
   modelServer,
 }, testInfo) => {
-  test.setTimeout(90_000);
   await modelServer.queue(tagsReply([]));
   await page.goto(new URL("/cad", devhost.url).toString());
   await expect(status(page)).toContainText("0 entities · 5 layers");

@@ -117,12 +117,10 @@ test("Stop ends the reply on screen at once; a reload shows the reply the back e
   await page.getByRole("button", { name: "Stop" }).click();
   const shown = await reply.innerText();
   await expect(page.getByRole("button", { name: "Send" })).toBeVisible();
-  await page.waitForTimeout(1000);
-  expect(await reply.innerText()).toBe(shown);
   expect(shown).not.toContain("part11");
   await expect(page.getByRole("alert")).toHaveCount(0);
 
-  // The back end finishes the reply on its own and stores it whole.
+  // The back end finishes the reply on its own and stores it whole; the page shows none of the rest.
   const conversation = await page.evaluate(() => window.__KIRV__!.invoke("ensure_conversation", { projectId: null }));
   const whole = pieces.join("");
   await expect
@@ -134,6 +132,8 @@ test("Stop ends the reply on screen at once; a reload shows the reply the back e
       return stored.map((message) => `${message.role}: ${message.content}`);
     })
     .toEqual(["user: Tell me a long story", `assistant: ${whole}`]);
+  expect(await reply.innerText()).toBe(shown);
+  await expect(page.getByRole("alert")).toHaveCount(0);
 
   await page.reload();
   await expect(page.getByTestId("user-message")).toHaveText("Tell me a long story");

@@ -15,9 +15,6 @@ const SMALLEST = { width: 960, height: 600 };
 const here = dirname(fileURLToPath(import.meta.url));
 const L5X = join(here, "..", "..", "..", "shared", "fixtures", "l5x", "ACDTestsWithAOI.L5X");
 
-// Whole flows with several page loads each: a budget of their own for a busy machine.
-test.describe.configure({ timeout: 120_000 });
-
 let scratch = "";
 test.beforeEach(async () => {
   scratch = await mkdtemp(join(tmpdir(), "kirv-e2e-first-use-"));

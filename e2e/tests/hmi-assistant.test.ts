@@ -117,7 +117,9 @@ test("the assistant lays screens out, repairs what the model sends and undoes on
   await expect(replies.last()).toContainText("2 objects added.");
   await expect(objectsOnOverview(page)).toHaveText("Overview · 12");
   await page.getByRole("toolbar", { name: "Designer tools" }).getByRole("button", { name: "Run", exact: true }).click();
-  await page.waitForTimeout(300);
+  // The running screen draws both objects before anything is checked.
+  for (const name of ["Note", "Badge"])
+    await expect(page.getByTestId("hmi-glass").locator(`[data-widget-id][aria-label="${name}"]`)).toBeVisible();
   await expectNothingRan(page);
   expect(outside).toEqual([]);
   await page

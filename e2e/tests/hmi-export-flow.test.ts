@@ -32,7 +32,6 @@ test("a hostile application file is imported clean, exported as a panel and runs
   devhost,
   modelServer,
 }, testInfo) => {
-  test.setTimeout(120_000);
   await modelServer.queue(tagsReply([]));
   await startApplication(page, devhost.url, /^4" panel/);
   await expect(page.getByLabel("Application name")).toHaveValue('4" panel application');
@@ -96,7 +95,6 @@ test("a hostile application file is imported clean, exported as a panel and runs
 });
 
 test("with a project folder open, the panel is filed into its panel folder", async ({ page, devhost, modelServer }) => {
-  test.setTimeout(90_000);
   const workspace = await mkdtemp(join(tmpdir(), "kirv-e2e-hmi-"));
   try {
     await modelServer.queue(tagsReply([]));

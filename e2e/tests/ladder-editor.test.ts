@@ -89,7 +89,7 @@ test("a seal-in rung built from the keyboard is undone, redone, saved by itself 
   await page.keyboard.press("Control+Shift+Z");
   await expect(network.getByRole("button", { name: "OTE Motor" })).toBeVisible();
 
-  await expect(pill(page)).toHaveText("Saved", { timeout: 30_000 });
+  await expect(pill(page)).toHaveText("Saved");
   const doc = await stored(page);
   expect(shape(doc!.rungs[0]!.logic)).toBe("[Start | Motor] Stop");
   expect(doc!.rungs[0]!.outputs).toMatchObject([{ type: "OTE", tag: "Motor" }]);
@@ -121,12 +121,12 @@ test("changing only a tag's address is saved, and the pill never says Saved befo
   await address.fill("I0.5");
   await address.press("Enter");
   await expect(pill(page)).toHaveText("Unsaved");
-  await expect(pill(page)).toHaveText("Saved", { timeout: 30_000 });
+  await expect(pill(page)).toHaveText("Saved");
   expect((await stored(page))!.tags[0]!.address).toBe("I0.5");
 
   await page.getByLabel("Scan rate").selectOption("250");
   await expect(pill(page)).toHaveText("Unsaved");
-  await expect(pill(page)).toHaveText("Saved", { timeout: 30_000 });
+  await expect(pill(page)).toHaveText("Saved");
   expect((await stored(page))!.scanMs).toBe(250);
 });
 
@@ -161,9 +161,7 @@ test("a save the back end refuses shows its reason and stays Unsaved", async ({ 
   await expect(pill(page)).toHaveText("Saved");
   await page.keyboard.press("a");
   await page.keyboard.press("a");
-  await expect(page.getByRole("alert")).toHaveText("Could not save: that program is too large to store", {
-    timeout: 30_000,
-  });
+  await expect(page.getByRole("alert")).toHaveText("Could not save: that program is too large to store");
   await expect(pill(page)).toHaveText("Unsaved");
 });
 

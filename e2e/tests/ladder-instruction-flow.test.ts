@@ -76,7 +76,7 @@ test("a contact dragged from the palette is named and declared with the advice b
   await expect(network.locator("[data-el-id]")).toHaveCount(2);
   await expect(network.getByRole("button", { name: "+ parallel coil" })).toBeVisible();
   await expect
-    .poll(() => storedTags(page), { timeout: 30_000 })
+    .poll(() => storedTags(page))
     .toEqual([
       expect.objectContaining({ name: "Start", type: "BOOL", isInput: true, device: "PUSHBUTTON_NO" }),
       expect.objectContaining({ name: "Motor", type: "BOOL", isOutput: true, device: "MOTOR" }),

@@ -28,6 +28,26 @@ const openSeeded = (page: Page, url: string) =>
 
 const zones = (page: Page) => page.locator("[data-rung-zone]");
 
+/**
+ * Resolves once the page has taken the next drag start: the capture listener runs before the
+ * page's own (which may stop the event), and the tasks and frames after it let the page draw.
+ */
+async function afterNextDragStart(page: Page): Promise<() => Promise<void>> {
+  await page.evaluate(() => {
+    const task = () => new Promise((done) => setTimeout(done, 0));
+    const frame = () => new Promise((done) => requestAnimationFrame(done));
+    (window as { dragTaken?: Promise<unknown> }).dragTaken = new Promise((done) =>
+      window.addEventListener("dragstart", () => void task().then(task).then(frame).then(frame).then(done), {
+        once: true,
+        capture: true,
+      }),
+    );
+  });
+  return async () => {
+    await page.evaluate(() => (window as { dragTaken?: Promise<unknown> }).dragTaken);
+  };
+}
+
 test("a network dragged by its title bar onto a drop zone moves there; zones show only for networks", async ({
   page,
   devhost,
@@ -38,10 +58,11 @@ test("a network dragged by its title bar onto a drop zone moves there; zones sho
   // An instruction drag shows no network drop zones.
   const cell = page.getByRole("button", { name: "XIC In1" });
   const cellBox = (await cell.boundingBox())!;
+  const dragStarted = await afterNextDragStart(page);
   await page.mouse.move(cellBox.x + 10, cellBox.y + 10);
   await page.mouse.down();
   await page.mouse.move(cellBox.x + 40, cellBox.y + 40, { steps: 4 });
-  await page.waitForTimeout(100);
+  await dragStarted();
   await expect(zones(page)).toHaveCount(0);
   await page.mouse.move(cellBox.x + 10, cellBox.y + 10, { steps: 2 });
   await page.mouse.up();
@@ -75,15 +96,17 @@ test("a palette contact dropped on a cell's left half goes before it, on its rig
   const target = network.getByRole("button", { name: "XIC In2" });
   const box = (await target.boundingBox())!;
   const palette = page.locator('[data-tour="panel-instructions"]');
+  const cells = () =>
+    network.locator("[data-el-id]").evaluateAll((els) => els.map((e) => e.getAttribute("aria-label")));
   await palette.getByRole("button", { name: "Examine Off (XIO)", exact: true }).dragTo(target, {
     targetPosition: { x: box.width - 4, y: box.height / 2 },
   });
+  // The second drag starts once the first drop has been taken and drawn.
+  await expect.poll(cells).toEqual(["XIC In2", "XIO no tag"]);
   await palette.getByRole("button", { name: "One Shot (ONS)", exact: true }).dragTo(target, {
     targetPosition: { x: 4, y: box.height / 2 },
   });
-  await expect
-    .poll(() => network.locator("[data-el-id]").evaluateAll((els) => els.map((e) => e.getAttribute("aria-label"))))
-    .toEqual(["ONS no tag", "XIC In2", "XIO no tag"]);
+  await expect.poll(cells).toEqual(["ONS no tag", "XIC In2", "XIO no tag"]);
 });
 
 test("Ctrl with the wheel over the canvas zooms in and out, stopping at the ends", async ({ page, devhost }) => {

@@ -159,6 +159,9 @@ test("Escape while going online leaves the controller offline with the steps so 
   await page.goto(`${devhost.url}ladder`);
   await seed(page, sealIn);
   await page.reload();
+  await expect(network(page, 1).getByRole("button", { name: "OTE Motor" })).toBeVisible();
+  // The page's clock moves only when told: a busy machine's slow steps cannot carry it on.
+  await page.clock.pauseAt(new Date(Date.now() + 60_000));
   await page.getByRole("button", { name: "Simulate" }).click();
   await page.clock.runFor(900);
   await page.keyboard.press("Escape");

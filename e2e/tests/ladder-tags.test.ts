@@ -67,7 +67,7 @@ test("a new tag sits at M0.0, ticking input moves it to I0.0, and advice keeps t
   await expect(table.getByLabel("Name of Lamp")).toHaveValue("Lamp");
 
   await expect
-    .poll(() => storedTags(page), { timeout: 30_000 })
+    .poll(() => storedTags(page))
     .toMatchObject([
       { name: "NewTag1", address: "I0.0", isInput: true },
       { name: "Lamp", address: "M0.1" },

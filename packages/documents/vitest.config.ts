@@ -1,3 +1,5 @@
 import { defineConfig } from "vitest/config";
 
-export default defineConfig({ test: { name: "documents", environment: "node" } });
+export default defineConfig({
+  test: { name: "documents", environment: "node", testTimeout: 120_000, hookTimeout: 120_000 },
+});

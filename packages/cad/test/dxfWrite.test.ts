@@ -299,7 +299,7 @@ describe("reading back our own files", () => {
 
 if (!ezdxfAvailable) console.warn(EZDXF_MISSING);
 
-describe.skipIf(!ezdxfAvailable)("written files in an independent reader (ezdxf)", { timeout: 60_000 }, () => {
+describe.skipIf(!ezdxfAvailable)("written files in an independent reader (ezdxf)", () => {
   it("loads every kind with the same entities, layers and coordinates", () => {
     const doc = loadWithEzdxf(writeDxf(full));
     expect(doc.version).toBe("AC1009");

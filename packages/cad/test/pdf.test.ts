@@ -49,7 +49,7 @@ describe("PDF layout", () => {
   });
 });
 
-describe.skipIf(!popplerAvailable)("exportPdf read by poppler", { timeout: 30_000 }, () => {
+describe.skipIf(!popplerAvailable)("exportPdf read by poppler", () => {
   it("writes one A3 landscape page with the footer", () => {
     const drawing = {
       ...emptyDrawing(),
@@ -118,7 +118,7 @@ describe.skipIf(!popplerAvailable)("exportPdf read by poppler", { timeout: 30_00
   });
 });
 
-describe("exportPdf prints every script", { timeout: 30_000 }, () => {
+describe("exportPdf prints every script", () => {
   it.each(scripts.map((sample) => [sample.script, sample] as const))(
     "prints %s text entities, the title block and the footer as written",
     (_script, sample) => {

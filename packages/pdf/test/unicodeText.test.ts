@@ -14,7 +14,7 @@ function page(draw: (text: ReturnType<typeof createPdf>["text"]) => void) {
 
 const styles: TextStyle[] = ["normal", "bold", "mono"];
 
-describe("text in the bundled faces", { timeout: 30_000 }, () => {
+describe("text in the bundled faces", () => {
   it.each(styles.flatMap((style) => scripts.map((s) => [s.script, style, s] as const)))(
     "prints %s text in the %s face as written, or as marks where no face has it",
     (_script, style, sample) => {

@@ -55,5 +55,5 @@ describe("a program with more tags than fit a small list", () => {
     );
     expect(on(next.tags)).toEqual(half(1));
     expect(on(first.tags)).toEqual(half(0));
-  }, 60_000);
+  });
 });

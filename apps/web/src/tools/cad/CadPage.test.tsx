@@ -30,11 +30,11 @@ beforeEach(() => {
 afterAll(() => vi.unstubAllGlobals());
 
 const sheetList = () => within(screen.getByRole("region", { name: "Sheets" }));
-// The machine running the suites may be busy: reads get a few seconds.
-const settle = { timeout: 20_000 };
+// Waits end at the suite-wide limit (src/test/setup.ts), however busy the machine.
+const settle = {};
 const status = () => screen.getByTestId("cad-status").textContent ?? "";
 
-describe("CAD page", { timeout: 30_000 }, () => {
+describe("CAD page", () => {
   it("creates exactly one Untitled drawing when none is stored, opens it and puts its id in the address", async () => {
     const stored: DocRecord[] = [];
     const { bridge } = renderApp("/cad", {
@@ -160,7 +160,7 @@ describe("CAD page", { timeout: 30_000 }, () => {
   });
 });
 
-describe("CAD PDF export", { timeout: 30_000 }, () => {
+describe("CAD PDF export", () => {
   it.each([
     ["Motor Łódź Αντλία Насос", ""],
     ["Motor 搬送", "2 characters could not be printed and show as \uFFFD: 搬 送."],

@@ -1,10 +1,8 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { act, configure, fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor } from "@testing-library/react";
 import { deferred } from "../../test/fakeBridge";
 import { folder, renderApp, settings } from "../../test/renderApp";
 
-// The whole app renders for each case: give a busy machine time (this file only).
-configure({ asyncUtilTimeout: 5000 });
 afterEach(() => vi.useRealTimers());
 
 const line4 = folder("Line 4", { code: "J-2041", client: "Acme" });
@@ -21,7 +19,7 @@ const withProject = (handlers: Record<string, (args: Record<string, unknown>) =>
     ...handlers,
   });
 
-describe("documents page", { timeout: 20_000 }, () => {
+describe("documents page", () => {
   it("asks for a project when none is open", async () => {
     renderApp("/documents", { settings_load: () => settings() });
     expect(await screen.findByText("Open a project first")).toBeTruthy();

@@ -12,7 +12,7 @@ beforeAll(async () => {
   } as unknown as typeof ResizeObserver;
   // The route loads the page lazily: transform it once here, so no wait below pays for it on a busy machine.
   await import("./HmiPage");
-}, 60_000);
+});
 
 const twoScreens = JSON.stringify({ ...newApplication("Line"), screens: [{}, {}] });
 const record = (id: string, projectId: string | null, doc = twoScreens): DocRecord => ({

@@ -70,8 +70,7 @@ async function advance(ms: number) {
   });
 }
 
-// The first render loads the whole editor; a busy machine needs more than the default time.
-describe("ladder page", { timeout: 20_000 }, () => {
+describe("ladder page", () => {
   it("lists the scratch program and the imported projects, and loads the stored program normalised", async () => {
     openLadder({ scratch: twoInputs });
     const select = (await screen.findByRole("combobox", { name: "Program for" })) as HTMLSelectElement;
@@ -282,20 +281,18 @@ describe("ladder page", { timeout: 20_000 }, () => {
     expect(((await screen.findByLabelText("Address of NewTag1")) as HTMLInputElement).value).toBe("M0.0");
     fireEvent.change(screen.getByLabelText("Use of NewTag1"), { target: { value: "input" } });
     expect((screen.getByLabelText("Address of NewTag1") as HTMLInputElement).value).toBe("I0.2");
-    await waitFor(() => expect(saved()?.tags.map((t) => `${t.name}@${t.address}`)).toContain("NewTag1@I0.2"), {
-      timeout: 4000,
-    });
+    await waitFor(() => expect(saved()?.tags.map((t) => `${t.name}@${t.address}`)).toContain("NewTag1@I0.2"));
   });
 });
 
-describe("Export as PDF", { timeout: 40_000 }, () => {
+describe("Export as PDF", () => {
   const asks = {
     "the File menu": async () => {
-      fireEvent.click(await screen.findByRole("button", { name: "File" }, { timeout: 15_000 }));
+      fireEvent.click(await screen.findByRole("button", { name: "File" }));
       fireEvent.click(screen.getByRole("menuitem", { name: /Export as PDF/ }));
     },
     "the project tree's menu": async () => {
-      const tree = await screen.findByRole("region", { name: "Project" }, { timeout: 15_000 });
+      const tree = await screen.findByRole("region", { name: "Project" });
       fireEvent.contextMenu(within(tree).getByText("Mixer"));
       fireEvent.click(within(screen.getByRole("menu")).getByRole("menuitem", { name: /Export as PDF/ }));
     },
@@ -313,7 +310,7 @@ describe("Export as PDF", { timeout: 40_000 }, () => {
       await asks[via]();
       const log = await screen.findByRole("list", { name: "Messages" });
       // The first export loads the PDF library and its faces.
-      await waitFor(() => expect(log.textContent).toContain("Exported Mixer.pdf."), { timeout: 20_000 });
+      await waitFor(() => expect(log.textContent).toContain("Exported Mixer.pdf."));
       const entry = within(log)
         .getAllByRole("listitem")
         .find((item) => item.textContent?.includes("Exported"));

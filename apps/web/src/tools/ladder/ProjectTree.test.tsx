@@ -41,10 +41,10 @@ const menuItems = () =>
     .getAllByRole("menuitem")
     .map((item) => `${item.firstChild?.textContent}${item.getAttribute("aria-disabled") ? " (off)" : ""}`);
 
-describe("project tree and routine tabs", { timeout: 20_000 }, () => {
+describe("project tree and routine tabs", () => {
   it("rows open routines as tabs; the first routine can be neither deleted nor closed", async () => {
     openLadder();
-    await screen.findByRole("region", { name: "Project" }, { timeout: 15_000 });
+    await screen.findByRole("region", { name: "Project" });
     expect(within(tree()).queryByRole("button", { name: "Delete Main" })).toBeNull();
     expect(within(tree()).getByRole("button", { name: "Delete Fill" })).toBeTruthy();
     expect(tabs().map((t) => t.textContent)).toEqual(["Main"]);
@@ -68,7 +68,7 @@ describe("project tree and routine tabs", { timeout: 20_000 }, () => {
 
   it("the tree's menu adds a routine that gets its tab; the tag table and simulator rows do what they say", async () => {
     openLadder();
-    await screen.findByRole("region", { name: "Project" }, { timeout: 15_000 });
+    await screen.findByRole("region", { name: "Project" });
     fireEvent.contextMenu(within(panel()).getByText("Mixer"));
     expect(within(screen.getByRole("menu")).getByText("2 routines · 1 networks")).toBeTruthy();
     expect(menuItems()).toEqual(["Add a routine", "Open the tag table", "Save now", "Export as PDF"]);

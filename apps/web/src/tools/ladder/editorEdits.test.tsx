@@ -36,7 +36,7 @@ async function subInWindow() {
   return { window, main };
 }
 
-describe("a routine in its own window", { timeout: 20_000 }, () => {
+describe("a routine in its own window", () => {
   it.each<[string, (window: HTMLElement) => void, string[]]>([
     [
       "the a key with the caret in the window's network",
@@ -85,7 +85,7 @@ describe("a routine in its own window", { timeout: 20_000 }, () => {
   });
 });
 
-describe("tag names stay unique however they are entered", { timeout: 20_000 }, () => {
+describe("tag names stay unique however they are entered", () => {
   const program = { name: "Line", tags, rungs: mainRungs };
 
   it.each<[string, () => Promise<HTMLElement>, string, string[]]>([
@@ -115,7 +115,7 @@ describe("tag names stay unique however they are entered", { timeout: 20_000 }, 
     const refused = names.includes("Lamp");
     if (refused) expect(screen.getByRole("alert").textContent).toContain('Another tag is already called "Start".');
     fireEvent.blur(input);
-    await waitFor(() => expect((saved() as typeof program).tags.map((t) => t.name)).toEqual(names), { timeout: 5000 });
+    await waitFor(() => expect((saved() as typeof program).tags.map((t) => t.name)).toEqual(names));
     expect(screen.getAllByRole("region", { name: "Inputs" })[0]!.textContent).toContain("Start");
   });
 
@@ -129,7 +129,7 @@ describe("tag names stay unique however they are entered", { timeout: 20_000 }, 
   });
 });
 
-describe("a tag's use follows its type", { timeout: 20_000 }, () => {
+describe("a tag's use follows its type", () => {
   const program = { name: "Line", tags, rungs: mainRungs };
 
   it.each<[string, string, string, string]>([
@@ -150,7 +150,7 @@ describe("a tag's use follows its type", { timeout: 20_000 }, () => {
   });
 });
 
-describe("an import is one undo step with its name", { timeout: 20_000 }, () => {
+describe("an import is one undo step with its name", () => {
   it.each<[string, string[][], string, string[]]>([
     ["undone", [["z"]], "Line", ["Start", "Lamp", "B"]],
     ["undone and redone", [["z"], ["z", "shift"]], "Imported", ["Pump"]],

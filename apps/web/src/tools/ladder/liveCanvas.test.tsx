@@ -96,7 +96,7 @@ async function running() {
   forget();
 }
 
-describe("the running canvas", { timeout: 30_000 }, () => {
+describe("the running canvas", () => {
   beforeEach(() => {
     vi.useFakeTimers();
     forget();
@@ -154,7 +154,7 @@ describe("the running canvas", { timeout: 30_000 }, () => {
   });
 });
 
-describe("the canvas while editing", { timeout: 30_000 }, () => {
+describe("the canvas while editing", () => {
   it("a collapsed network stays collapsed when another network is selected", () => {
     editor();
     fireEvent.click(within(network(2)).getByTitle("Collapse this network"));

@@ -30,7 +30,7 @@ async function simulate() {
   await advance(online);
 }
 
-describe("runtime faults", { timeout: 20_000 }, () => {
+describe("runtime faults", () => {
   it.each<[string, unknown[], string[]]>([
     [
       "a divide by zero and a coil on an unknown tag",
@@ -63,7 +63,7 @@ describe("runtime faults", { timeout: 20_000 }, () => {
   });
 });
 
-describe("a timer's preset as the editor shows it", { timeout: 20_000 }, () => {
+describe("a timer's preset as the editor shows it", () => {
   // The timer was declared from the instruction editor with the instruction's 5000 ms.
   const program = {
     name: "Delay",
@@ -103,7 +103,7 @@ describe("a timer's preset as the editor shows it", { timeout: 20_000 }, () => {
   });
 });
 
-describe("going online after an edit", { timeout: 30_000 }, () => {
+describe("going online after an edit", () => {
   // Lamp follows the Start button; the edit takes the contact away, so the new program lights Lamp at once.
   const program = {
     name: "Older",

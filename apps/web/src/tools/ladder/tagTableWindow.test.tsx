@@ -21,7 +21,7 @@ async function tableInWindow() {
   return screen.getByRole("dialog", { name: windowName });
 }
 
-describe("the tag table in its own window", { timeout: 20_000 }, () => {
+describe("the tag table in its own window", () => {
   it.each<[string, (window: HTMLElement) => void]>([
     [
       "its dock button",

@@ -20,7 +20,7 @@ const oneNetwork = {
 const networks = () => screen.getAllByRole("region", { name: /^Network \d+$/ });
 const cards = () => [...document.querySelectorAll("[data-tag-card]")].map((c) => c.getAttribute("data-tag-card"));
 
-describe("edits made while the write-logic assistant waits", { timeout: 30_000 }, () => {
+describe("edits made while the write-logic assistant waits", () => {
   it.each<[string, unknown, () => void, number, string[], string]>([
     [
       "two networks added",

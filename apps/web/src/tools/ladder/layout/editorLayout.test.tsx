@@ -18,7 +18,7 @@ async function openEditor() {
 beforeEach(() => localStorage.clear());
 afterEach(() => localStorage.clear());
 
-describe("editor layout", { timeout: 20_000 }, () => {
+describe("editor layout", () => {
   it("opens a stored layout holding only the tree, closed at 999, with the tree closed at 380 and the rest at defaults", async () => {
     localStorage.setItem("kirv-layout-v1", JSON.stringify({ tree: { open: false, size: 999 } }));
     await openEditor();
@@ -85,7 +85,7 @@ describe("editor layout", { timeout: 20_000 }, () => {
   });
 });
 
-describe("panel help buttons", { timeout: 20_000 }, () => {
+describe("panel help buttons", () => {
   it.each([
     ["Project", "The project tree"],
     ["Instructions", "Instruction reference"],
@@ -103,7 +103,7 @@ describe("panel help buttons", { timeout: 20_000 }, () => {
   });
 });
 
-describe("guided tour", { timeout: 20_000 }, () => {
+describe("guided tour", () => {
   const card = () => screen.getByRole("dialog", { name: "KIRV Mini tour" });
   const heading = () => within(card()).getByRole("heading").textContent;
 
@@ -163,7 +163,7 @@ describe("guided tour", { timeout: 20_000 }, () => {
   });
 });
 
-describe("floating windows", { timeout: 20_000 }, () => {
+describe("floating windows", () => {
   it("float the simulator from its panel and the View menu, dock it back, and close it with Escape", async () => {
     localStorage.setItem("edw-win-kirv-sim", JSON.stringify({ x: 5000, y: 20, w: 360, h: 560 }));
     await openEditor();
