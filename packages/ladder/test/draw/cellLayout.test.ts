@@ -19,7 +19,7 @@ const leg = (n: number): LogicNode => ({
   id: `s${n}`,
   children: Array.from({ length: n }, (_, i) => ({ kind: "el", id: `e${n}-${i}`, type: "XIC", tag: "A" }) as const),
 });
-const branch = (...legs: number[]): LogicNode => ({ kind: "parallel", id: "p", children: legs.map(leg) });
+const branch = (...legs: number[]) => ({ kind: "parallel" as const, id: "p", children: legs.map(leg) });
 
 describe("the canvas grid", () => {
   it.each([
@@ -44,7 +44,7 @@ describe("the canvas grid", () => {
     { legs: [2, 1, 1], top: 28, height: 134 },
     { legs: [1], top: 28, height: 4 },
   ])("rails of a branch with legs $legs", ({ legs, top, height }) => {
-    const rails = branchRails((branch(...legs) as { children: LogicNode[] }).children);
+    const rails = branchRails(branch(...legs).children);
     expect(rails).toEqual({ top, height });
     // The rails end on the last leg's wire, 2 px past its centre line's top.
     expect(rails.top + rails.height).toBe(29 + 66 * (legs.length - 1) + 1 + (legs.length === 1 ? 2 : 0));

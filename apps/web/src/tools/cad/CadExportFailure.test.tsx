@@ -25,7 +25,7 @@ beforeEach(() => {
 });
 afterAll(() => vi.unstubAllGlobals());
 
-describe("CAD export failure", { timeout: 30_000 }, () => {
+describe("CAD export failure", () => {
   it("of a PDF that fails while drawing names the reason", async () => {
     const note = "Could not export the PDF: the drawing could not be placed on the page.";
     const downloads = catchDownloads();
@@ -35,13 +35,9 @@ describe("CAD export failure", { timeout: 30_000 }, () => {
         cad_list: () => [{ id: "a", projectId: null, name: "Panel A", doc, updatedAt: "2026-01-01T08:00:00+00:00" }],
         list_projects: () => [],
       });
-      await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "Panel A"), {
-        timeout: 20_000,
-      });
+      await waitFor(() => expect(screen.getByLabelText("Sheet name")).toHaveProperty("value", "Panel A"));
       fireEvent.click(screen.getByTitle("Export PDF, for a print or a handover pack"));
-      await waitFor(() => expect(screen.getByRole("status", { name: "Note" }).textContent).toBe(note), {
-        timeout: 20_000,
-      });
+      await waitFor(() => expect(screen.getByRole("status", { name: "Note" }).textContent).toBe(note));
       expect(downloads.names()).toEqual([]);
     } finally {
       downloads.restore();

@@ -184,7 +184,7 @@ describe("CAD PDF export", () => {
   });
 });
 
-describe("CAD new sheet", { timeout: 30_000 }, () => {
+describe("CAD new sheet", () => {
   it.each([
     ["the Sheets panel's button", () => fireEvent.click(sheetList().getByTitle("New sheet in this set"))],
     [
@@ -223,7 +223,7 @@ describe("CAD new sheet", { timeout: 30_000 }, () => {
   });
 });
 
-describe("CAD save refused", { timeout: 30_000 }, () => {
+describe("CAD save refused", () => {
   it.each<[string, string, () => unknown]>([
     [
       "by the back end's size limit",

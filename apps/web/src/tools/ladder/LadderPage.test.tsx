@@ -331,9 +331,7 @@ describe("Export as PDF", () => {
       openLadder({ scratch: twoInputs });
       await asks["the File menu"]();
       const log = await screen.findByRole("list", { name: "Messages" });
-      await waitFor(() => expect(log.textContent).toContain("Could not export the PDF: No room for the file."), {
-        timeout: 20_000,
-      });
+      await waitFor(() => expect(log.textContent).toContain("Could not export the PDF: No room for the file."));
       expect(log.textContent).not.toContain("Exported");
     } finally {
       URL.createObjectURL = createObjectURL;
