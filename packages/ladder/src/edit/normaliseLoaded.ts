@@ -24,10 +24,17 @@ function withAddresses(tags: readonly LadderTag[]): LadderTag[] {
   });
 }
 
-/** The program normalised, with the sentences saying what its repair changed. */
-export function normaliseWithNotes(value: unknown): { program: LadderProgram; notes: readonly string[] } {
+/**
+ * The program normalised, with the sentences saying what its repair changed; a
+ * value that is no program at all gives a new program and the reason it was refused.
+ */
+export function normaliseWithNotes(value: unknown): {
+  program: LadderProgram;
+  notes: readonly string[];
+  refused?: string;
+} {
   const repaired = repairProgram(value);
-  if (!repaired.ok) return { program: newProgram(), notes: [repaired.reason] };
+  if (!repaired.ok) return { program: newProgram(), notes: [], refused: repaired.reason };
   const program = repaired.program;
   const tags = withAddresses(program.tags);
   const used = new Set<string>();

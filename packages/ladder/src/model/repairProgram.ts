@@ -270,7 +270,8 @@ export function repairProgram(value: unknown): RepairedProgram {
   return { ok: true, program: program as unknown as LadderProgram, notes: found.sentences() };
 }
 
-/** The page's words for what a repair changed, or the empty text when nothing was. */
-export function repairSummary(notes: readonly string[]): string {
+/** The page's words for what a repair changed or why the program was refused, or the empty text. */
+export function repairSummary(notes: readonly string[], refused?: string): string {
+  if (refused !== undefined) return `${refused} A new program was started in its place.`;
   return notes.length === 0 ? "" : `This program was damaged and has been repaired. ${notes.join(" ")}`;
 }

@@ -216,8 +216,8 @@ describe("repairing a stored program", () => {
   it.each([null, 5, "text", [], [{ name: "x" }]])("refuses %j, which is not a program, with a reason", (value) => {
     const repaired = repairProgram(value);
     expect(repaired).toEqual({ ok: false, reason: expect.stringMatching(/not a ladder program/) });
-    const { program, notes } = normaliseWithNotes(value);
-    expect(notes).toEqual([(repaired as { reason: string }).reason]);
+    const { program, notes, refused } = normaliseWithNotes(value);
+    expect([notes, refused]).toEqual([[], (repaired as { reason: string }).reason]);
     expect(program.rungs).toHaveLength(1);
   });
 

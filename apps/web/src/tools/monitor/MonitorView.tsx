@@ -6,7 +6,7 @@ import { ViewModeButton, WorkbenchRoot, useViewMode } from "../../workbench";
 import { ReadOnlyRoutineView } from "../ladder/ReadOnlyRoutineView";
 import { MonitorAssistant } from "./MonitorAssistant";
 import { MonitorPanels } from "./MonitorPanels";
-import { NothingYet, SourceSelect, UnreadableBanner } from "./StoredSources";
+import { NothingYet, RepairedBanner, SourceSelect, UnreadableBanner } from "./StoredSources";
 import { useMonitorRun } from "./useMonitorRun";
 
 export interface MonitorViewProps {
@@ -39,6 +39,7 @@ export function MonitorView({ sources, broken, ladderLink }: MonitorViewProps) {
       ) : (
         <>
           <UnreadableBanner names={broken} />
+          <RepairedBanner source={source} />
           <RunningSource
             key={sourceKey(source)}
             source={source}
