@@ -47,7 +47,8 @@ export function LadderEditor(props: LadderEditorProps) {
         }
         // A damaged program is repaired here, before any view sees it; what changed is said on the page.
         const { program, notes, refused } = normaliseWithNotes(stored.program);
-        setOpened({ program, name: stored.name, missing: false, repairs: repairSummary(notes, refused) });
+        const name = refused === undefined ? stored.name : "Untitled";
+        setOpened({ program, name, missing: false, repairs: repairSummary(notes, refused) });
       });
     return () => {
       current = false;

@@ -1,7 +1,7 @@
 // Where the editor's program is loaded from and saved to. The desktop adapter
 // goes through the ladder program commands; "scratch" is the program of no project.
 
-import type { LadderProgram } from "@kirv/ladder";
+import { type LadderProgram, storedProgramText } from "@kirv/ladder";
 import { ladderLoad, ladderSave } from "../../api/commands";
 
 export interface StoredLadder {
@@ -39,6 +39,6 @@ export const desktopLadderStorage: LadderStorage = {
     return { name: record.name, program };
   },
   async save(projectId, { name, program }) {
-    await ladderSave(owner(projectId), name, JSON.stringify(program));
+    await ladderSave(owner(projectId), name, storedProgramText(program));
   },
 };
