@@ -63,6 +63,7 @@ import { TransferOverlay } from "./simulator/TransferOverlay";
 import { HelpDialog } from "./help/HelpDialog";
 import { useHelpDialog } from "./useHelpDialog";
 import { useTimedText } from "./useTimedText";
+import { useLeaveGuard } from "../../app/LeaveGuard";
 import { useWheelZoom } from "./useWheelZoom";
 
 interface LoadedProps extends LadderEditorProps {
@@ -139,6 +140,8 @@ export function LoadedEditor(props: LoadedProps) {
         text: storage.retentionNote ? `Saved. ${storage.retentionNote}` : "Saved.",
       }),
   });
+
+  useLeaveGuard("This program", save.unsaved, save.saveNow);
 
   const missingLine = props.missing && onBack ? "That project could not be opened. It may have been deleted." : null;
   // Marks for the page-open benchmark: the editor's first commit and the frame after it.
