@@ -68,10 +68,14 @@
     if (refused) throw refused;
     let response;
     try {
+      const body = JSON.stringify({ id, token, cmd, args });
       response = await fetch("/__kirv/invoke", {
         method: "POST",
         headers: { "Content-Type": "application/json", "Kirv-Token": token, "Kirv-Client": client },
-        body: JSON.stringify({ id, token, cmd, args }),
+        body,
+        // A call made as the page unloads (the editor's last save) still reaches the host;
+        // the browser carries such requests only up to 64 kB.
+        keepalive: body.length < 60000 && new TextEncoder().encode(body).length < 60000,
       });
     } catch (e) {
       throw `the development host is not reachable: ${e}`;
