@@ -2,7 +2,7 @@
 // its stored text, in the older stored form (the entry routine's rungs written twice)
 // and as written now (each rung once). Prints the stored size, the time to read and
 // normalise the text, and the time from the page's start to the editor's first
-// commit, median of a few runs. A program with a tree 800 deep is opened on /monitor.
+// commit. A program with a tree 800 deep is opened on /monitor.
 import { cleanup, screen } from "@testing-library/react";
 import { test } from "vitest";
 import { normaliseLoaded, storedProgramText, type LadderProgram } from "@kirv/ladder";
@@ -51,25 +51,24 @@ async function openLadder(text: string): Promise<number> {
   return took;
 }
 
-test("opening a 10,000-rung program", async () => {
+test("opening a 10,000-rung program", { timeout: 900_000 }, async () => {
   const program = bigProgram(10_000);
   const older = JSON.stringify(program);
   const once = storedProgramText(program);
-  print("Opening a 10,000-rung program on /ladder (median of 3)");
+  print("Opening a 10,000-rung program on /ladder");
   for (const [label, text] of [
     ["older form, rungs written twice", older],
     ["as stored now, each rung once", once],
   ] as const) {
     const read = median([0, 1, 2].map(() => time(() => normaliseLoaded(JSON.parse(text) as LadderProgram))));
-    const opens: number[] = [];
-    for (let i = 0; i < 3; i++) opens.push(await openLadder(text));
+    const open = await openLadder(text);
     print(
-      `  ${label}: ${(text.length / 1e6).toFixed(2)} MB stored, read and normalised in ${ms(read)}, editor up in ${ms(median(opens))}`,
+      `  ${label}: ${(text.length / 1e6).toFixed(2)} MB stored, read and normalised in ${ms(read)}, editor up in ${ms(open)}`,
     );
   }
 });
 
-test("a tree 800 deep on /monitor", async () => {
+test("a tree 800 deep on /monitor", { timeout: 900_000 }, async () => {
   const doc = `{"name":"Deep","tags":[{"name":"Start","type":"BOOL","value":0}],"rungs":[{"id":"r1","branches":[],"outputs":[],"logic":${deepTree(800)}}]}`;
   const start = performance.now();
   renderApp("/monitor", {
