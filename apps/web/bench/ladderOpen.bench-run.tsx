@@ -5,7 +5,7 @@
 // commit. A program with a tree 800 deep is opened on /monitor.
 import { cleanup, screen } from "@testing-library/react";
 import { test } from "vitest";
-import { normaliseLoaded, storedProgramText, type LadderProgram } from "@kirv/ladder";
+import { normaliseLoaded, type LadderProgram } from "@kirv/ladder";
 import { renderApp } from "../src/test/renderApp";
 
 declare const process: { stdout: { write(text: string): void } };
@@ -54,7 +54,9 @@ async function openLadder(text: string): Promise<number> {
 test("opening a 10,000-rung program", { timeout: 900_000 }, async () => {
   const program = bigProgram(10_000);
   const older = JSON.stringify(program);
-  const once = storedProgramText(program);
+  // As the editor stores it now: the entry routine's rungs only in the routine.
+  const { rungs: _copy, ...onceForm } = program;
+  const once = JSON.stringify(onceForm);
   print("Opening a 10,000-rung program on /ladder");
   for (const [label, text] of [
     ["older form, rungs written twice", older],
