@@ -168,7 +168,7 @@ const cases: Case[] = [
     damage: (p) =>
       ((firstRung(p).logic as Json).children as unknown[]).push({ kind: "xor", id: "q", children: [] }, null),
     note: /Left out 2 parts of network logic of an unknown kind/,
-    check: (p) => expect((p.rungs[0]?.logic as { children: unknown[] }).children).toHaveLength(2),
+    check: (p) => expect((p.rungs[0]?.logic as unknown as { children: unknown[] }).children).toHaveLength(2),
   },
   {
     name: "a series whose children are not a list",
