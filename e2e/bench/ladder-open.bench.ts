@@ -5,7 +5,6 @@
 import type { Page } from "@playwright/test";
 import { test } from "../support/fixtures";
 import { WINDOW } from "../support/screens";
-import { generateProgram } from "../../packages/ladder/bench/generateProgram";
 
 test.use({ viewport: WINDOW });
 
@@ -34,8 +33,17 @@ function deepTree(depth: number): string {
 test("opening a 10,000-rung program, and a tree 800 deep on the monitor", async ({ page, devhost }) => {
   test.setTimeout(900_000);
   await page.goto(devhost.url);
-  const generated = generateProgram(10_000);
-  const entry = { ...generated, routines: [{ id: "main", name: "Main", rungs: generated.rungs }] };
+  // A seal-in per network, small enough that the older form stays under the store's limit.
+  const rungs = Array.from({ length: 10_000 }, (_, i) => ({
+    id: `r${i}`,
+    branches: [[{ id: `a${i}`, type: "XIC", tag: "Start" }], [{ id: `b${i}`, type: "XIC", tag: "Motor" }]],
+    outputs: [{ id: `o${i}`, type: "OTE", tag: "Motor" }],
+  }));
+  const tags = [
+    { name: "Start", type: "BOOL", value: 0, isInput: true, address: "I0.0" },
+    { name: "Motor", type: "BOOL", value: 0, isOutput: true, address: "Q0.0" },
+  ];
+  const entry = { name: "Bench", scanMs: 100, tags, rungs, routines: [{ id: "main", name: "Main", rungs }] };
   const { rungs: _copy, ...once } = entry;
   const lines = ["Opening a 10,000-rung program on /ladder (Chromium), median of 3"];
   for (const [label, text] of [
