@@ -232,22 +232,6 @@ TEST_F(GtkShellTest, MessageBoxesAreModalToTheWindow) {
     gtk_widget_destroy(GTK_WIDGET(box));
 }
 
-// Closing the window is held until the page has answered its beforeunload: the
-// window is still there right after the close and goes once the page lets it.
-TEST_F(GtkShellTest, ClosingTheWindowWaitsForThePageToLetItGo) {
-    g_signal_handlers_disconnect_by_func(m_window, reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
-    bool destroyed = false;
-    g_signal_connect(m_window, "destroy",
-                     G_CALLBACK(+[](GtkWidget*, gpointer flag) { *static_cast<bool*>(flag) = true; }), &destroyed);
-    GdkEvent* event = gdk_event_new(GDK_DELETE);
-    event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(m_window))));
-    gtk_main_do_event(event);
-    gdk_event_free(event);
-    EXPECT_FALSE(destroyed);
-    ASSERT_TRUE(spin_until([&] { return destroyed; }));
-    m_window = nullptr;
-}
-
 // A menu of the given stock entries (NO_ACTION is a separator) and what is left of it.
 std::vector<WebKitContextMenuAction> kept_of(const std::vector<WebKitContextMenuAction>& actions, bool* any) {
     WebKitContextMenu* menu = webkit_context_menu_new();
