@@ -63,9 +63,15 @@
     rejectPending(refused);
   };
 
+  // While the page unloads its event stream is already closed: calls made then (the
+  // editor's last save) still go out, and their answers are not awaited.
+  let unloading = false;
+  window.addEventListener("pagehide", () => (unloading = true));
+  window.addEventListener("pageshow", () => (unloading = false));
+
   const post = async (id, cmd, args) => {
     await ready;
-    if (refused) throw refused;
+    if (refused && !unloading) throw refused;
     let response;
     try {
       const body = JSON.stringify({ id, token, cmd, args });
