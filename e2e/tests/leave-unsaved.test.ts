@@ -1,6 +1,7 @@
 // Leaving a tool with unsaved work, against the real back end: a sidebar link asks
 // the page's own question (Stay keeps the work on screen, Leave goes), a reload asks
-// the window's; and a ladder program above 2 MB saves.
+// the window's; the ladder editor's last save reaches the back end as the page
+// unloads, and a program above 2 MB saves.
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -140,6 +141,22 @@ async function storedDoc(page: Page): Promise<{ name: string; text: string }> {
   };
   return { name: record.name, text: record.doc };
 }
+
+test("ladder: an edit reloaded away within the autosave moment still reaches the back end", async ({
+  page,
+  devhost,
+}) => {
+  await page.goto(devhost.url);
+  await saveLadder(page, { name: "Seeded", scanMs: 100, tags: [], rungs: [{ id: "r1", branches: [[]], outputs: [] }] });
+  await page.goto(new URL("/ladder", devhost.url).href);
+  await expect(page.getByTestId("save-state")).toHaveText("Saved");
+  page.on("dialog", (dialog) => void dialog.accept());
+  await page.getByLabel("Project name").fill("Flushed on the way out");
+  await page.reload();
+  await expect.poll(async () => (await storedDoc(page)).name).toBe("Flushed on the way out");
+  await page.reload();
+  await expect(page.getByLabel("Project name")).toHaveValue("Flushed on the way out");
+});
 
 test("ladder: a program of 10,000 networks above 2 MB saves, each network stored once", async ({ page, devhost }) => {
   const rungs = Array.from({ length: 10_000 }, (_, i) => ({
