@@ -29,7 +29,10 @@ async function stored(page: Page, projectId: string | null = null): Promise<Stor
   )) as {
     doc: string;
   } | null;
-  return record ? (JSON.parse(record.doc) as StoredDoc) : null;
+  if (!record) return null;
+  // Each rung is stored once, in its routine; `rungs` is the entry routine's.
+  const doc = JSON.parse(record.doc) as StoredDoc & { routines?: Array<{ rungs: StoredDoc["rungs"] }> };
+  return { ...doc, rungs: doc.rungs ?? doc.routines?.[0]?.rungs ?? [] };
 }
 
 async function seed(page: Page, doc: object, projectId: string | null = null) {

@@ -63,15 +63,25 @@
     rejectPending(refused);
   };
 
+  // While the page unloads its event stream is already closed: calls made then (the
+  // editor's last save) still go out, and their answers are not awaited.
+  let unloading = false;
+  window.addEventListener("pagehide", () => (unloading = true));
+  window.addEventListener("pageshow", () => (unloading = false));
+
   const post = async (id, cmd, args) => {
     await ready;
-    if (refused) throw refused;
+    if (refused && !unloading) throw refused;
     let response;
     try {
+      const body = JSON.stringify({ id, token, cmd, args });
       response = await fetch("/__kirv/invoke", {
         method: "POST",
         headers: { "Content-Type": "application/json", "Kirv-Token": token, "Kirv-Client": client },
-        body: JSON.stringify({ id, token, cmd, args }),
+        body,
+        // A call made as the page unloads (the editor's last save) still reaches the host;
+        // the browser carries such requests only up to 64 kB.
+        keepalive: body.length < 60000 && new TextEncoder().encode(body).length < 60000,
       });
     } catch (e) {
       throw `the development host is not reachable: ${e}`;

@@ -1,7 +1,8 @@
 // A picked file copied into storage and parsed from the copy: the sources that
 // cannot be mapped or copied inside the kernel, empty files, files cut short or
 // rewritten between open and parse, a storage folder that cannot be written,
-// and a file changed over and over while it is imported.
+// a file changed over and over while it is imported, special files and files
+// over the size limit.
 #include "projects/project_file_import.h"
 #include "common/file_writes.h"
 #include "common/whole_file.h"
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -178,6 +182,111 @@ TEST_F(ProjectFileImport, AFileChangedWhileImportedNeverCrashesAndEachCopyHoldsW
     done = true;
     writer.join();
     EXPECT_EQ(files_in(storage()).size(), stored);
+}
+
+}  // namespace
+}  // namespace kirv
+
+namespace kirv {
+namespace {
+
+// Special files and files over the limit are refused with their reason, without
+// waiting on a writer and without reading on until the disk is full.
+TEST_F(ProjectFileImport, OnlyRegularFilesUpToTheLimitAreTaken) {
+    const fs::path fifo = dir / "Plant.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path at_limit = dir / "at-limit.L5X";
+    const fs::path over_limit = dir / "over-limit.L5X";
+    // Sparse files: their size is what counts, not what they hold.
+    ASSERT_TRUE(write_whole_file(at_limit, "").ok());
+    ASSERT_TRUE(write_whole_file(over_limit, "").ok());
+    fs::resize_file(at_limit, kMaxProjectFileBytes);
+    fs::resize_file(over_limit, kMaxProjectFileBytes + 1);
+
+    const std::string not_regular =
+        "That is not a regular file (it is a device, a pipe or a folder), so it cannot be read as a project.";
+    const std::string too_large = "That file is larger than 256 MB, the most KIRV reads as a project.";
+    struct Case {
+        std::string what;
+        fs::path path;
+        std::string error;  // empty: opened
+    };
+    const std::vector<Case> cases{
+        {"a FIFO nothing writes to", fifo, not_regular},
+        {"/dev/zero", "/dev/zero", not_regular},
+        {"a folder", dir.path(), not_regular},
+        {"a file one byte over the limit", over_limit, too_large},
+        {"a file at the limit", at_limit, ""},
+        {"a missing file", dir / "gone.L5X", "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto opened = open_project_source(c.path);
+        if (c.error.empty()) {
+            ASSERT_TRUE(opened.ok()) << opened.error().message;
+            // Opened for blocking reads again.
+            EXPECT_EQ(::fcntl(opened.value().get(), F_GETFL) & O_NONBLOCK, 0);
+        } else {
+            ASSERT_FALSE(opened.ok());
+            EXPECT_EQ(opened.error().message, c.error);
+        }
+    }
+}
+
+// A source that holds more than the limit, however it was opened, is read no
+// further than one byte past it and leaves nothing in storage.
+TEST_F(ProjectFileImport, ASourceOverTheLimitIsReadNoFurtherAndRefused) {
+    const std::uint64_t limit = 64 * 1024;
+    const std::string ex1 = fixture("l5x/ex1.L5X");
+    std::thread writer;
+    struct Case {
+        std::string what;
+        std::function<UniqueFd()> open;
+        bool storage_writable;
+    };
+    const std::vector<Case> cases{
+        {"/dev/zero", [] { return open_to_read("/dev/zero"); }, true},
+        {"/dev/zero with a storage folder that cannot be written", [] { return open_to_read("/dev/zero"); }, false},
+        {"a pipe that never ends",
+         [&] {
+             int ends[2];
+             if (::pipe2(ends, O_CLOEXEC) != 0)
+                 throw std::runtime_error("pipe failed");
+             writer = std::thread([fd = ends[1]] {
+                 // Writes after the reader closes fail with EPIPE instead of ending the process.
+                 sigset_t pipe_signal;
+                 sigemptyset(&pipe_signal);
+                 sigaddset(&pipe_signal, SIGPIPE);
+                 pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+                 const std::string block(4096, '<');
+                 while (write_all(fd, block).ok()) {
+                 }
+                 ::close(fd);
+             });
+             return UniqueFd(ends[0]);
+         },
+         true},
+        {"a regular file over the limit", [&] { return pick(ex1 + std::string(limit, ' ')); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(storage());
+        if (!c.storage_writable)
+            ASSERT_TRUE(write_whole_file(storage(), "not a folder").ok());
+        auto imported = [&] {
+            UniqueFd source = c.open();
+            return import_project_file(storage(), "Plant.L5X", source.get(), limit);
+        }();
+        // The reading end is closed: the writer's next write fails and it stops.
+        if (writer.joinable())
+            writer.join();
+        ASSERT_FALSE(imported.ok());
+        EXPECT_EQ(imported.error().message, project_file_too_large_text(limit));
+        if (c.storage_writable)
+            EXPECT_TRUE(files_in(storage()).empty());
+    }
+    EXPECT_EQ(project_file_too_large_text(kMaxProjectFileBytes),
+              "That file is larger than 256 MB, the most KIRV reads as a project.");
 }
 
 }  // namespace

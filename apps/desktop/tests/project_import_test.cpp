@@ -152,7 +152,10 @@ TEST_F(ProjectImport, AFileThatCannotBeReadOrParsedLeavesNothingBehind) {
         {[&] { offer("Plant.L5X", "<RSLogix5000Content><Controller Name=\"C\"><Tags>"); },
          "error: XML error: unexpected end of input: the element <Tags> is not closed (line 1, column 48)"},
         {[&] { app.shell.picks.push_back(app.dir / "picked" / "gone.L5X"); }, "error: No such file or directory"},
-        {[&] { app.shell.picks.push_back(app.dir.path()); }, "error: Is a directory"},
+        {[&] { app.shell.picks.push_back(app.dir.path()); },
+         "error: That is not a regular file (it is a device, a pipe or a folder), so it cannot be read as a project."},
+        {[&] { app.shell.picks.push_back("/dev/zero"); },
+         "error: That is not a regular file (it is a device, a pipe or a folder), so it cannot be read as a project."},
     };
     for (const Case& c : cases) {
         c.pick();

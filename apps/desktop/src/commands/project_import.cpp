@@ -9,6 +9,7 @@
 #include "commands/register.h"
 #include "common/file_writes.h"
 #include "projects/project_file_import.h"
+#include "projects/project_source.h"
 #include "projects/project_store.h"
 #include "shell/shell.h"
 
@@ -53,9 +54,7 @@ Result<Json> pick_and_parse_project(const Args&, CommandContext& context) {
     if (!picked)
         return Json(nullptr);
 
-    const UniqueFd source(::open(picked->c_str(), O_RDONLY | O_CLOEXEC));
-    if (!source.valid())
-        return make_error(system_error_text(errno));
+    const UniqueFd source = KIRV_TRY(open_project_source(*picked));
     const std::string file_name = source_file_name(*picked);
     const ImportedFile file = KIRV_TRY(import_project_file(state.paths.storage_dir, file_name, source.get()));
     const ParsedProject& parsed = file.parsed;

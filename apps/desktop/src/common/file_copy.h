@@ -11,7 +11,8 @@ namespace kirv {
 // Appends everything `from` holds after its current position to `to`, and
 // answers the number of bytes copied. Where the kernel cannot copy between the
 // two (another file system, a pipe, a file of /proc that reports no size) the
-// bytes go through a small buffer instead.
-Result<std::uint64_t> copy_open_file(int from, int to);
+// bytes go through a small buffer instead. At most `limit` bytes are copied, so
+// an endless source (/dev/zero, a pipe never closed) ends with `limit` copied.
+Result<std::uint64_t> copy_open_file(int from, int to, std::uint64_t limit = UINT64_MAX);
 
 }  // namespace kirv

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -44,17 +45,19 @@ private:
 
 }  // namespace
 
-Result<std::string> read_open_file(int fd) {
+Result<std::string> read_open_file(int fd, std::uint64_t limit) {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return errno_error();
 
     std::string bytes;
     if (S_ISREG(info.st_mode))
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+        bytes.reserve(
+            static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size), limit)));
     char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+        const std::uint64_t room = std::min<std::uint64_t>(sizeof buffer, limit - bytes.size());
+        const ssize_t got = ::read(fd, buffer, static_cast<std::size_t>(room));
         if (got < 0) {
             if (errno == EINTR)
                 continue;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "projects/project_file_parser.h"
+#include "projects/project_source.h"
 
 #include <kirv/result.h>
 
@@ -24,7 +25,8 @@ struct ImportedFile {
 // the order reading, parsing, copying: a failed parse removes the copy, and
 // where no copy can be written the file is still read and parsed, so that an
 // unreadable or malformed file answers the same whatever the state of `storage`.
+// A source holding more than `max_bytes` is refused, read no further than that.
 Result<ImportedFile> import_project_file(const std::filesystem::path& storage_dir, std::string_view file_name,
-                                         int source);
+                                         int source, std::uint64_t max_bytes = kMaxProjectFileBytes);
 
 }  // namespace kirv

@@ -9,6 +9,7 @@
 #include <kirv/result.h>
 #include <kirv/unique_fd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -16,12 +17,15 @@ namespace kirv {
 
 struct StoredCopy {
     std::filesystem::path path;
-    UniqueFd file;  // the copy, open for reading
+    UniqueFd file;           // the copy, open for reading
+    std::uint64_t size = 0;  // the bytes copied
 };
 
 // Creates `storage_dir` (and its parents) when missing and copies what `source`
 // holds after its position into a new copy, inside the kernel where it can.
-// Answers the copy, or the file system's error text with nothing left behind.
-Result<StoredCopy> store_copy(const std::filesystem::path& storage_dir, std::string_view source_file_name, int source);
+// At most `limit` bytes are copied. Answers the copy, or the file system's error
+// text with nothing left behind.
+Result<StoredCopy> store_copy(const std::filesystem::path& storage_dir, std::string_view source_file_name, int source,
+                              std::uint64_t limit = UINT64_MAX);
 
 }  // namespace kirv

@@ -6,6 +6,7 @@ import { NotFoundPage } from "../pages/NotFoundPage";
 import { ProjectPage } from "../pages/ProjectPage";
 import { SettingsPage } from "../pages/SettingsPage";
 import { WorkspacePage } from "../pages/WorkspacePage";
+import { ToolErrorBoundary } from "./ToolErrorBoundary";
 
 // Each tool page and its libraries load when it is first opened, keeping them out of the start-up script.
 const LadderPage = lazy(() => import("../tools/ladder/LadderPage").then((m) => ({ default: m.LadderPage })));
@@ -22,25 +23,39 @@ function Loading({ children }: { children: ReactNode }) {
   return <Suspense fallback={<p className="p-6 text-sm text-ink-500">Loading…</p>}>{children}</Suspense>;
 }
 
-const TOOLS: Array<[string, ReactNode]> = [
-  ["/ladder", <LadderPage />],
-  ["/monitor", <MonitorPage />],
-  ["/convert", <ConvertPage />],
-  ["/chat", <ChatPage />],
-  ["/hmi", <HmiPage />],
-  ["/cad", <CadPage />],
-  ["/documents", <DocumentsPage />],
+const TOOLS: Array<[string, string, ReactNode]> = [
+  ["/ladder", "Ladder", <LadderPage />],
+  ["/monitor", "Monitor", <MonitorPage />],
+  ["/convert", "Convert", <ConvertPage />],
+  ["/chat", "Chat", <ChatPage />],
+  ["/hmi", "HMI", <HmiPage />],
+  ["/cad", "CAD", <CadPage />],
+  ["/documents", "Documents", <DocumentsPage />],
+];
+
+const PAGES: Array<[string, string, ReactNode]> = [
+  ["/", "Home", <HomePage />],
+  ["/workspace", "Workspace", <WorkspacePage />],
+  ["/project", "Project", <ProjectPage />],
+  ["/settings", "Settings", <SettingsPage />],
 ];
 
 export function AppRoutes() {
   return (
     <Routes>
-      <Route path="/" element={<HomePage />} />
-      <Route path="/workspace" element={<WorkspacePage />} />
-      <Route path="/project" element={<ProjectPage />} />
-      <Route path="/settings" element={<SettingsPage />} />
-      {TOOLS.map(([path, page]) => (
-        <Route key={path} path={path} element={<Loading>{page}</Loading>} />
+      {PAGES.map(([path, name, page]) => (
+        <Route key={path} path={path} element={<ToolErrorBoundary name={name}>{page}</ToolErrorBoundary>} />
+      ))}
+      {TOOLS.map(([path, name, page]) => (
+        <Route
+          key={path}
+          path={path}
+          element={
+            <ToolErrorBoundary name={name}>
+              <Loading>{page}</Loading>
+            </ToolErrorBoundary>
+          }
+        />
       ))}
       <Route path="*" element={<NotFoundPage />} />
     </Routes>

@@ -48,3 +48,28 @@ export function nextFreeAddress(tag: LadderTag, tags: readonly LadderTag[]): str
   }
   return candidates(areaFor(tag)).find((a) => !taken.has(a)) ?? "";
 }
+
+/**
+ * Hands out free addresses in turn for tags of the list that have none: every
+ * address the list holds is taken from the start, and each one handed out is
+ * taken from then on.
+ */
+export function addressAllocator(tags: readonly LadderTag[]): (tag: LadderTag) => string {
+  const taken = new Set<string>();
+  for (const tag of tags) {
+    if (typeof tag.address === "string" && tag.address !== "") taken.add(addressKey(tag.address));
+  }
+  const lists = new Map<string, { list: string[]; at: number }>();
+  return (tag) => {
+    const area = areaFor(tag);
+    let cursor = lists.get(area);
+    if (cursor === undefined) {
+      cursor = { list: candidates(area), at: 0 };
+      lists.set(area, cursor);
+    }
+    while (cursor.at < cursor.list.length && taken.has(cursor.list[cursor.at] as string)) cursor.at += 1;
+    const address = cursor.list[cursor.at] ?? "";
+    if (address !== "") taken.add(address);
+    return address;
+  };
+}

@@ -1,10 +1,10 @@
-// A program as it enters the editor, from storage or from a file: every tag has an
-// address where one is free, every id is unique across the program, and `rungs`
-// mirrors the entry routine.
+// A program as it enters the editor, from storage or from a file: repaired to what
+// the model allows, every tag has an address where one is free, every id is unique
+// across the program, and `rungs` mirrors the entry routine.
 
-import { areaFor } from "../address/address";
-import { nextFreeAddress } from "../address/nextFreeAddress";
-import type { LadderProgram, LadderRoutine, LadderTag, Rung } from "../model/program";
+import { addressAllocator } from "../address/nextFreeAddress";
+import type { LadderProgram, LadderRoutine, LadderTag } from "../model/program";
+import { repairProgram } from "../model/repairProgram";
 import { routinesOf } from "../model/routines";
 import { ensureUniqueIds } from "../model/uniqueIds";
 import { newShortId } from "./newElement";
@@ -14,29 +14,40 @@ export function newProgram(): LadderProgram {
   return { name: "Untitled", scanMs: 100, tags: [], rungs: [{ id: newShortId(), branches: [[]], outputs: [] }] };
 }
 
+// Every address held anywhere in the list is taken before any free one is handed out.
 function withAddresses(tags: readonly LadderTag[]): LadderTag[] {
-  const out: LadderTag[] = [];
-  // An area with no free address stays full as tags are added: later tags skip the search.
-  const full = new Set<string>();
-  for (const tag of tags) {
-    const area = areaFor(tag);
-    const address = tag.address || full.has(area) ? "" : nextFreeAddress(tag, out);
-    if (!tag.address && address === "") full.add(area);
-    out.push(address === "" ? { ...tag } : { ...tag, address });
-  }
-  return out;
+  const next = addressAllocator(tags);
+  return tags.map((tag) => {
+    if (tag.address) return { ...tag };
+    const address = next(tag);
+    return address === "" ? { ...tag } : { ...tag, address };
+  });
 }
 
-function withOutputs(rung: Rung): Rung {
-  return Array.isArray(rung.outputs) ? rung : { ...rung, outputs: [] };
-}
-
-export function normaliseLoaded(program: LadderProgram): LadderProgram {
-  const tags = withAddresses(Array.isArray(program.tags) ? program.tags : []);
+/**
+ * The program normalised, with the sentences saying what its repair changed; a
+ * value that is no program at all gives a new program and the reason it was refused.
+ */
+export function normaliseWithNotes(value: unknown): {
+  program: LadderProgram;
+  notes: readonly string[];
+  refused?: string;
+} {
+  const repaired = repairProgram(value);
+  if (!repaired.ok) return { program: newProgram(), notes: [], refused: repaired.reason };
+  const program = repaired.program;
+  const tags = withAddresses(program.tags);
   const used = new Set<string>();
   const routines: LadderRoutine[] = routinesOf(program).map((routine) => ({
     ...routine,
-    rungs: (Array.isArray(routine.rungs) ? routine.rungs : []).map((rung) => ensureUniqueIds(withOutputs(rung), used)),
+    rungs: routine.rungs.map((rung) => ensureUniqueIds(rung, used)),
   }));
-  return { ...program, tags, routines, rungs: (routines[0] as LadderRoutine).rungs };
+  return {
+    program: { ...program, tags, routines, rungs: (routines[0] as LadderRoutine).rungs },
+    notes: repaired.notes,
+  };
+}
+
+export function normaliseLoaded(program: LadderProgram): LadderProgram {
+  return normaliseWithNotes(program).program;
 }

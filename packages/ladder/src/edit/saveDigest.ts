@@ -65,3 +65,15 @@ export function tagDigest(tags: readonly LadderTag[]): string {
 export function storedProgram(program: LadderProgram, name: string): LadderProgram {
   return { ...program, name, tags: resetTags(program.tags) };
 }
+
+/**
+ * The stored text of a program. With routines, each rung is written once, in its
+ * routine: `rungs` (a copy of the entry routine's) is left out, and readers take
+ * it from the entry routine; a text that still carries both reads the same.
+ */
+export function storedProgramText(program: LadderProgram): string {
+  const routines: unknown = program.routines;
+  if (!Array.isArray(routines) || routines.length === 0) return JSON.stringify(program);
+  const { rungs: _copy, ...once } = program;
+  return JSON.stringify(once);
+}

@@ -11,3 +11,4 @@ export * from "./routines";
 export * from "./uniqueIds";
 export * from "./members";
 export { newNodeId, reserveNodeId } from "./nodeIds";
+export * from "./repairProgram";

@@ -1,6 +1,7 @@
 // Stored programs as the monitor and convert views see them, and which of them can run.
 
 import type { LadderProgram } from "../model/program";
+import { repairProgram } from "../model/repairProgram";
 
 /** One stored program; `program` is null when its `doc` is not JSON. */
 export interface ProgramSource {
@@ -11,9 +12,10 @@ export interface ProgramSource {
   readonly updatedAt: string;
 }
 
-/** A source whose program passed `splitRunnable`. */
+/** A source whose program passed `splitRunnable`; `repairs` says what its repair changed. */
 export interface RunnableSource extends ProgramSource {
   readonly program: LadderProgram;
+  readonly repairs?: readonly string[];
 }
 
 /** The key of a source in the selectors; the scratch program has no project. */
@@ -62,36 +64,7 @@ function parseDoc(doc: string): unknown {
   }
 }
 
-type Json = Record<string, unknown>;
-
-function isObject(value: unknown): value is Json {
-  return value !== null && typeof value === "object" && !Array.isArray(value);
-}
-
-function isRunnableRung(rung: unknown): boolean {
-  return (
-    isObject(rung) &&
-    Array.isArray(rung.outputs) &&
-    Array.isArray(rung.branches) &&
-    rung.branches.every((leg) => Array.isArray(leg))
-  );
-}
-
-function runnableRungs(rungs: unknown): boolean {
-  return Array.isArray(rungs) && rungs.every(isRunnableRung);
-}
-
-function isRunnable(program: unknown): program is LadderProgram {
-  if (!isObject(program)) return false;
-  if (program.tags !== undefined && !Array.isArray(program.tags)) return false;
-  const routines = program.routines;
-  if (Array.isArray(routines) && routines.length > 0 && routines.every(isObject)) {
-    return routines.every((routine) => runnableRungs((routine as Json).rungs));
-  }
-  return runnableRungs(program.rungs);
-}
-
-/** Sources that the scan engine can run, and the rest; both keep the given order. */
+/** Sources that the scan engine can run once repaired, and the rest; both keep the given order. */
 export function splitRunnable(sources: readonly ProgramSource[]): {
   runnable: RunnableSource[];
   broken: ProgramSource[];
@@ -99,15 +72,12 @@ export function splitRunnable(sources: readonly ProgramSource[]): {
   const runnable: RunnableSource[] = [];
   const broken: ProgramSource[] = [];
   for (const source of sources) {
-    if (isRunnable(source.program)) runnable.push({ ...source, program: withTagList(source.program) });
-    else broken.push(source);
+    const repaired = repairProgram(source.program);
+    if (!repaired.ok) broken.push(source);
+    else if (repaired.notes.length === 0) runnable.push({ ...source, program: repaired.program });
+    else runnable.push({ ...source, program: repaired.program, repairs: repaired.notes });
   }
   return { runnable, broken };
-}
-
-// A runnable program may leave out its tag list; the views read it as empty.
-function withTagList(program: LadderProgram): LadderProgram {
-  return Array.isArray(program.tags) ? program : { ...program, tags: [] };
 }
 
 const repair = "Open in Ladder and save again to repair the file.";
@@ -126,4 +96,11 @@ export function unreadableBanner(names: readonly string[]): string {
   if (names.length === 0) return "";
   const one = names.length === 1;
   return `${names.length} saved program${one ? "" : "s"} could not be read and ${one ? "is" : "are"} not listed: ${names.join(", ")}. Open ${one ? "it" : "them"} in Ladder and save again to repair the file.`;
+}
+
+/** The banner above a source whose stored program had to be repaired before it could be shown. */
+export function repairedBanner(source: Pick<RunnableSource, "name" | "repairs">): string {
+  const notes = source.repairs ?? [];
+  if (notes.length === 0) return "";
+  return `"${source.name}" was damaged and is shown repaired. ${notes.join(" ")} Open it in Ladder and save to keep the repair.`;
 }

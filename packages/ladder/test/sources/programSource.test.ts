@@ -1,6 +1,9 @@
 import { describe, expect, it } from "vitest";
 import {
   type ProgramSource,
+  type RunnableSource,
+  repairedBanner,
+  runScan,
   programSources,
   sourceLabel,
   splitRunnable,
@@ -18,24 +21,36 @@ const source = (name: string, program: unknown): ProgramSource => ({
 });
 
 describe("splitRunnable", () => {
-  it.each<[string, unknown, boolean]>([
-    ["plain rungs", { tags: [], rungs: [rung] }, true],
-    ["no tag list at all", { rungs: [rung] }, true],
-    ["routines with rungs", { tags: [], routines: [{ name: "Main", rungs: [rung] }] }, true],
-    ["empty routines fall back to rungs", { tags: [], routines: [], rungs: [rung] }, true],
-    ["a rung with logic and an empty branch list", { rungs: [{ logic: {}, branches: [], outputs: [] }] }, true],
-    ["not JSON", null, false],
-    ["a list", [rung], false],
-    ["tags that are not a list", { tags: {}, rungs: [rung] }, false],
-    ["a rung with only logic", { tags: [], rungs: [{ logic: { kind: "series", children: [] }, outputs: [] }] }, false],
-    ["a rung without outputs", { tags: [], rungs: [{ branches: [] }] }, false],
-    ["a leg that is not a list", { tags: [], rungs: [{ branches: [{}], outputs: [] }] }, false],
-    ["a routine without rungs", { tags: [], routines: [{ name: "Main" }], rungs: [rung] }, false],
-    ["a routine that is not an object, and no rungs", { tags: [], routines: [null] }, false],
-  ])("%s", (_, program, runnable) => {
+  // Runnable, and whether the page is told of a repair.
+  it.each<[string, unknown, boolean, boolean]>([
+    ["plain rungs", { tags: [], rungs: [rung] }, true, false],
+    ["no tag list at all", { rungs: [rung] }, true, false],
+    ["routines with rungs", { tags: [], routines: [{ name: "Main", rungs: [rung] }] }, true, false],
+    ["empty routines fall back to rungs", { tags: [], routines: [], rungs: [rung] }, true, false],
+    ["a rung with logic of an unknown kind", { rungs: [{ logic: {}, branches: [], outputs: [] }] }, true, true],
+    ["not JSON", null, false, false],
+    ["a list", [rung], false, false],
+    ["tags that are not a list", { tags: {}, rungs: [rung] }, true, true],
+    [
+      "a rung with only logic",
+      { tags: [], rungs: [{ logic: { kind: "series", children: [] }, outputs: [] }] },
+      true,
+      false,
+    ],
+    ["a rung without outputs", { tags: [], rungs: [{ branches: [] }] }, true, false],
+    ["a leg that is not a list", { tags: [], rungs: [{ branches: [{}], outputs: [] }] }, true, true],
+    ["a routine without rungs", { tags: [], routines: [{ name: "Main" }], rungs: [rung] }, true, false],
+    ["a routine that is not an object, and no rungs", { tags: [], routines: [null] }, true, true],
+    ["rungs: [null]", { tags: [], rungs: [null, rung] }, true, true],
+  ])("%s", (_, program, runnable, repaired) => {
     const { runnable: ok, broken } = splitRunnable([source("P", program)]);
     expect(ok.length).toBe(runnable ? 1 : 0);
     expect(broken.length).toBe(runnable ? 0 : 1);
+    if (!runnable) return;
+    const shown = ok[0] as RunnableSource;
+    // What runs can be scanned, and the banner says what was repaired, or nothing.
+    expect(() => runScan(shown.program, shown.program.tags, new Map(), 100)).not.toThrow();
+    expect(repairedBanner(shown)).toMatch(repaired ? /^"P" was damaged and is shown repaired\. \S/ : /^$/);
   });
 
   it("keeps the order and gives a runnable program without tags an empty tag list", () => {

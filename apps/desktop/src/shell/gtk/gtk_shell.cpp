@@ -219,6 +219,7 @@ Result<void> GtkShell::create_main_window() {
 
     g_signal_connect(m_window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     g_signal_connect(m_window, "destroy", G_CALLBACK(gtk_widget_destroyed), &m_window);
+    ask_page_before_closing();
     gtk_container_add(GTK_CONTAINER(m_window), GTK_WIDGET(m_view));
     gtk_widget_show(GTK_WIDGET(m_view));
     show_window_when_page_starts();
@@ -255,6 +256,33 @@ void GtkShell::show_window_when_page_starts() {
             return G_SOURCE_REMOVE;
         },
         this);
+}
+
+// Closing the window asks the page first: WebKit runs its beforeunload, which asks
+// the user while work is unsaved, and emits "close" only when the page may go. A
+// web process that has ended cannot answer, so then the window closes at once.
+void GtkShell::ask_page_before_closing() {
+    g_signal_connect(m_window, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                         auto* shell = static_cast<GtkShell*>(self);
+                         if (shell->m_page_gone || !shell->m_view)
+                             return FALSE;
+                         webkit_web_view_try_close(shell->m_view);
+                         return TRUE;
+                     }),
+                     this);
+    g_signal_connect_swapped(m_view, "close", G_CALLBACK(+[](GtkShell* self) {
+                                 if (self->m_window)
+                                     gtk_widget_destroy(self->m_window);
+                             }),
+                             this);
+    g_signal_connect_swapped(m_view, "web-process-terminated",
+                             G_CALLBACK(+[](GtkShell* self) { self->m_page_gone = true; }), this);
+    // A new page answers again.
+    g_signal_connect_swapped(m_view, "load-changed", G_CALLBACK(+[](GtkShell* self, WebKitLoadEvent event) {
+                                 if (event == WEBKIT_LOAD_COMMITTED)
+                                     self->m_page_gone = false;
+                             }),
+                             this);
 }
 
 void GtkShell::show_window() {

@@ -55,6 +55,7 @@ private:
     static void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self);
     static gboolean drain_main_queue(gpointer self);
     void show_window_when_page_starts();
+    void ask_page_before_closing();
     void show_window();
 
     bool on_main_thread() const { return std::this_thread::get_id() == m_main_thread; }
@@ -74,6 +75,7 @@ private:
     std::thread::id m_main_thread;
     GtkWidget* m_window = nullptr;
     WebKitWebView* m_view = nullptr;
+    bool m_page_gone = false;  // the web process ended: closing cannot ask the page
 
     std::mutex m_queue_mutex;
     std::deque<std::function<void()>> m_queue;

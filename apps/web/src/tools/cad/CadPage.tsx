@@ -1,6 +1,7 @@
 // The CAD page: the stored sheets, the open one pinned in the address, and its editor.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useNavigate, useSearchParams } from "react-router";
+import { useGuardedNavigate, useLeaveGuard } from "../../app/LeaveGuard";
 import { emptyDrawing, type TitleFields } from "@kirv/cad";
 import { desktopApi } from "../../api/desktopApi";
 import type { DocRecord } from "../../api/types";
@@ -52,11 +53,13 @@ let creating: Promise<DocRecord> | null = null;
 export function CadPage() {
   const [params] = useSearchParams();
   const navigate = useNavigate();
+  const leave = useGuardedNavigate();
   const { project } = useProjectFolder();
   const [loaded, setLoaded] = useState<Loaded | null>(null);
   const sheets = loaded?.sheets ?? null;
   const [error, setError] = useState<string | null>(null);
   const unsaved = useRef(false);
+  useLeaveGuard("This sheet", () => unsaved.current);
   const onUnsaved = useCallback((value: boolean) => {
     unsaved.current = value;
   }, []);
@@ -135,7 +138,7 @@ export function CadPage() {
       name={open.name}
       projectId={open.projectId}
       projects={loaded?.projects ?? []}
-      navigate={navigate}
+      navigate={leave}
       titleFields={titleFields}
       sheets={entries}
       store={cadStore}

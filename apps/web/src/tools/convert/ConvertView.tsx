@@ -14,7 +14,7 @@ import {
 } from "@kirv/ladder";
 import { ViewModeButton, WorkbenchRoot, useViewMode } from "../../workbench";
 import { downloadFile } from "../ladder/downloadFile";
-import { NothingYet, SourceSelect, UnreadableBanner } from "../monitor/StoredSources";
+import { NothingYet, RepairedBanner, SourceSelect, UnreadableBanner } from "../monitor/StoredSources";
 import { ConvertAssistant } from "./ConvertAssistant";
 import { ConvertOutput } from "./ConvertOutput";
 import { NoteList, ReadNotes } from "./NoteList";
@@ -180,6 +180,7 @@ export function ConvertView({ sources, broken, ladderLink, exportTarget }: Conve
         </p>
       )}
       {current && <UnreadableBanner names={broken} />}
+      {current && "repairs" in current && <RepairedBanner source={current} />}
       {read.notes.length > 0 && <ReadNotes format={read.format} notes={read.notes} />}
       {!current || !shown ? (
         <NothingYet

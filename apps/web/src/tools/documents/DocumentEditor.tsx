@@ -1,6 +1,7 @@
 // The editor of one markdown document: title, view modes, live preview, Save
 // (button, Ctrl+S or Cmd+S) and exports. It keeps the saved pair to know what is unsaved.
 import { memo, useDeferredValue, useEffect, useMemo, useRef, useState } from "react";
+import { useLeaveGuard } from "../../app/LeaveGuard";
 import { FileText } from "lucide-react";
 import { blockReader } from "@kirv/documents";
 import { errorMessage } from "../../format/errorText";
@@ -95,12 +96,7 @@ export function DocumentEditor({ title: startTitle, text: startText, abbr, save,
     return () => window.removeEventListener("keydown", onKey);
   }, []);
 
-  useEffect(() => {
-    if (!dirty) return;
-    const warn = (event: BeforeUnloadEvent) => event.preventDefault();
-    window.addEventListener("beforeunload", warn);
-    return () => window.removeEventListener("beforeunload", warn);
-  }, [dirty]);
+  useLeaveGuard("This document", dirty);
 
   const runExport = async (format: ExportFormat) => {
     try {

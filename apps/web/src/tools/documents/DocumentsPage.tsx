@@ -2,6 +2,7 @@
 // from the templates, and the editor. Documents live only in the project folder.
 import { useCallback, useEffect, useState } from "react";
 import { Link } from "react-router";
+import { useConfirmLeave } from "../../app/LeaveGuard";
 import { newDocument, type DocumentTemplate } from "@kirv/documents";
 import { listProjectFiles, readFromProject, saveIntoProject } from "../../api/commands";
 import type { ProjectFile, ProjectFolder } from "../../api/types";
@@ -44,6 +45,7 @@ function NoProject() {
 function ProjectDocuments({ folder }: { folder: ProjectFolder }) {
   const [entries, setEntries] = useState<DocumentEntry[] | null>(null);
   const [open, setOpen] = useState<OpenDocument | null>(null);
+  const confirmLeave = useConfirmLeave();
   const [error, setError] = useState<string | null>(null);
   const [notice, setNotice] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
@@ -128,7 +130,7 @@ function ProjectDocuments({ folder }: { folder: ProjectFolder }) {
     return (
       <div className="flex h-full flex-col">
         <div className="flex items-center gap-3 border-b border-ink-100 bg-white px-4 py-2 text-sm">
-          <Button size="sm" variant="ghost" onClick={() => setOpen(null)}>
+          <Button size="sm" variant="ghost" onClick={() => void confirmLeave().then((leave) => leave && setOpen(null))}>
             All documents
           </Button>
           <span className="truncate text-ink-500">{`${folder.name} \u00b7 ${entry.folder || entry.kind}`}</span>

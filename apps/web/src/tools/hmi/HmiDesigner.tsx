@@ -1,6 +1,7 @@
 // The editor of one HMI application: menu bar, toolbar, the glass between docked
 // panels (project tree, tools, properties), the setup drawer and the message bar;
 // Run drives the screen from the ladder program.
+import { useLeaveGuard } from "../../app/LeaveGuard";
 import {
   addScreen,
   addWidget,
@@ -177,6 +178,7 @@ export function HmiDesigner(props: HmiDesignerProps) {
   };
   const toFront = (front: boolean) => screen && selected && change((a) => restack(a, screen.id, selected.id, front));
   const unsaved = state.unsaved || name !== savedName;
+  useLeaveGuard("This HMI application", unsaved);
   const files = useHmiFiles({
     doc,
     name,

@@ -4,6 +4,7 @@ import { repairApplication, repairMessage, type HmiApplication } from "@kirv/hmi
 import type { LadderProgram } from "@kirv/ladder";
 import { useEffect, useState } from "react";
 import { useNavigate, useSearchParams } from "react-router";
+import { useGuardedNavigate } from "../../app/LeaveGuard";
 import { hmiGet, hmiList, hmiSave, ladderLoad, listProjects } from "../../api/commands";
 import type { DocRecord } from "../../api/types";
 import { useProjectFolder } from "../../folder/projectFolderContext";
@@ -72,6 +73,8 @@ async function open(id: string): Promise<Opened> {
 export function HmiPage() {
   const [params] = useSearchParams();
   const navigate = useNavigate();
+  // Moves out of an open application ask first while it holds unsaved changes.
+  const leave = useGuardedNavigate();
   const folder = useProjectFolder();
   const id = params.get("id");
   const project = params.get("project");
@@ -123,12 +126,10 @@ export function HmiPage() {
         initialMessage={repaired}
         program={program}
         save={({ id: saveId, name, doc: saved }) => hmiSave(saveId, name, JSON.stringify(saved))}
-        onClose={() => navigate("/hmi")}
+        onClose={() => leave("/hmi")}
         projectName={projectName}
         onOpenLadder={() =>
-          void navigate(
-            record.projectId === null ? "/ladder" : `/ladder?project=${encodeURIComponent(record.projectId)}`,
-          )
+          leave(record.projectId === null ? "/ladder" : `/ladder?project=${encodeURIComponent(record.projectId)}`)
         }
         exportTarget={exportTarget}
         generate={generateHmiScreen}

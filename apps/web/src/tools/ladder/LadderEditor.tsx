@@ -2,7 +2,7 @@
 // a new one, and then hands it to the editor proper.
 import { type ReactNode, useEffect, useState } from "react";
 import { Loader2 } from "lucide-react";
-import { type LadderProgram, newProgram, normaliseLoaded } from "@kirv/ladder";
+import { type LadderProgram, newProgram, normaliseWithNotes, repairSummary } from "@kirv/ladder";
 import type { LadderStorage } from "./ladderStorage";
 import type { CrossLink } from "./Toolbar";
 import { LoadedEditor } from "./LoadedEditor";
@@ -27,6 +27,7 @@ interface Opened {
   program: LadderProgram;
   name: string;
   missing: boolean;
+  repairs: string;
 }
 
 export function LadderEditor(props: LadderEditorProps) {
@@ -40,8 +41,14 @@ export function LadderEditor(props: LadderEditorProps) {
       .catch(() => null)
       .then((stored) => {
         if (!current) return;
-        if (stored === null) setOpened({ program: newProgram(), name: "Untitled", missing: true });
-        else setOpened({ program: normaliseLoaded(stored.program), name: stored.name, missing: false });
+        if (stored === null) {
+          setOpened({ program: newProgram(), name: "Untitled", missing: true, repairs: "" });
+          return;
+        }
+        // A damaged program is repaired here, before any view sees it; what changed is said on the page.
+        const { program, notes, refused } = normaliseWithNotes(stored.program);
+        const name = refused === undefined ? stored.name : "Untitled";
+        setOpened({ program, name, missing: false, repairs: repairSummary(notes, refused) });
       });
     return () => {
       current = false;
@@ -55,5 +62,13 @@ export function LadderEditor(props: LadderEditorProps) {
       </div>
     );
   }
-  return <LoadedEditor {...props} program={opened.program} name={opened.name} missing={opened.missing} />;
+  return (
+    <LoadedEditor
+      {...props}
+      program={opened.program}
+      name={opened.name}
+      missing={opened.missing}
+      repairs={opened.repairs}
+    />
+  );
 }

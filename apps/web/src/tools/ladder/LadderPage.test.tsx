@@ -49,7 +49,12 @@ function openLadder(docs: Record<string, unknown> = {}, save?: (args: Record<str
       return record(JSON.parse(String(args.doc)));
     },
   });
-  return { ...view, saved: (owner = "scratch") => store.get(owner) as Doc | undefined };
+  // Each rung is stored once, in its routine; `rungs` is read from the entry routine.
+  const saved = (owner = "scratch") => {
+    const doc = store.get(owner) as (Doc & { routines?: { rungs: Doc["rungs"] }[] }) | undefined;
+    return doc && { ...doc, rungs: doc.rungs ?? doc.routines?.[0]?.rungs ?? [] };
+  };
+  return { ...view, saved };
 }
 
 const pill = () => screen.getByTestId("save-state");

@@ -1,7 +1,8 @@
 // The /ladder page: "Program for" picks the scratch program or an imported
 // project's program, and the editor below is keyed by that choice.
 import { useState } from "react";
-import { useNavigate, useSearchParams } from "react-router";
+import { useSearchParams } from "react-router";
+import { useGuardedNavigate } from "../../app/LeaveGuard";
 import { listProjects } from "../../api/commands";
 import type { ProjectSummary } from "../../api/types";
 import { Busy } from "../../pages/Busy";
@@ -15,7 +16,8 @@ const hmiHint =
 
 export function LadderPage() {
   const [query] = useSearchParams();
-  const navigate = useNavigate();
+  // A cross link saves first; when that save failed, leaving asks.
+  const navigate = useGuardedNavigate();
   const projects = useLoaded(listProjects);
   const [owner, setOwner] = useState(() => query.get("project") ?? "scratch");
 
@@ -53,7 +55,7 @@ export function LadderPage() {
           key={owner}
           projectId={owner}
           storage={desktopLadderStorage}
-          navigate={(to) => void navigate(to)}
+          navigate={(to) => navigate(to)}
           crossLinks={[{ label: "HMI", href, hint: hmiHint }]}
           bottomDock={(dock) => <WriteLogicAssistant {...dock} projectId={owner} />}
         />

@@ -1,7 +1,7 @@
 // The ladder editor with its program loaded: menu bar, toolbar, the rung canvas
 // among the panels, and the save, notice and confirm machinery around them.
 
-import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from "react";
 import { AlertTriangle, CheckCircle2, X } from "lucide-react";
 import {
   type LadderProgram,
@@ -67,12 +67,15 @@ import { TransferOverlay } from "./simulator/TransferOverlay";
 import { HelpDialog } from "./help/HelpDialog";
 import { useHelpDialog } from "./useHelpDialog";
 import { useTimedText } from "./useTimedText";
+import { useLeaveGuard } from "../../app/LeaveGuard";
 import { useWheelZoom } from "./useWheelZoom";
 
 interface LoadedProps extends LadderEditorProps {
   program: LadderProgram;
   name: string;
   missing: boolean;
+  /** What the repair of the stored program changed, or why it was refused. */
+  repairs?: string;
 }
 
 const noticeTone: Record<Notice["tone"], string> = {
@@ -141,6 +144,8 @@ export function LoadedEditor(props: LoadedProps) {
         text: storage.retentionNote ? `Saved. ${storage.retentionNote}` : "Saved.",
       }),
   });
+
+  useLeaveGuard("This program", save.unsaved, save.saveNow);
 
   const missingLine = props.missing && onBack ? "That project could not be opened. It may have been deleted." : null;
   // Marks for the page-open benchmark: the editor's first commit and the frame after it.
@@ -449,6 +454,16 @@ export function LoadedEditor(props: LoadedProps) {
   );
 
   const errorLine = save.errorLine ?? missingLine;
+  const [repairLine, setRepairLine] = useState(props.repairs ?? "");
+  // The repair goes into Messages once, as the program opens.
+  const repairLogged = useRef(false);
+  const addLog = ops.addLog;
+  useEffect(() => {
+    if (repairLogged.current) return;
+    repairLogged.current = true;
+    const text = props.repairs ?? "";
+    if (text !== "") addLog({ level: "warning", source: "load", text });
+  }, [addLog, props.repairs]);
 
   return (
     <WorkbenchRoot rootRef={view.ref} immersive={view.immersive} className="text-ink-900">
@@ -495,6 +510,14 @@ export function LoadedEditor(props: LoadedProps) {
         {errorLine && (
           <p role="alert" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B3382C]">
             <AlertTriangle size={12} aria-hidden /> {errorLine}
+          </p>
+        )}
+        {repairLine && (
+          <p role="status" className="flex items-center gap-1.5 px-3 py-1 text-xs text-[#B45309]">
+            <AlertTriangle size={12} aria-hidden /> <span className="flex-1">{repairLine}</span>
+            <button type="button" aria-label="Close the repair note" onClick={() => setRepairLine("")}>
+              <X size={12} />
+            </button>
           </p>
         )}
         <Live store={sim.live}>

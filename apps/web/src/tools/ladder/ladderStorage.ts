@@ -1,7 +1,7 @@
 // Where the editor's program is loaded from and saved to. The desktop adapter
 // goes through the ladder program commands; "scratch" is the program of no project.
 
-import type { LadderProgram } from "@kirv/ladder";
+import { type LadderProgram, storedProgramText } from "@kirv/ladder";
 import { ladderLoad, ladderSave } from "../../api/commands";
 
 export interface StoredLadder {
@@ -9,9 +9,15 @@ export interface StoredLadder {
   program: LadderProgram;
 }
 
+/** A stored program as read, before the editor repairs it. */
+export interface LoadedLadder {
+  name: string;
+  program: unknown;
+}
+
 export interface LadderStorage {
   retentionNote?: string;
-  load: (projectId: string) => Promise<StoredLadder | null>;
+  load: (projectId: string) => Promise<LoadedLadder | null>;
   save: (projectId: string, stored: StoredLadder) => Promise<void>;
 }
 
@@ -27,13 +33,12 @@ export const desktopLadderStorage: LadderStorage = {
     try {
       program = JSON.parse(record.doc);
     } catch {
-      return null;
+      // Not JSON: the editor refuses it with its reason and starts a new program.
+      program = null;
     }
-    // A document that is not an object cannot be a program: start a new one instead of failing.
-    if (program === null || typeof program !== "object" || Array.isArray(program)) return null;
-    return { name: record.name, program: program as LadderProgram };
+    return { name: record.name, program };
   },
   async save(projectId, { name, program }) {
-    await ladderSave(owner(projectId), name, JSON.stringify(program));
+    await ladderSave(owner(projectId), name, storedProgramText(program));
   },
 };

@@ -14,6 +14,8 @@ export interface SaveState {
   savedAt: Date | null;
   errorLine: string | null;
   saveNow: () => Promise<boolean>;
+  /** Whether anything stored differs from what was last written, now. */
+  unsaved: () => boolean;
 }
 
 interface AutosaveArgs {
@@ -121,5 +123,10 @@ export function useAutosave({ projectId, storage, latest, name, digest, running,
     };
   }, []);
 
-  return { saving, dirty, savedAt, errorLine, saveNow };
+  const unsaved = useCallback(
+    () => digestRef.current !== null && firstSeen.current && digestRef.current !== savedDigest.current,
+    [],
+  );
+
+  return { saving, dirty, savedAt, errorLine, saveNow, unsaved };
 }

@@ -10,10 +10,7 @@ const record = (name: string, doc: string, projectId: string | null = null) => (
   updatedAt: "2026-01-01T00:00:00+00:00",
 });
 const runnable = JSON.stringify({ name: "Line", tags: [], rungs: [{ id: "r", branches: [[]], outputs: [] }] });
-const logicOnly = JSON.stringify({
-  tags: [],
-  rungs: [{ id: "r", logic: { kind: "series", children: [] }, outputs: [] }],
-});
+const notAProgram = JSON.stringify([{ id: "r", branches: [[]], outputs: [] }]);
 
 describe("the monitor page", () => {
   it("lists runnable programs by project and names the unreadable ones in the banner", async () => {
@@ -21,7 +18,7 @@ describe("the monitor page", () => {
       ladder_list: () => [
         record("Line", runnable, "p-1"),
         record("Broken", "{not json"),
-        record("Old", logicOnly, "p-1"),
+        record("Old", notAProgram, "p-1"),
       ],
       list_projects: () => [summary()],
     });

@@ -7,7 +7,7 @@ import { ReadOnlyRoutineView } from "../ladder/ReadOnlyRoutineView";
 import type { WeightedArea } from "../../assistant";
 import { MonitorAssistant } from "./MonitorAssistant";
 import { MonitorPanels } from "./MonitorPanels";
-import { NothingYet, SourceSelect, UnreadableBanner } from "./StoredSources";
+import { NothingYet, RepairedBanner, SourceSelect, UnreadableBanner } from "./StoredSources";
 import { useMonitorRun } from "./useMonitorRun";
 import { errorBanner, warningBanner } from "../../ui/bannerClasses";
 
@@ -41,6 +41,7 @@ export function MonitorView({ sources, broken, ladderLink }: MonitorViewProps) {
       ) : (
         <>
           <UnreadableBanner names={broken} />
+          <RepairedBanner source={source} />
           <RunningSource
             key={sourceKey(source)}
             source={source}

@@ -5,6 +5,7 @@ import { Link } from "react-router";
 import {
   type RunnableSource,
   programSources,
+  repairedBanner,
   sourceKey,
   sourceLabel,
   splitRunnable,
@@ -49,6 +50,17 @@ export function UnreadableBanner({ names }: { names: readonly string[] }) {
   return (
     <p role="status" className={warningBanner}>
       {unreadableBanner(names)}
+    </p>
+  );
+}
+
+/** What the repair of the shown source's stored program changed, when anything. */
+export function RepairedBanner({ source }: { source: RunnableSource }) {
+  const text = repairedBanner(source);
+  if (text === "") return null;
+  return (
+    <p role="status" className="border-b border-amber-200 bg-amber-50 px-3 py-1.5 text-xs text-amber-900">
+      {text}
     </p>
   );
 }
