@@ -48,7 +48,7 @@ const tools: Tool[] = [
       await page.goto(new URL("/ladder", url).href);
       await expect(page.getByTestId("save-state")).toHaveText("Saved");
       await page.getByLabel("Project name").fill("Seeded and renamed");
-      await expect(page.getByRole("alert")).toContainText("Could not save", { timeout: 30_000 });
+      await expect(page.getByRole("alert")).toContainText("Could not save");
       return { field: "Project name", value: "Seeded and renamed" };
     },
   },
@@ -179,9 +179,9 @@ test("ladder: a program of 10,000 networks above 2 MB saves, each network stored
   const seeded = (await storedDoc(page)).text.length;
   expect(seeded).toBeGreaterThan(2_000_000);
   await page.goto(new URL("/ladder", devhost.url).href);
-  await expect(page.getByTestId("save-state")).toHaveText("Saved", { timeout: 60_000 });
+  await expect(page.getByTestId("save-state")).toHaveText("Saved");
   await page.getByLabel("Project name").fill("Washer");
-  await expect(page.getByTestId("save-state")).toHaveText("Saved", { timeout: 60_000 });
+  await expect(page.getByTestId("save-state")).toHaveText("Saved");
   await expect(page.getByRole("alert")).toHaveCount(0);
   const stored = await storedDoc(page);
   expect(stored.name).toBe("Washer");
