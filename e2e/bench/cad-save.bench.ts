@@ -1,9 +1,7 @@
 // The CAD editor's refused save of a sheet beyond the store's size (an imported 60,000-line
 // DXF): the time from pressing Save to the note that answers it, and the longest stretch the
 // page was blocked meanwhile. Prints figures only.
-import { mkdtemp, rm, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { importLines } from "../support/cad";
 import { test } from "../support/fixtures";
 import { WINDOW, tagsReply } from "../support/screens";
 
@@ -13,19 +11,8 @@ test("refused save of a 60,000-line sheet", async ({ page, devhost, modelServer 
   await modelServer.queue(tagsReply([]));
   await page.goto(new URL("/cad", devhost.url).toString());
   await page.getByLabel("Sheet name").waitFor();
-  const dir = await mkdtemp(join(tmpdir(), "kirv-bench-cad-"));
-  try {
-    const file = join(dir, "big.dxf");
-    const pairs = ["0", "SECTION", "2", "ENTITIES"];
-    for (let i = 0; i < 60_000; i++)
-      pairs.push("0", "LINE", "8", "WIRING", "10", String(i), "20", "0", "11", String(i), "21", "12.5");
-    pairs.push("0", "ENDSEC", "0", "EOF");
-    await writeFile(file, pairs.join("\n") + "\n");
-    await page.getByLabel("Import DXF file").setInputFiles(file);
-    await page.getByText("Imported 60000 entities.").waitFor();
-  } finally {
-    await rm(dir, { recursive: true, force: true });
-  }
+  await importLines(page, 60_000);
+  await page.getByText("Imported 60000 entities.").waitFor();
   const { answered, longest, note } = await page.evaluate(async () => {
     const note = document.querySelector('[aria-label="Note"]')!;
     const button = Array.from(document.querySelectorAll("button")).find((b) => b.textContent === "Save")!;

@@ -1,4 +1,7 @@
 // The CAD page's command line and status line, as the CAD flows drive and read them.
+import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import type { Page } from "@playwright/test";
 
 /** Types a command or coordinate into the command line and presses Enter. */
@@ -25,4 +28,20 @@ export async function screenOf(
   const ox = bounds.minX - 40 * scale;
   const oy = bounds.maxY + 40 * scale;
   return { x: box.x + (x - ox) / scale, y: box.y + (oy - y) / scale };
+}
+
+/** Imports a DXF file of `lines` lines, written for the call and removed after, through the page's file input. */
+export async function importLines(page: Page, lines: number): Promise<void> {
+  const dir = await mkdtemp(join(tmpdir(), "kirv-e2e-cad-"));
+  try {
+    const file = join(dir, "lines.dxf");
+    const pairs = ["0", "SECTION", "2", "ENTITIES"];
+    for (let i = 0; i < lines; i++)
+      pairs.push("0", "LINE", "8", "WIRING", "10", String(i), "20", "0", "11", String(i), "21", "12.5");
+    pairs.push("0", "ENDSEC", "0", "EOF");
+    await writeFile(file, pairs.join("\n") + "\n");
+    await page.getByLabel("Import DXF file").setInputFiles(file);
+  } finally {
+    await rm(dir, { recursive: true, force: true });
+  }
 }

@@ -6,7 +6,7 @@ import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Locator, Page } from "@playwright/test";
-import { cadStatus as status } from "../support/cad";
+import { importLines, cadStatus as status } from "../support/cad";
 import { expect, test } from "../support/fixtures";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
@@ -131,19 +131,8 @@ for (const size of SIZES) {
       await openCad(page, devhost.url);
 
       // A drawing beyond the store's size is refused before it is sent, with its size.
-      const dir = await mkdtemp(join(tmpdir(), "kirv-e2e-cad-"));
-      try {
-        const file = join(dir, "big.dxf");
-        const pairs = ["0", "SECTION", "2", "ENTITIES"];
-        for (let i = 0; i < 60_000; i++)
-          pairs.push("0", "LINE", "8", "WIRING", "10", String(i), "20", "0", "11", String(i), "21", "12.5");
-        pairs.push("0", "ENDSEC", "0", "EOF");
-        await writeFile(file, pairs.join("\n") + "\n");
-        await page.getByLabel("Import DXF file").setInputFiles(file);
-        await noteWhole(page, "Imported 60000 entities.");
-      } finally {
-        await rm(dir, { recursive: true, force: true });
-      }
+      await importLines(page, 60_000);
+      await noteWhole(page, "Imported 60000 entities.");
       await page.getByRole("button", { name: "Save", exact: true }).click();
       await noteWhole(
         page,

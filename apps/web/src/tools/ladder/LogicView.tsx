@@ -50,6 +50,21 @@ export const Wire = memo(function Wire({ grow = false, minWidth }: { grow?: bool
   );
 });
 
+/** The bar that joins parallel coils, from the first coil's wire to the last's. */
+export function CoilBar({ coils, powered }: { coils: number; powered: boolean }) {
+  return (
+    <span
+      data-coil-bar
+      className="absolute left-0 w-[2px]"
+      style={{
+        top: WIRE_TOP,
+        height: (coils - 1) * CELL_HEIGHT + 2,
+        background: powered ? ladderColours.powered : ladderColours.wire,
+      }}
+    />
+  );
+}
+
 interface GapProps {
   gap: InsertionCaret;
   view: CanvasView;

@@ -8,10 +8,8 @@ import {
   type LadderTag,
   type Rung,
   CELL_HEIGHT,
-  WIRE_TOP,
   addressIndex,
   initialEditing,
-  ladderColours,
   liveValueText,
   rungBodyHeight,
   rungNumber,
@@ -19,7 +17,7 @@ import {
 } from "@kirv/ladder";
 import type { CanvasActions, CanvasView } from "./canvasTypes";
 import { InstructionCell } from "./InstructionCell";
-import { NodeView, Wire, wireStyle } from "./LogicView";
+import { CoilBar, NodeView, Wire, wireStyle } from "./LogicView";
 
 const nothing = () => {};
 const readOnly: CanvasActions = {
@@ -80,17 +78,7 @@ function RungCard({ rung, index, view }: { rung: Rung; index: number; view: Canv
             </div>
           ))}
           {coils === 0 && <Wire grow />}
-          {coils > 1 && (
-            <span
-              data-coil-bar
-              className="absolute left-0 w-[2px]"
-              style={{
-                top: WIRE_TOP,
-                height: (coils - 1) * CELL_HEIGHT + 2,
-                background: powered ? ladderColours.powered : ladderColours.wire,
-              }}
-            />
-          )}
+          {coils > 1 && <CoilBar coils={coils} powered={powered} />}
         </div>
         <span data-rail="right" className="w-[3px] shrink-0 bg-[#C3CCD4]" />
       </div>

@@ -8,7 +8,6 @@ import {
   type LadderRoutine,
   type Rung,
   CELL_HEIGHT,
-  WIRE_TOP,
   initialEditing,
   ladderColours,
   rungBodyHeight,
@@ -20,7 +19,7 @@ import type { CanvasActions, CanvasView, PowerSource } from "./canvasTypes";
 import { AddOutputButton } from "./AddOutputButton";
 import { EmptyRoutine } from "./EmptyRoutine";
 import { InstructionCell } from "./InstructionCell";
-import { NodeView, Wire, wireStyle } from "./LogicView";
+import { CoilBar, NodeView, Wire, wireStyle } from "./LogicView";
 import { networkDropHandlers } from "./networkDrop";
 import { NetworkTitle } from "./NetworkTitle";
 import { pageDrag } from "./pageDrag";
@@ -216,17 +215,7 @@ function OutputColumn({
           <Wire grow minWidth={12} />
         </div>
       ))}
-      {coils > 1 && (
-        <span
-          data-coil-bar
-          className="absolute left-0 w-[2px]"
-          style={{
-            top: WIRE_TOP,
-            height: (coils - 1) * CELL_HEIGHT + 2,
-            background: powered ? ladderColours.powered : ladderColours.wire,
-          }}
-        />
-      )}
+      {coils > 1 && <CoilBar coils={coils} powered={powered} />}
       <AddOutputButton rungId={rung.id} coils={coils} actions={actions} />
     </div>
   );
