@@ -52,7 +52,9 @@ test("a contact dragged from the palette is named and declared with the advice b
 }, testInfo) => {
   await openEmpty(page, devhost.url);
   const network = page.getByRole("region", { name: "Network 1" });
-  await palette(page).getByRole("button", { name: "Examine On (XIC)", exact: true }).dragTo(network.locator("[data-gap]").first());
+  await palette(page)
+    .getByRole("button", { name: "Examine On (XIC)", exact: true })
+    .dragTo(network.locator("[data-gap]").first());
   const contact = network.getByRole("button", { name: "XIC no tag" });
   await expect(contact).toBeVisible();
   await contact.dblclick();
@@ -107,7 +109,9 @@ for (const { label, steps } of [
     await expect(network.getByRole("button", { name: "XIO no tag" })).toBeVisible();
     await expect(branch.getByRole("button", { name: "XIO no tag" })).toHaveCount(0);
 
-    await palette(page).getByRole("button", { name: "Examine On (XIC)", exact: true }).dragTo(branch.locator("[data-gap]").last());
+    await palette(page)
+      .getByRole("button", { name: "Examine On (XIC)", exact: true })
+      .dragTo(branch.locator("[data-gap]").last());
     await expect(branch.locator("[data-el-id]")).toHaveCount(2);
     await keepScreenshot(page, testInfo, `ladder-seal-in-${label}`);
   });

@@ -34,7 +34,10 @@ type Post = {
 };
 
 function install() {
-  const win: { __KIRV__?: Bridge } = {};
+  const listeners = new Map<string, () => void>();
+  const win: { __KIRV__?: Bridge; addEventListener: (type: string, listener: () => void) => void } = {
+    addEventListener: (type, listener) => listeners.set(type, listener),
+  };
   const posts: Post[] = [];
   const streams: FakeStream[] = [];
   const EventSource = class extends FakeStream {
@@ -55,7 +58,8 @@ function install() {
   new Function("window", "EventSource", "fetch", "crypto", source)(win, EventSource, fetch, {
     randomUUID: () => "page-1",
   });
-  return { bridge: win.__KIRV__!, posts, stream: () => streams[streams.length - 1]! };
+  const fire = (type: string) => listeners.get(type)!();
+  return { bridge: win.__KIRV__!, posts, stream: () => streams[streams.length - 1]!, fire };
 }
 
 const tick = () => new Promise((r) => setTimeout(r, 0));
@@ -145,5 +149,21 @@ describe("development host bridge", () => {
     await expect(next).rejects.toBe("the development host refused the page's event stream");
     await expect(bridge.invoke("ping")).rejects.toBe("the development host refused the page's event stream");
     expect(posts).toHaveLength(2);
+  });
+
+  it("still sends a call made while the page unloads, with its stream closed, and keeps it alive", async () => {
+    const { bridge, posts, stream, fire } = install();
+    stream().send({ type: "ready" });
+    fire("pagehide");
+    stream().readyState = FakeStream.CLOSED;
+    stream().onerror?.();
+    void bridge.invoke("ladder_save", { doc: "{}" }).catch(() => {});
+    await tick();
+    expect(posts.map((p) => [p.url, p.init.keepalive])).toEqual([["/__kirv/invoke", true]]);
+    posts[0]!.answer(202);
+    // Back from the page cache, a refused stream refuses again.
+    fire("pageshow");
+    await expect(bridge.invoke("ping")).rejects.toBe("the development host refused the page's event stream");
+    expect(posts).toHaveLength(1);
   });
 });

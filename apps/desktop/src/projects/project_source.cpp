@@ -10,7 +10,7 @@
 namespace kirv {
 
 std::string project_file_too_large_text(std::uint64_t max_bytes) {
-    return "That file is larger than " + std::to_string(max_bytes / (1024 * 1024)) +
+    return "That file is larger than " + std::to_string(max_bytes / (std::uint64_t{1024} * 1024)) +
            " MB, the most KIRV reads as a project.";
 }
 

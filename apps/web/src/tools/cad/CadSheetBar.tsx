@@ -60,7 +60,12 @@ export function CadSheetBar(p: CadSheetBarProps) {
         ))}
       </select>
       {/* A long note (a refusal and its reason) takes a row of its own and wraps, shown whole. */}
-      <span role="status" aria-label="Note" title={p.note} className="min-w-0 flex-[1_1_16rem] break-words text-ink-700">
+      <span
+        role="status"
+        aria-label="Note"
+        title={p.note}
+        className="min-w-0 flex-[1_1_16rem] break-words text-ink-700"
+      >
         {p.note}
       </span>
       <ViewModeButton view={p.view} className="shrink-0" />
