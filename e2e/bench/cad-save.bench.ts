@@ -11,8 +11,7 @@ test("refused save of a 60,000-line sheet", async ({ page, devhost, modelServer 
   await modelServer.queue(tagsReply([]));
   await page.goto(new URL("/cad", devhost.url).toString());
   await page.getByLabel("Sheet name").waitFor();
-  await importLines(page, 60_000);
-  await page.getByText("Imported 60000 entities.").waitFor();
+  await importLines(page, 60_000, () => page.getByText("Imported 60000 entities.").waitFor());
   const { answered, longest, note } = await page.evaluate(async () => {
     const note = document.querySelector('[aria-label="Note"]')!;
     const button = Array.from(document.querySelectorAll("button")).find((b) => b.textContent === "Save")!;

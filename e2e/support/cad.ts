@@ -30,8 +30,11 @@ export async function screenOf(
   return { x: box.x + (x - ox) / scale, y: box.y + (oy - y) / scale };
 }
 
-/** Imports a DXF file of `lines` lines, written for the call and removed after, through the page's file input. */
-export async function importLines(page: Page, lines: number): Promise<void> {
+/**
+ * Imports a DXF file of `lines` lines through the page's file input. The file is written for
+ * the call and removed once `taken` has seen the page read it (the browser reads it late).
+ */
+export async function importLines(page: Page, lines: number, taken: () => Promise<unknown>): Promise<void> {
   const dir = await mkdtemp(join(tmpdir(), "kirv-e2e-cad-"));
   try {
     const file = join(dir, "lines.dxf");
@@ -41,6 +44,7 @@ export async function importLines(page: Page, lines: number): Promise<void> {
     pairs.push("0", "ENDSEC", "0", "EOF");
     await writeFile(file, pairs.join("\n") + "\n");
     await page.getByLabel("Import DXF file").setInputFiles(file);
+    await taken();
   } finally {
     await rm(dir, { recursive: true, force: true });
   }

@@ -131,8 +131,7 @@ for (const size of SIZES) {
       await openCad(page, devhost.url);
 
       // A drawing beyond the store's size is refused before it is sent, with its size.
-      await importLines(page, 60_000);
-      await noteWhole(page, "Imported 60000 entities.");
+      await importLines(page, 60_000, () => noteWhole(page, "Imported 60000 entities."));
       await page.getByRole("button", { name: "Save", exact: true }).click();
       await noteWhole(
         page,
