@@ -11,3 +11,15 @@ export { MenuBar } from "./MenuBar";
 export type { Menu, MenuItem } from "./MenuBar";
 export { WorkbenchRoot, ViewModeButton } from "./WorkbenchRoot";
 export type { ViewModeState } from "./useViewMode";
+export {
+  actionEnabled,
+  actionForKey,
+  actionLabel,
+  chordOf,
+  defineActions,
+  menuItem,
+  menuItems,
+  perform,
+  performKey,
+} from "./core/actions";
+export type { Action, ActionTable, KeyPress } from "./core/actions";
