@@ -1,9 +1,11 @@
 import { describe, expect, it, vi } from "vitest";
 import type { Menu } from "../../workbench";
 import { cadDock } from "./cadPanels";
-import { cadMenus, type CadMenuActions, type CadMenuState } from "./cadMenus";
+import type { CadActionState, CadEditorCommands } from "./actions/context";
+import { cadMenus } from "./cadMenus";
 
-const state: CadMenuState = {
+const state: CadActionState = {
+  tool: "select",
   saving: false,
   canUndo: false,
   canRedo: false,
@@ -27,7 +29,7 @@ const actions = () =>
   new Proxy(
     {},
     { get: (cache: Record<string, unknown>, key: string) => (cache[key] ??= vi.fn()) },
-  ) as unknown as CadMenuActions;
+  ) as unknown as CadEditorCommands;
 const item = (menus: Menu[], menu: string, label: string) => {
   const found = menus.find((m) => m.label === menu)?.items.find((i) => i.label === label);
   if (!found) throw new Error(`${menu} > ${label} missing`);
