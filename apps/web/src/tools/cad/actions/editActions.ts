@@ -1,12 +1,16 @@
 // Undo and redo, the clipboard, duplicate and delete, selecting, and finishing the shape under way.
-import { copySelection, cutSelection, duplicate, erase, paste } from "@kirv/cad";
+import { copySelection, cutSelection, duplicate, erase, paste, type CadEntity, type OpResult } from "@kirv/cad";
 import type { Action } from "../../../workbench";
-import { applyOp, chooseTool, drawingOf, escape, selectAll, withNote } from "../core/editorState";
+import { applyOp, chooseTool, drawingOf, escape, selectAll, withNote, type CadEditorState } from "../core/editorState";
 import { redo, undo } from "../core/history";
 import { finishShape } from "../core/placing";
 import type { CadActionContext } from "./context";
 
 type CadAction = Action<CadActionContext>;
+
+// Cut and paste leave a new clipboard and change the drawing.
+const withClipboard = (s: CadEditorState, done: { clipboard: CadEntity[]; result: OpResult }) =>
+  applyOp({ ...s, clipboard: done.clipboard }, done.result);
 
 const hasSelection = (c: CadActionContext) => c.s.hasSelection;
 
@@ -33,11 +37,7 @@ export const editActions: readonly CadAction[] = [
     keys: ["Ctrl+X"],
     shortcut: "Cmd X",
     enabled: hasSelection,
-    perform: (c) =>
-      c.a.update((s) => {
-        const cut = cutSelection(drawingOf(s), s.selection);
-        return applyOp({ ...s, clipboard: cut.clipboard }, cut.result);
-      }),
+    perform: (c) => c.a.update((s) => withClipboard(s, cutSelection(drawingOf(s), s.selection))),
   },
   {
     id: "copy",
@@ -57,11 +57,7 @@ export const editActions: readonly CadAction[] = [
     keys: ["Ctrl+V"],
     shortcut: "Cmd V",
     enabled: (c) => c.s.hasClipboard,
-    perform: (c) =>
-      c.a.update((s) => {
-        const pasted = paste(drawingOf(s), s.clipboard);
-        return applyOp({ ...s, clipboard: pasted.clipboard }, pasted.result);
-      }),
+    perform: (c) => c.a.update((s) => withClipboard(s, paste(drawingOf(s), s.clipboard))),
   },
   {
     id: "duplicate",

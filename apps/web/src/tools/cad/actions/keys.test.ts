@@ -5,36 +5,36 @@ import { cadActions } from "./cadActions";
 import { commandAction } from "./commandActions";
 import { commandPress, KEEPS_KEY_FROM_BROWSER } from "./keys";
 
-const press = (key: string, mods: Partial<Omit<KeyPress, "key">> = {}): KeyPress => ({
+type Held = "ctrl" | "meta" | "alt" | "shift";
+const press = (key: string, ...held: Held[]): KeyPress => ({
   key,
-  ctrlKey: false,
-  metaKey: false,
-  altKey: false,
-  shiftKey: false,
-  ...mods,
+  ctrlKey: held.includes("ctrl"),
+  metaKey: held.includes("meta"),
+  altKey: held.includes("alt"),
+  shiftKey: held.includes("shift"),
 });
 const actionOf = (p: KeyPress) => actionForKey(cadActions, commandPress(p))?.id ?? null;
 
 describe("the CAD editor's keys", () => {
   it.each([
-    [press("z", { ctrlKey: true }), "undo"],
-    [press("z", { metaKey: true }), "undo"],
-    [press("Z", { ctrlKey: true, shiftKey: true }), "redo"],
-    [press("Z", { metaKey: true, shiftKey: true }), "redo"],
-    [press("z", { ctrlKey: true, altKey: true }), "undo"],
-    [press("s", { ctrlKey: true }), "save"],
-    [press("S", { ctrlKey: true, shiftKey: true }), "save"],
-    [press("d", { metaKey: true }), "duplicate"],
-    [press("a", { ctrlKey: true }), "selectAll"],
-    [press("c", { ctrlKey: true }), "copy"],
-    [press("x", { ctrlKey: true }), "cut"],
-    [press("v", { metaKey: true }), "paste"],
+    [press("z", "ctrl"), "undo"],
+    [press("z", "meta"), "undo"],
+    [press("Z", "ctrl", "shift"), "redo"],
+    [press("Z", "meta", "shift"), "redo"],
+    [press("z", "ctrl", "alt"), "undo"],
+    [press("s", "ctrl"), "save"],
+    [press("S", "ctrl", "shift"), "save"],
+    [press("d", "meta"), "duplicate"],
+    [press("a", "ctrl"), "selectAll"],
+    [press("c", "ctrl"), "copy"],
+    [press("x", "ctrl"), "cut"],
+    [press("v", "meta"), "paste"],
     [press("Escape"), "selectNone"],
-    [press("Escape", { shiftKey: true }), "selectNone"],
+    [press("Escape", "shift"), "selectNone"],
     [press("Enter"), "finish"],
     [press("Delete"), "erase"],
     [press("Backspace"), "erase"],
-    [press("Delete", { shiftKey: true }), "erase"],
+    [press("Delete", "shift"), "erase"],
   ])("%o runs %s", (p, id) => {
     expect(actionOf(p)).toBe(id);
   });
@@ -45,10 +45,10 @@ describe("the CAD editor's keys", () => {
     press("c"),
     press("a"),
     press("f"),
-    press("p", { ctrlKey: true }),
-    press("0", { ctrlKey: true }),
+    press("p", "ctrl"),
+    press("0", "ctrl"),
     press("ArrowLeft"),
-    press("ArrowUp", { shiftKey: true }),
+    press("ArrowUp", "shift"),
     press("F5"),
   ])("%o is no command", (p) => {
     expect(actionOf(p)).toBeNull();

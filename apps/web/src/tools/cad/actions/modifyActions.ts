@@ -4,7 +4,7 @@ import type { Action } from "../../../workbench";
 import { applyOp, chooseTool, drawingOf, polarArraySelected, transformSelected } from "../core/editorState";
 import { selectionToLayer } from "../core/panelEdits";
 import { cadTools, type CadTool } from "../core/tools";
-import { askFillet, askHatch, askOffset, askPolarArray, askRectangularArray, windowAsker } from "./asks";
+import { askFillet, askHatch, askOffset, askPolarArray, askRectangularArray, windowAsker, type Asker } from "./asks";
 import type { CadActionContext } from "./context";
 
 type CadAction = Action<CadActionContext>;
@@ -38,6 +38,14 @@ const transforms: CadAction[] = TRANSFORMS.map(([label, kind]) => ({
   perform: (c) => c.a.update((s) => transformSelected(s, kind)),
 }));
 
+// A setting asked for, with its value now offered as the answer.
+const askSetting =
+  (key: "offsetDistance" | "filletRadius", ask: (asker: Asker, now: number) => number | undefined) =>
+  (c: CadActionContext) => {
+    const value = ask(windowAsker, c.a.current()[key]);
+    if (value !== undefined) c.a.update((s) => ({ ...s, [key]: value }));
+  };
+
 export const modifyActions: readonly CadAction[] = [
   ...tools,
   ...transforms,
@@ -66,10 +74,7 @@ export const modifyActions: readonly CadAction[] = [
   {
     id: "askOffset",
     label: (c) => `Offset distance: ${c.s.offsetDistance} mm…`,
-    perform: (c) => {
-      const d = askOffset(windowAsker, c.a.current().offsetDistance);
-      if (d !== undefined) c.a.update((s) => ({ ...s, offsetDistance: d }));
-    },
+    perform: askSetting("offsetDistance", askOffset),
   },
   {
     id: "askHatch",
@@ -83,10 +88,7 @@ export const modifyActions: readonly CadAction[] = [
   {
     id: "askFillet",
     label: (c) => `Fillet radius: ${c.s.filletRadius} mm…`,
-    perform: (c) => {
-      const r = askFillet(windowAsker, c.a.current().filletRadius);
-      if (r !== undefined) c.a.update((s) => ({ ...s, filletRadius: r }));
-    },
+    perform: askSetting("filletRadius", askFillet),
   },
   {
     id: "toActiveLayer",
