@@ -15,9 +15,6 @@ export interface ContextMenuProps {
   readonly onClose: () => void;
 }
 
-// The key beside an item, written as this menu always has: "Ctrl X".
-const keyText = (item: MenuItem) => (item.shortcut ?? "").replaceAll("+", " ");
-
 const WIDTH = 200;
 
 export function HmiContextMenu(p: ContextMenuProps) {
@@ -50,7 +47,7 @@ export function HmiContextMenu(p: ContextMenuProps) {
             }}
           >
             <span>{item.label}</span>
-            <span className="text-ink-400">{keyText(item)}</span>
+            <span className="text-ink-400">{item.shortcut}</span>
           </button>
         ))}
       </div>

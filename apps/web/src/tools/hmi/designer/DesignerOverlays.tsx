@@ -2,17 +2,14 @@
 // file pickers and the recorded-run drawer.
 import type { LadderTag } from "@kirv/ladder";
 import type { RefObject } from "react";
-import { menuItems } from "../../../workbench";
 import { HiddenFileInput } from "../HiddenFileInput";
 import { HmiContextMenu, type MenuState } from "../HmiContextMenu";
 import { RecordedRunView } from "../RecordedRunView";
 import { SetupDrawer, type SetupTab } from "../SetupDrawer";
-import { hmiActions, type HmiActionContext } from "../core/hmiActions";
+import type { HmiActionContext } from "../core/hmiActions";
+import { hmiContextItems } from "../core/hmiContextItems";
 import type { DesignerDoc } from "./useDesignerDoc";
 import type { HmiRun } from "./useHmiRun";
-
-const ON_WIDGET = ["cut", "copy", "duplicate", "delete", "front", "back", "properties"];
-const ON_SCREEN = ["paste", "screenSettings", "fit"];
 
 export interface DesignerOverlaysProps {
   readonly d: DesignerDoc;
@@ -36,17 +33,12 @@ export function DesignerOverlays({ d, ctx, run, menu, setup, jsonInputRef, svgIn
   // A paste from the context menu lands where the menu was opened.
   const menuCtx = menu && {
     ...ctx,
-    place: "context" as const,
     a: { ...ctx.a, paste: () => dispatch({ type: "paste", at: menu.at }) },
   };
   return (
     <>
       {menu && menuCtx && (
-        <HmiContextMenu
-          menu={menu}
-          items={menuItems(hmiActions, menu.widget === null ? ON_SCREEN : ON_WIDGET, menuCtx)}
-          onClose={p.onCloseMenu}
-        />
+        <HmiContextMenu menu={menu} items={hmiContextItems(menuCtx, menu.widget !== null)} onClose={p.onCloseMenu} />
       )}
       {setup !== null && (
         <SetupDrawer
