@@ -1,10 +1,10 @@
 // The Connection tab: the protocol settings recorded for handing over.
-import { PROTOCOLS, type HmiApplication, type Protocol } from "@kirv/hmi";
+import { PROTOCOLS, type Protocol } from "@kirv/hmi";
 import { chooseProtocol, pollOr, timeoutOr } from "../core/setupEdits";
 import { Choice, NumberInput, TextInput } from "../fields";
-import { Note, type Change } from "./parts";
+import { Note, type TabProps } from "./parts";
 
-export function ConnectionTab({ doc, onChange }: { doc: HmiApplication; onChange: Change }) {
+export function ConnectionTab({ doc, onChange }: TabProps) {
   const c = doc.connection;
   const info = PROTOCOLS.find((p) => p.protocol === c.protocol);
   const edit = (patch: object) => onChange((a) => ({ ...a, connection: { ...a.connection, ...patch } }));

@@ -1,19 +1,12 @@
 // The Faceplates tab: screens captured as faceplates with their parameters.
-import { newFaceplate, type HmiApplication } from "@kirv/hmi";
+import { newFaceplate } from "@kirv/hmi";
 import { captureFaceplate } from "../core/setupEdits";
 import { TextInput } from "../fields";
-import { Add, Note, Remove, replaceAt, type Change } from "./parts";
+import { Add, Note, Remove, replaceAt, currentScreen, type ScreenTabProps } from "./parts";
 
-export function FaceplatesTab({
-  doc,
-  screenId,
-  onChange,
-}: {
-  doc: HmiApplication;
-  screenId: string | null;
-  onChange: Change;
-}) {
-  const screen = doc.screens.find((s) => s.id === screenId);
+export function FaceplatesTab(props: ScreenTabProps) {
+  const { doc, onChange } = props;
+  const screen = currentScreen(props);
   return (
     <>
       <Note>

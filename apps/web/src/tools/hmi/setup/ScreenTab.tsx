@@ -1,20 +1,13 @@
 // The Screen tab: the current screen's name, slug, size and background, and the home screen.
-import { PANEL_PRESETS, clampPanelSize, type HmiApplication, type HmiScreen } from "@kirv/hmi";
+import { PANEL_PRESETS, clampPanelSize, type HmiScreen } from "@kirv/hmi";
 import { ColourPicker } from "../ColourPicker";
 import { slugText } from "../core/setupEdits";
 import { Choice, NumberInput, TextInput } from "../fields";
-import { Add, Note, type Change } from "./parts";
+import { Add, Note, currentScreen, type ScreenTabProps } from "./parts";
 
-export function ScreenTab({
-  doc,
-  screenId,
-  onChange,
-}: {
-  doc: HmiApplication;
-  screenId: string | null;
-  onChange: Change;
-}) {
-  const screen = doc.screens.find((s) => s.id === screenId);
+export function ScreenTab(props: ScreenTabProps) {
+  const { doc, onChange } = props;
+  const screen = currentScreen(props);
   if (screen === undefined) return <Note>This application has no screens.</Note>;
   const edit = (patch: Partial<HmiScreen>) =>
     onChange((a) => ({ ...a, screens: a.screens.map((s) => (s.id === screen.id ? { ...s, ...patch } : s)) }));

@@ -1,9 +1,9 @@
 // The Security tab: the role the designer acts as, and the controls that ask for one.
 import { ROLES, type HmiApplication } from "@kirv/hmi";
 import { Choice } from "../fields";
-import { cap, Note, type Change } from "./parts";
+import { cap, Note, type TabProps } from "./parts";
 
-export function SecurityTab({ doc, onChange }: { doc: HmiApplication; onChange: Change }) {
+export function SecurityTab({ doc, onChange }: TabProps) {
   const guarded = doc.screens.flatMap((s) => s.widgets).filter((w) => w.requiresRole !== undefined);
   return (
     <>

@@ -4,6 +4,20 @@ import type { ReactNode } from "react";
 
 export type Change = (change: (app: HmiApplication) => HmiApplication) => void;
 
+/** What a tab of the whole application is handed. */
+export interface TabProps {
+  readonly doc: HmiApplication;
+  readonly onChange: Change;
+}
+
+/** What a tab about the current screen is handed. */
+export interface ScreenTabProps extends TabProps {
+  readonly screenId: string | null;
+}
+
+/** The screen a tab is about, when there is one. */
+export const currentScreen = ({ doc, screenId }: ScreenTabProps) => doc.screens.find((s) => s.id === screenId);
+
 export const cap = (t: string) => t.charAt(0).toUpperCase() + t.slice(1);
 export const Note = ({ children }: { children: ReactNode }) => <p className="text-xs text-ink-500">{children}</p>;
 export const Add = ({ label, onClick, disabled }: { label: string; onClick: () => void; disabled?: boolean }) => (
