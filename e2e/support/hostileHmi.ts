@@ -4,6 +4,7 @@ import { pathToFileURL } from "node:url";
 import type { Browser, Locator, Page } from "@playwright/test";
 import { expect } from "@playwright/test";
 import { newApplication, writesActions, type HmiApplication, type HmiWidget } from "../../packages/hmi/src/index";
+import { aScanLater } from "./hmiClock";
 import { WINDOW } from "./screens";
 
 export const HOSTILE_NAME = 'Line 4 </script><img src=x onerror="window.__pwned=1">';
@@ -20,7 +21,10 @@ const lamp = (tag: string, x: number): HmiWidget => ({
   value: { kind: "plc", tag },
 });
 
-/** A 480 x 272 application on the seal-in tags: Start, a normally closed Stop, a supervisor's Reset, two lamps. */
+/**
+ * A 480 x 272 application on the seal-in tags: Start, a normally closed Stop, a supervisor's Reset,
+ * two lamps, and a clock that shows when the engine has scanned.
+ */
 export function hostileApplication(name: string = HOSTILE_NAME): HmiApplication {
   const base = newApplication(name, { width: 480, height: 272 });
   const screen = base.screens[0] as HmiApplication["screens"][number];
@@ -44,6 +48,7 @@ export function hostileApplication(name: string = HOSTILE_NAME): HmiApplication 
     },
     lamp("Start_PB", 20),
     lamp("Motor", 80),
+    { id: "clock", kind: "clock", name: "Clock", rect: at(410, 165, 70, 30), config: { date: false } },
     { id: "note", kind: "text", rect: at(20, 200, 440, 30), text: "<img src=y onerror=window.__pwned=4>" },
     {
       id: "far",
@@ -69,11 +74,15 @@ export async function expectNothingRan(page: Page): Promise<void> {
   expect(await page.locator('img[src="x"], img[src="y"], img[src^="http"], image[href^="http"]').count()).toBe(0);
 }
 
-/** Start held: its lamp and the motor light and stay while held; released, Start drops and the motor stays sealed in. */
+/**
+ * Start held: its lamp and the motor light and stay while held; released, Start drops and the
+ * motor stays sealed in. "Stay" is checked after the engine's next scan, shown by its clock.
+ */
 export async function holdStart(page: Page, scope: Locator): Promise<void> {
   const start = scope.getByRole("button", { name: "Start" });
   const startLamp = scope.getByLabel("Start_PB lamp");
   const motorLamp = scope.getByLabel("Motor lamp");
+  const clock = scope.getByLabel("Clock", { exact: true });
   await expect(motorLamp).toHaveAttribute("data-lit", "false");
   const box = await start.boundingBox();
   if (box === null) throw new Error("Start is not drawn");
@@ -81,11 +90,12 @@ export async function holdStart(page: Page, scope: Locator): Promise<void> {
   await page.mouse.down();
   await expect(startLamp).toHaveAttribute("data-lit", "true");
   await expect(motorLamp).toHaveAttribute("data-lit", "true");
-  await page.waitForTimeout(400);
+  await aScanLater(clock);
   await expect(startLamp).toHaveAttribute("data-lit", "true");
+  await expect(motorLamp).toHaveAttribute("data-lit", "true");
   await page.mouse.up();
   await expect(startLamp).toHaveAttribute("data-lit", "false");
-  await page.waitForTimeout(300);
+  await aScanLater(clock);
   await expect(motorLamp).toHaveAttribute("data-lit", "true");
 }
 

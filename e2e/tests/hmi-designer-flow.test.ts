@@ -2,6 +2,7 @@
 // program, operated, alarmed, saved and reopened; undo across a drag.
 import type { Locator, Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
+import { aScanLater } from "../support/hmiClock";
 import { openDesignerOnSealIn } from "../support/hmiDesigner";
 import { WINDOW, keepScreenshot, tagsReply } from "../support/screens";
 
@@ -57,6 +58,11 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   await section(page, "Value");
   await properties(page).getByLabel("Tag or expression").selectOption("plc:Motor");
 
+  // A clock, clear of the rest: it moves on with each second's scan, which the checks below wait for.
+  await addNamed(page, "Clock", "Clock");
+  await properties(page).getByLabel("X", { exact: true }).fill("600");
+  await properties(page).getByLabel("Y", { exact: true }).fill("400");
+
   // A drag moves the lamp on the 8 px grid; undo puts it back in one step per move.
   const lamp = layer(page, "Motor");
   const before = await boxOf(lamp);
@@ -99,15 +105,17 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
 
   await toolbar(page).getByRole("button", { name: "Run", exact: true }).click();
   const motor = operated(page, "Motor");
+  const clock = operated(page, "Clock");
   await expect(motor).toHaveAttribute("data-lit", "false");
-  // Press and hold Start: the motor runs and stays on after release.
+  // Press and hold Start: the motor runs, and after release stays on through the next scan.
   const start = await boxOf(operated(page, "Start"));
   await page.mouse.move(start.x + start.width / 2, start.y + start.height / 2);
   await page.mouse.down();
   await expect(motor).toHaveAttribute("data-lit", "true");
-  await page.waitForTimeout(300);
+  await aScanLater(clock);
+  await expect(motor).toHaveAttribute("data-lit", "true");
   await page.mouse.up();
-  await page.waitForTimeout(300);
+  await aScanLater(clock);
   await expect(motor).toHaveAttribute("data-lit", "true");
 
   // The alarm pops up and is acknowledged.
@@ -121,7 +129,7 @@ test("design a screen on a seal-in program, operate it, save and reopen it", asy
   // Stop drops the motor; a plain click on Start runs it again.
   await operated(page, "Stop").click();
   await expect(motor).toHaveAttribute("data-lit", "false");
-  await page.waitForTimeout(300);
+  await aScanLater(clock);
   await expect(motor).toHaveAttribute("data-lit", "false");
   await operated(page, "Start").click();
   await expect(motor).toHaveAttribute("data-lit", "true");

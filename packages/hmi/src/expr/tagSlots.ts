@@ -3,7 +3,7 @@
 // its slot. The name index is built once and reused while the names stay the same.
 
 import type { LadderTag } from "@kirv/ladder";
-import type { TagValues } from "./tagSpace";
+import type { TagValues } from "./tagValues";
 
 type Named = { readonly name?: unknown } | null | undefined;
 

@@ -5,9 +5,9 @@ import { memberValue as ladderMemberValue, type LadderTag } from "@kirv/ladder";
 import type { TagTarget } from "../model/types";
 import { SlotValues, TagSlots } from "./tagSlots";
 import type { TagRefSource } from "./tokens";
+import type { TagValues } from "./tagValues";
 
-/** Tag name to value; null stands for a value that is not a finite number. */
-export type TagValues = ReadonlyMap<string, number | null>;
+export type { TagValues } from "./tagValues";
 
 export interface TagSpace {
   readonly plc: TagValues;

@@ -1,5 +1,6 @@
 // The canvas's context menus: on a widget, or on the empty screen.
 import { useEffect } from "react";
+import type { MenuItem } from "../../workbench";
 
 export interface MenuState {
   /** Screen coordinates (for pasting) and window coordinates (for placing the menu). */
@@ -9,20 +10,9 @@ export interface MenuState {
 
 export interface ContextMenuProps {
   readonly menu: MenuState;
-  readonly canPaste: boolean;
+  /** The items, from the designer's action table. */
+  readonly items: readonly MenuItem[];
   readonly onClose: () => void;
-  readonly onCut: () => void;
-  readonly onCopy: () => void;
-  readonly onDuplicate: () => void;
-  readonly onDelete: () => void;
-  readonly onFront: () => void;
-  readonly onBack: () => void;
-  readonly onPaste: () => void;
-  readonly onScreenSettings: () => void;
-  readonly onFit: () => void;
-  /** Whether the Properties panel is open; choosing Properties opens it. */
-  readonly propertiesOpen: boolean;
-  readonly onProperties: () => void;
 }
 
 const WIDTH = 200;
@@ -33,22 +23,7 @@ export function HmiContextMenu(p: ContextMenuProps) {
     window.addEventListener("keydown", close);
     return () => window.removeEventListener("keydown", close);
   }, [p]);
-  const items: Array<[string, string, () => void, boolean?]> =
-    p.menu.widget === null
-      ? [
-          ["Paste", "Ctrl V", p.onPaste, !p.canPaste],
-          ["Screen settings…", "", p.onScreenSettings],
-          ["Fit to window", "", p.onFit],
-        ]
-      : [
-          ["Cut", "Ctrl X", p.onCut],
-          ["Copy", "Ctrl C", p.onCopy],
-          ["Duplicate", "Ctrl D", p.onDuplicate],
-          ["Delete", "Del", p.onDelete],
-          ["Bring to front", "", p.onFront],
-          ["Send to back", "", p.onBack],
-          [p.propertiesOpen ? "Properties" : "Show properties", "", p.onProperties],
-        ];
+  const items = p.items;
   // Kept inside the window with an 8 px margin.
   const left = Math.max(8, Math.min(p.menu.at.screenX, window.innerWidth - WIDTH - 8));
   const top = Math.max(8, Math.min(p.menu.at.screenY, window.innerHeight - items.length * 28 - 16));
@@ -60,19 +35,19 @@ export function HmiContextMenu(p: ContextMenuProps) {
         style={{ left, top, width: WIDTH }}
         onPointerDown={(e) => e.stopPropagation()}
       >
-        {items.map(([label, key, act, disabled]) => (
+        {items.map((item) => (
           <button
-            key={label}
+            key={item.label}
             role="menuitem"
-            disabled={disabled}
+            disabled={item.disabled}
             className="flex w-full justify-between px-3 py-1 text-left hover:bg-ink-50 disabled:opacity-40"
             onClick={() => {
-              act();
+              item.onSelect?.();
               p.onClose();
             }}
           >
-            <span>{label}</span>
-            <span className="text-ink-400">{key}</span>
+            <span>{item.label}</span>
+            <span className="text-ink-400">{item.shortcut}</span>
           </button>
         ))}
       </div>

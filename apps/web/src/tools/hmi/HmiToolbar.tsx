@@ -6,7 +6,7 @@
 import { presetForSize, type HmiScreen } from "@kirv/hmi";
 import { Bell, Save, Settings2, Sparkles, type LucideIcon } from "lucide-react";
 import type { ReactNode } from "react";
-import { ViewModeButton, type ViewModeState } from "../../workbench";
+import { ViewModeButton, type MenuItem, type ViewModeState } from "../../workbench";
 import { joinClasses } from "../../ui/joinClasses";
 import { ZOOM_LEVELS, type Zoom } from "./core/zoom";
 
@@ -23,50 +23,34 @@ export interface HmiToolbarProps {
   readonly screens: readonly Pick<HmiScreen, "id" | "name">[];
   readonly screen: Pick<HmiScreen, "id" | "size"> | undefined;
   readonly onScreen: (id: string) => void;
-  /** Null without a ladder program: Run is disabled. */
-  readonly onRun: (() => void) | null;
   readonly running: boolean;
   /** Outstanding and unacknowledged alarms, shown while running. */
   readonly alarms: { readonly outstanding: number; readonly unacked: number };
   /** The controller's tag count, or null without a program. */
   readonly tagCount: number | null;
   readonly projectName: string | null;
-  /** Null without an assistant: Assist is disabled. */
-  readonly onAssist: (() => void) | null;
-  readonly assistOpen: boolean;
-  readonly onSetup: () => void;
   readonly zoom: Zoom;
   readonly fit: number;
   readonly onZoom: (zoom: Zoom) => void;
-  readonly onZoomStep: (zoomIn: boolean) => void;
   readonly view: ViewModeState;
-  readonly unsaved: boolean;
-  readonly saving: boolean;
-  readonly onSave: () => void;
+  /** A command of the designer's action table, as the toolbar shows it: Run, Assist, Setup, zoom, Save. */
+  readonly action: (id: string) => MenuItem;
 }
 
 /** A worded button that shows only its icon when the toolbar is narrow; its name stays the word. */
-function WordButton(props: {
-  label: string;
-  icon: LucideIcon;
-  disabled?: boolean;
-  pressed?: boolean;
-  title?: string;
-  onClick: () => void;
-}) {
-  const Icon = props.icon;
+function WordButton({ action, icon: Icon }: { action: MenuItem; icon: LucideIcon }) {
   return (
     <button
       type="button"
       className={joinClasses(TOOL, "@max-4xl:px-1.5")}
-      aria-label={props.label}
-      aria-pressed={props.pressed}
-      title={props.title ?? props.label}
-      disabled={props.disabled}
-      onClick={props.onClick}
+      aria-label={action.label}
+      aria-pressed={action.checked}
+      title={action.label}
+      disabled={action.disabled}
+      onClick={action.onSelect}
     >
       <Icon size={13} aria-hidden className={NARROW_ICON} />
-      <span className={NARROW_HIDE}>{props.label}</span>
+      <span className={NARROW_HIDE}>{action.label}</span>
     </button>
   );
 }
@@ -87,7 +71,9 @@ export function HmiToolbar(p: HmiToolbarProps) {
     `${p.alarms.outstanding} alarm${p.alarms.outstanding === 1 ? "" : "s"}` +
     (p.alarms.unacked > 0 ? `, ${p.alarms.unacked} unacknowledged` : "");
   const tags = `${p.tagCount ?? 0} PLC tags` + (p.projectName ? ` · ${p.projectName}` : "");
-  const saveLabel = p.unsaved ? "Save" : "Saved";
+  const run = p.action("run");
+  const zoomOut = p.action("zoomOut");
+  const zoomIn = p.action("zoomIn");
   return (
     <div
       role="toolbar"
@@ -121,11 +107,11 @@ export function HmiToolbar(p: HmiToolbarProps) {
       <button
         type="button"
         className={TOOL}
-        disabled={p.onRun === null}
-        title={p.onRun === null ? "This project has no ladder program to run against." : undefined}
-        onClick={p.onRun ?? undefined}
+        disabled={run.disabled}
+        title={run.disabled ? "This project has no ladder program to run against." : undefined}
+        onClick={run.onSelect}
       >
-        {p.running ? "Stop" : "Run"}
+        {run.label}
       </button>
       {p.running && (
         <Text title={alarms} className="shrink-0 text-ink-900">
@@ -138,18 +124,12 @@ export function HmiToolbar(p: HmiToolbarProps) {
       <Text title={tags} className="ml-auto">
         {tags}
       </Text>
-      <WordButton
-        label="Assist"
-        icon={Sparkles}
-        pressed={p.assistOpen}
-        disabled={p.onAssist === null}
-        onClick={() => p.onAssist?.()}
-      />
-      <WordButton label="Setup" icon={Settings2} onClick={p.onSetup} />
-      <button type="button" className={TOOL} aria-label="Zoom out" onClick={() => p.onZoomStep(false)}>
+      <WordButton action={p.action("panel:assist")} icon={Sparkles} />
+      <WordButton action={p.action("setup")} icon={Settings2} />
+      <button type="button" className={TOOL} aria-label={zoomOut.label} onClick={zoomOut.onSelect}>
         −
       </button>
-      <button type="button" className={TOOL} aria-label="Zoom in" onClick={() => p.onZoomStep(true)}>
+      <button type="button" className={TOOL} aria-label={zoomIn.label} onClick={zoomIn.onSelect}>
         +
       </button>
       <select
@@ -166,7 +146,7 @@ export function HmiToolbar(p: HmiToolbarProps) {
         ))}
       </select>
       <ViewModeButton view={p.view} className="shrink-0" labelClassName={NARROW_HIDE} />
-      <WordButton label={saveLabel} icon={Save} disabled={p.saving || !p.unsaved} onClick={p.onSave} />
+      <WordButton action={p.action("save")} icon={Save} />
     </div>
   );
 }
