@@ -10,11 +10,8 @@ cpp_sources() { git ls-files -co --exclude-standard '*.cpp' '*.h' | grep -v '^bu
 typed_workspaces() { for d in apps/web packages/* e2e; do [ -f "$d/tsconfig.json" ] && echo "$d"; done; }
 
 clang_format_check() { cpp_sources | xargs clang-format --dry-run -Werror; }
-types_check() {
-  local status=0
-  for ws in $(typed_workspaces); do npx tsc -p "$ws" --noEmit || status=1; done
-  return $status
-}
+# The workspaces side by side, as many at once as there are cores.
+types_check() { typed_workspaces | xargs -P "$(nproc)" -I{} npx tsc -p {} --noEmit; }
 # One source through clang-tidy; prints its findings. A source that comes out clean
 # is remembered under its key (the source and everything common to all), so an
 # unchanged tree is not checked again.
