@@ -8,7 +8,6 @@ import {
   type InsertionCaret,
   type LadderProgram,
   type LadderTag,
-  type Notice,
   type PaletteAction,
   addNetwork,
   clickGap,
@@ -47,37 +46,18 @@ import {
   removeTag,
   updateTag,
 } from "@kirv/ladder";
-import type { EditorStore } from "./core/editorStore";
-import type { ConfirmRequest } from "./ConfirmDialog";
 import type { useMessageLog } from "./useMessageLog";
 import { pageClipboard } from "./pageClipboard";
-import type { useSimulation } from "./useSimulation";
-import { type ControllerDialogs, transferOperations } from "./operations/transferOperations";
+import { type TransferSources, transferOperations } from "./operations/transferOperations";
 import { fileOperations } from "./operations/fileOperations";
 
-type Simulation = ReturnType<typeof useSimulation>;
-
-interface OperationsArgs {
-  store: EditorStore;
-  sim: Simulation;
+interface OperationsArgs extends Omit<TransferSources, "addLog"> {
   messages: ReturnType<typeof useMessageLog>;
-  setNotice: (notice: Notice | null) => void;
   setStatus: (status: string | null) => void;
-  setConfirm: (request: ConfirmRequest | null) => void;
-  openPanel: (id: string) => void;
-  controller: ControllerDialogs;
 }
 
-export function useEditorOperations({
-  store,
-  sim,
-  messages,
-  setNotice,
-  setStatus,
-  setConfirm,
-  openPanel,
-  controller,
-}: OperationsArgs) {
+export function useEditorOperations(args: OperationsArgs) {
+  const { store, sim, messages, setNotice, setStatus, setConfirm } = args;
   const { log, addLog } = messages;
 
   const program = () => store.latest();
@@ -197,7 +177,7 @@ export function useEditorOperations({
   const addTagRow = () => change((p) => ({ ...p, tags: addTag(p.tags) }));
   const removeTagRow = (index: number) => change((p) => ({ ...p, tags: removeTag(p.tags, index) }));
 
-  const transfer = transferOperations({ store, sim, addLog, setNotice, setConfirm, openPanel, controller });
+  const transfer = transferOperations({ ...args, addLog });
   const files = fileOperations({ store, addLog, setNotice, setConfirm });
 
   return useMemo(
