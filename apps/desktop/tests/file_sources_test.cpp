@@ -1,6 +1,7 @@
 // Reading and copying open files by kind: a regular file is mapped and copied
 // inside the kernel; files that cannot be mapped (sysfs), report no size
-// (/proc), are empty or are pipes are read instead, with the same bytes.
+// (/proc), are empty or are pipes are read instead, with the same bytes. Whole
+// files are written and read back, and every descriptor opened on the way is closed.
 #include "common/file_bytes.h"
 #include "common/file_copy.h"
 #include "common/file_writes.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace kirv {
 namespace {
@@ -176,6 +178,51 @@ TEST(CopyOpenFile, AnswersReadAndWriteErrors) {
     auto to_full = copy_open_file(from.get(), full.get());
     ASSERT_FALSE(to_full.ok());
     EXPECT_EQ(to_full.error().message, "No space left on device");
+}
+
+// How many descriptors this process holds open.
+std::size_t open_descriptor_count() {
+    std::size_t count = 0;
+    for (auto it = fs::directory_iterator("/proc/self/fd"); it != fs::directory_iterator(); ++it)
+        ++count;
+    return count;
+}
+
+template<typename T>
+std::string error_text(const Result<T>& result) {
+    return result.ok() ? "(succeeded)" : result.error().message;
+}
+
+TEST(WholeFile, ReplacesAndReadsBackWithoutKeepingADescriptor) {
+    testing::TempDir dir;
+    const std::size_t open_before = open_descriptor_count();
+    ASSERT_TRUE(write_whole_file(dir / "a", "a longer first text").ok());
+    ASSERT_TRUE(write_whole_file(dir / "a", "second").ok());
+    EXPECT_EQ(read_whole_file(dir / "a").value(), "second");
+    EXPECT_EQ(open_descriptor_count(), open_before);
+}
+
+TEST(WholeFile, AnswersTheSystemsErrorWithoutKeepingADescriptor) {
+    testing::TempDir dir;
+    struct Case {
+        std::string what;
+        std::function<std::string()> attempt;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"reading a missing file", [&] { return error_text(read_whole_file(dir / "missing")); },
+         "No such file or directory"},
+        {"reading a folder, which opens", [&] { return error_text(read_whole_file(dir.path())); }, "Is a directory"},
+        {"writing into a missing folder", [&] { return error_text(write_whole_file(dir / "none" / "a", "x")); },
+         "No such file or directory"},
+        {"writing to a full device, which opens", [] { return error_text(write_whole_file("/dev/full", "x")); },
+         "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t open_before = open_descriptor_count();
+        EXPECT_EQ(c.attempt(), c.expected) << c.what;
+        EXPECT_EQ(open_descriptor_count(), open_before) << c.what;
+    }
 }
 
 }  // namespace

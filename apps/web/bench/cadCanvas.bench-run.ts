@@ -7,7 +7,8 @@
 import { test } from "vitest";
 import { activeTheme, spatialIndexOf } from "@kirv/cad";
 import { generateDrawing } from "../../../packages/cad/bench/generateDrawing";
-import { chooseTool, createEditorState, pointerMove, type CadEditorState } from "../src/tools/cad/core/editorState";
+import { chooseTool, createEditorState, type CadEditorState } from "../src/tools/cad/core/editorState";
+import { pointerMove } from "../src/tools/cad/core/pointer";
 import { openingView, wheelZoom } from "../src/tools/cad/core/view";
 import { renderSheet } from "../src/tools/cad/render";
 

@@ -2,46 +2,22 @@
 
 #include "common/file_writes.h"
 
+#include <kirv/unique_fd.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 
 namespace kirv {
 
 namespace {
 
 Error errno_error() {
-    return make_error(std::error_code(errno, std::generic_category()).message());
+    return make_error(system_error_text(errno));
 }
-
-// Closes the descriptor when it goes.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    int get() const { return m_fd; }
-    // Closes now, reporting a failure that a write may surface only at close.
-    Result<void> close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
-            return errno_error();
-        return {};
-    }
-
-private:
-    int m_fd;
-};
 
 }  // namespace
 
@@ -71,18 +47,21 @@ Result<std::string> read_open_file(int fd, std::uint64_t limit) {
 }
 
 Result<std::string> read_whole_file(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
+    UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid())
         return errno_error();
     return read_open_file(file.get());
 }
 
 Result<void> write_whole_file(const std::filesystem::path& path, std::string_view bytes) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0)
+    UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!file.valid())
         return errno_error();
     KIRV_TRY(write_all(file.get(), bytes));
-    return file.close();
+    // Closed here: a write failure may surface only at close.
+    if (::close(file.release()) != 0)
+        return errno_error();
+    return {};
 }
 
 }  // namespace kirv

@@ -1,23 +1,19 @@
 // The assistant every tool carries. A tool plugs it in like this:
 //
-//   const assistant = useAssistant({
+//   const { assistant, ready, dock } = useToolDock({
+//     toolId: "convert",
 //     run: myRun,                        // (text, { step, ask, model, signal }) => Promise<RunResult>
-//     modelsUrl: listAssistantModels,    // the model picker's list
 //     memoryKey: `convert:${projectId}`, // the tool's thread in the memory store
-//     store: memoryStore,
 //   });
-//   <AssistantDock
-//     toolId="convert" placeholder="Ask about this conversion…"
-//     turns={assistant.turns} busy={assistant.busy} steps={assistant.steps} error={assistant.error}
-//     models={assistant.models} question={assistant.question}
-//     onSend={assistant.send} onAnswer={assistant.answer} onStop={assistant.stop}
-//   />
+//   if (!ready) return null;             // only while a first frame of the tool's own is being placed
+//   <AssistantDock {...dock} placeholder="Ask about this conversion…" />
 //
 // A run that only asks a question about what the tool shows uses askModel with the
 // tool's prompt (toolPrompts: monitor and convert) and the tool's context text.
 export { AssistantDock, type AssistantAction, type AssistantDockProps } from "./AssistantDock";
 export { StepList } from "./StepList";
 export { dockProps } from "./dockProps";
+export { restartAction, useToolDock, useUndoNewest, type FirstFrame, type ToolDockOptions } from "./useToolDock";
 export { frameKey } from "./useDockFrame";
 export { frameCoveringLeast, type WeightedArea } from "./core/coverLeast";
 export {

@@ -1,8 +1,7 @@
 // The shape a model's reply must have. Unknown keys are dropped; numbers are read
 // leniently from null, "" and numeric text; anything else wrong is an issue.
 
-import type { LadderTag, TagType } from "../model/program";
-import type { FieldDevice } from "../model/devices";
+import type { FieldDevice, LadderTag, TagType } from "../model/program";
 
 export interface ReplyElement {
   readonly type: string;

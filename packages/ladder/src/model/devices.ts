@@ -1,8 +1,6 @@
-// Field devices a tag can stand for on the simulator's front plate.
+// Labels and menus of the field devices a tag can stand for on the simulator's front plate.
 
-import type { LadderTag } from "./program";
-
-export type FieldDevice = "PUSHBUTTON_NO" | "PUSHBUTTON_NC" | "SELECTOR" | "SENSOR" | "LAMP" | "MOTOR" | "VALUE";
+import type { FieldDevice, LadderTag } from "./program";
 
 /** Display label of every device kind. */
 export const deviceLabels: Readonly<Record<FieldDevice, string>> = {

@@ -3,10 +3,12 @@
 // keys they do not know; writers spread the loaded object so such keys survive.
 
 import type { LogicNode } from "./logicNode";
-import type { FieldDevice } from "./devices";
 
 /** The four tag types of the simulated controller. */
 export type TagType = "BOOL" | "INT" | "TIMER" | "COUNTER";
+
+/** Field devices a tag can stand for on the simulator's front plate. */
+export type FieldDevice = "PUSHBUTTON_NO" | "PUSHBUTTON_NC" | "SELECTOR" | "SENSOR" | "LAMP" | "MOTOR" | "VALUE";
 
 /** One entry of the tag table. TIMER and COUNTER keep their state in `acc`, `preset` and the status bits. */
 export interface LadderTag {

@@ -1,7 +1,7 @@
 // How a click on an instruction drives its tag while the simulation runs.
 
-import type { LadderTag } from "../model/program";
-import { type FieldDevice, defaultDevice } from "../model/devices";
+import type { FieldDevice, LadderTag } from "../model/program";
+import { defaultDevice } from "../model/devices";
 
 export const isPushbutton = (device: FieldDevice) => device === "PUSHBUTTON_NO" || device === "PUSHBUTTON_NC";
 

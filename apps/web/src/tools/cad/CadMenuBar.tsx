@@ -1,16 +1,9 @@
 // The editor's menu bar on the workbench frame.
 import type { ReactNode } from "react";
 import { MenuBar } from "../../workbench";
-import { cadMenus, type CadMenuActions, type CadMenuState } from "./cadMenus";
+import type { CadActionContext } from "./actions/context";
+import { cadMenus } from "./cadMenus";
 
-export function CadMenuBar({
-  state,
-  actions,
-  title,
-}: {
-  state: CadMenuState;
-  actions: CadMenuActions;
-  title: ReactNode;
-}) {
-  return <MenuBar menus={cadMenus(state, actions)} title={title} />;
+export function CadMenuBar({ ctx, title }: { ctx: CadActionContext; title: ReactNode }) {
+  return <MenuBar menus={cadMenus(ctx.s, ctx.a)} title={title} />;
 }

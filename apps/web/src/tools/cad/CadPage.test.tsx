@@ -100,6 +100,19 @@ describe("CAD page", () => {
     ).toBeTruthy();
   });
 
+  it("deletes with the keys only what is selected: with nothing selected the sheet stays saved", async () => {
+    const doc = JSON.stringify({ version: 1, layers: [], entities: [line] });
+    renderApp("/cad?id=a", { cad_list: () => [record("a", "One line", doc)], list_projects: () => [] });
+    await waitFor(() => expect(status()).toContain("1 entities"), settle);
+    for (const key of ["Delete", "Backspace"]) fireEvent.keyDown(document.body, { key });
+    expect(status()).toContain("1 entities");
+    expect(screen.queryByTitle("Unsaved changes")).toBeNull();
+    fireEvent.keyDown(document.body, { key: "a", ctrlKey: true });
+    fireEvent.keyDown(document.body, { key: "Backspace" });
+    await waitFor(() => expect(status()).toContain("0 entities"), settle);
+    expect(screen.getByTitle("Unsaved changes")).toBeTruthy();
+  });
+
   it("keeps the open sheet and its edits when the lists are read again after a rename elsewhere", async () => {
     let names = ["Alpha", "Beta"];
     const { bridge } = renderApp("/cad?id=b", {

@@ -26,28 +26,12 @@ import {
   ZoomOut,
   type LucideIcon,
 } from "lucide-react";
+import { actionEnabled, actionLabel, perform } from "../../workbench";
 import { joinClasses } from "../../ui/joinClasses";
+import { cadActions } from "./actions/cadActions";
+import type { CadActionContext } from "./actions/context";
+import { toolAction } from "./actions/modifyActions";
 import { cadTools, toolTooltip, type CadTool, type ToolInfo } from "./core/tools";
-
-export interface CadToolbarProps {
-  tool: CadTool;
-  onTool: (id: CadTool) => void;
-  canUndo: boolean;
-  canRedo: boolean;
-  hasSelection: boolean;
-  onUndo: () => void;
-  onRedo: () => void;
-  onDelete: () => void;
-  onZoomIn: () => void;
-  onZoomOut: () => void;
-  gridSnap: boolean;
-  objectSnap: boolean;
-  ortho: boolean;
-  angleStep: number;
-  onGrid: () => void;
-  onObjectSnap: () => void;
-  onOrtho: () => void;
-}
 
 const TOOL_ICONS: Record<CadTool, LucideIcon> = {
   select: MousePointer2,
@@ -73,37 +57,42 @@ const GROUPS: readonly ToolInfo["group"][] = ["Select", "Draw", "Modify", "Annot
 const button = "shrink-0 whitespace-nowrap rounded px-1.5 py-1 text-[11.5px] disabled:text-ink-300";
 const Divider = () => <span aria-hidden className="mx-1 h-4 w-px shrink-0 bg-ink-200" />;
 
-function IconButton(props: { label: string; icon: LucideIcon; disabled?: boolean; onClick: () => void }) {
-  const Icon = props.icon;
+// A button of one action: its label, whether it applies, and what it does, from the table.
+function ActionButton({ ctx, id, icon: Icon }: { ctx: CadActionContext; id: string; icon: LucideIcon }) {
+  const action = cadActions.get(id);
+  if (!action) throw new Error(`There is no action "${id}".`);
+  const label = actionLabel(action, ctx);
   return (
     <button
       type="button"
-      aria-label={props.label}
-      title={props.label}
-      disabled={props.disabled}
+      aria-label={label}
+      title={label}
+      disabled={!actionEnabled(action, ctx)}
       className={joinClasses(button, "hover:bg-ink-100")}
-      onClick={props.onClick}
+      onClick={() => perform(cadActions, id, ctx)}
     >
       <Icon size={13} aria-hidden />
     </button>
   );
 }
 
-function Toggle(props: { label: string; title: string; on: boolean; onClick: () => void }) {
+// A snapping toggle: the bar's own short face, with the table's action behind it.
+function Toggle(props: { ctx: CadActionContext; id: string; label: string; title: string; on: boolean }) {
   return (
     <button
       type="button"
       title={props.title}
       aria-pressed={props.on}
       className={joinClasses(button, props.on ? "bg-[#2C9A9E]/15 text-[#1F6F72]" : "text-ink-500 hover:bg-ink-100")}
-      onClick={props.onClick}
+      onClick={() => perform(cadActions, props.id, props.ctx)}
     >
       {props.label}
     </button>
   );
 }
 
-export function CadToolbar(p: CadToolbarProps) {
+export function CadToolbar({ ctx }: { ctx: CadActionContext }) {
+  const s = ctx.s;
   return (
     <div
       role="toolbar"
@@ -116,15 +105,16 @@ export function CadToolbar(p: CadToolbarProps) {
             .filter((t) => t.group === group)
             .map((t) => {
               const Icon = TOOL_ICONS[t.id];
+              const id = toolAction(t.id);
               return (
                 <button
                   key={t.id}
                   type="button"
-                  aria-label={t.label}
+                  aria-label={actionLabel(cadActions.get(id)!, ctx)}
                   title={toolTooltip(t)}
-                  aria-pressed={p.tool === t.id}
-                  className={joinClasses(button, p.tool === t.id ? "bg-ink-700 text-white" : "hover:bg-ink-100")}
-                  onClick={() => p.onTool(t.id)}
+                  aria-pressed={s.tool === t.id}
+                  className={joinClasses(button, s.tool === t.id ? "bg-ink-700 text-white" : "hover:bg-ink-100")}
+                  onClick={() => perform(cadActions, id, ctx)}
                 >
                   <Icon size={14} aria-hidden />
                 </button>
@@ -133,25 +123,27 @@ export function CadToolbar(p: CadToolbarProps) {
           <Divider />
         </Fragment>
       ))}
-      <IconButton label="Undo" icon={Undo2} disabled={!p.canUndo} onClick={p.onUndo} />
-      <IconButton label="Redo" icon={Redo2} disabled={!p.canRedo} onClick={p.onRedo} />
-      <IconButton label="Delete" icon={Trash2} disabled={!p.hasSelection} onClick={p.onDelete} />
+      <ActionButton ctx={ctx} id="undo" icon={Undo2} />
+      <ActionButton ctx={ctx} id="redo" icon={Redo2} />
+      <ActionButton ctx={ctx} id="erase" icon={Trash2} />
       <Divider />
-      <IconButton label="Zoom in" icon={ZoomIn} onClick={p.onZoomIn} />
-      <IconButton label="Zoom out" icon={ZoomOut} onClick={p.onZoomOut} />
+      <ActionButton ctx={ctx} id="zoomIn" icon={ZoomIn} />
+      <ActionButton ctx={ctx} id="zoomOut" icon={ZoomOut} />
       <Divider />
-      <Toggle label="10mm grid" title="Snap to the grid" on={p.gridSnap} onClick={p.onGrid} />
+      <Toggle ctx={ctx} id="toggleGrid" label="10mm grid" title="Snap to the grid" on={s.gridSnap} />
       <Toggle
+        ctx={ctx}
+        id="toggleObjectSnap"
         label="Object"
         title="Snap to existing geometry: endpoints, midpoints, centres"
-        on={p.objectSnap}
-        onClick={p.onObjectSnap}
+        on={s.objectSnap}
       />
       <Toggle
-        label={`Ortho ${p.angleStep}`}
-        title={`Constrain to ${p.angleStep} degree steps from the last point`}
-        on={p.ortho}
-        onClick={p.onOrtho}
+        ctx={ctx}
+        id="toggleOrtho"
+        label={`Ortho ${s.angleStep}`}
+        title={`Constrain to ${s.angleStep} degree steps from the last point`}
+        on={s.ortho}
       />
     </div>
   );

@@ -1,9 +1,11 @@
 import { describe, expect, it, vi } from "vitest";
 import type { Menu } from "../../workbench";
 import { cadDock } from "./cadPanels";
-import { cadMenus, type CadMenuActions, type CadMenuState } from "./cadMenus";
+import type { CadActionState, CadEditorCommands } from "./actions/context";
+import { cadMenus } from "./cadMenus";
 
-const state: CadMenuState = {
+const state: CadActionState = {
+  tool: "select",
   saving: false,
   canUndo: false,
   canRedo: false,
@@ -27,13 +29,77 @@ const actions = () =>
   new Proxy(
     {},
     { get: (cache: Record<string, unknown>, key: string) => (cache[key] ??= vi.fn()) },
-  ) as unknown as CadMenuActions;
+  ) as unknown as CadEditorCommands;
 const item = (menus: Menu[], menu: string, label: string) => {
   const found = menus.find((m) => m.label === menu)?.items.find((i) => i.label === label);
   if (!found) throw new Error(`${menu} > ${label} missing`);
   return found;
 };
 const enabled = (menus: Menu[], menu: string, label: string) => !item(menus, menu, label).disabled;
+
+// Every item as the bar shows it: "| " for a separator above, the shortcut in brackets, and
+// "(when it applies)" for an item disabled until there is something for it to act on.
+const EVERY_ITEM: Record<string, string[]> = {
+  File: ["New sheet", "Save [Cmd S]", "| Import DXF…", "Export DXF", "Export PDF", "| Print [Cmd P]", "| Close"],
+  Edit: [
+    "Undo [Cmd Z] (when it applies)",
+    "Redo [Shift Cmd Z] (when it applies)",
+    "| Cut [Cmd X] (when it applies)",
+    "Copy [Cmd C] (when it applies)",
+    "Paste [Cmd V] (when it applies)",
+    "Duplicate [Cmd D] (when it applies)",
+    "Delete [Del] (when it applies)",
+    "| Select all [Cmd A]",
+    "Select none [Esc]",
+  ],
+  Draw: [
+    "Line [L]",
+    "Polyline [PL]",
+    "Rectangle [REC]",
+    "Circle [C]",
+    "Arc [A]",
+    "Ellipse [EL]",
+    "Point [PO]",
+    "Hatch [H]",
+  ],
+  Annotate: ["Text [T]", "Dimension [D]", "Leader [LE]", "Measure [DI]"],
+  Modify: [
+    "Trim [TR]",
+    "Extend [EX]",
+    "Offset [O]",
+    "Fillet [F]",
+    "| Rotate 90 clockwise (when it applies)",
+    "Rotate 90 anticlockwise (when it applies)",
+    "Mirror horizontally (when it applies)",
+    "Mirror vertically (when it applies)",
+    "Scale by 2 (when it applies)",
+    "Scale by a half (when it applies)",
+    "| Rectangular array… (when it applies)",
+    "Polar array… (when it applies)",
+    "| Offset distance: 10 mm…",
+    "Hatch: lines at 4 mm…",
+    "Fillet radius: 0 mm…",
+    "| Move to active layer (when it applies)",
+  ],
+  View: [
+    "Zoom to fit [Cmd 0]",
+    "Zoom to selection (when it applies)",
+    "Zoom in",
+    "Zoom out",
+    "| Grid snap off",
+    "Object snap off",
+    "Ortho on",
+    "Angle step: 90 deg",
+    "| Focus mode [Esc]",
+    "| Hide sheets",
+    "Hide properties",
+    "Hide library",
+    "Hide command",
+    "| Reset layout (when it applies)",
+  ],
+  Background: ["Black  ·  in use", "Slate", "Grey", "Paper", "Cream", "| Custom colour…"],
+  Project: ["Open the project (when it applies)", "Unfile this sheet (when it applies)"],
+};
 
 describe("the CAD menu bar", () => {
   it("has the menus in order", () => {
@@ -64,6 +130,31 @@ describe("the CAD menu bar", () => {
   ] as const)("%s > %s is enabled only when it can act", (menu, label, patch) => {
     expect(enabled(cadMenus(state, actions()), menu, label)).toBe(false);
     expect(enabled(cadMenus({ ...state, ...patch }, actions()), menu, label)).toBe(true);
+  });
+
+  it("shows every item with its separator, shortcut and rule for when it applies", () => {
+    const idle = cadMenus(state, actions());
+    const applies = cadMenus(
+      {
+        ...state,
+        canUndo: true,
+        canRedo: true,
+        hasSelection: true,
+        hasClipboard: true,
+        hasProject: true,
+        layout: { ...cadDock.defaults, library: { open: false, size: 240 } },
+      },
+      actions(),
+    );
+    const shown = idle.map((menu, m) => [
+      menu.label,
+      menu.items.map((i, n) => {
+        const waits = i.disabled && !applies[m]!.items[n]!.disabled;
+        return `${i.separator ? "| " : ""}${i.label}${i.shortcut ? ` [${i.shortcut}]` : ""}${waits ? " (when it applies)" : ""}`;
+      }),
+    ]);
+    expect(Object.fromEntries(shown)).toEqual(EVERY_ITEM);
+    expect(applies.flatMap((menu) => menu.items).filter((i) => i.disabled)).toEqual([]);
   });
 
   it("disables Save while saving", () => {

@@ -7,7 +7,7 @@ import {
   type LadderProgram,
   noteCounts,
 } from "@kirv/ladder";
-import { AssistantDock, type RunContext, dockProps, listAssistantModels, useAssistant } from "../../assistant";
+import { AssistantDock, type RunContext, useToolDock } from "../../assistant";
 import { askTool } from "../monitor/askTool";
 import { conversionContext } from "./core/convertTexts";
 
@@ -47,14 +47,14 @@ export function ConvertAssistant({ current, shown, saveAllLabel, onOpenFile, onS
     },
     [current, shown],
   );
-  const assistant = useAssistant({
+  const { dock } = useToolDock({
+    toolId: "convert",
     run,
-    modelsUrl: listAssistantModels,
     memoryKey: current ? `convert:${current.projectId ?? current.name}` : null,
   });
   return (
     <AssistantDock
-      toolId="convert"
+      {...dock}
       startMode="right"
       title="KIRV AI, this conversion"
       placeholder="What do I do about the timer note?"
@@ -63,7 +63,6 @@ export function ConvertAssistant({ current, shown, saveAllLabel, onOpenFile, onS
         "How do the timers differ on the target?",
         "Is this safe to download as it stands?",
       ]}
-      {...dockProps(assistant)}
       actions={[
         {
           id: "open",

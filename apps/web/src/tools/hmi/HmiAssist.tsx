@@ -10,14 +10,7 @@ import {
 } from "@kirv/hmi";
 import type { LadderTag } from "@kirv/ladder";
 import { useState } from "react";
-import {
-  AssistantDock,
-  assistantNames,
-  dockProps,
-  listAssistantModels,
-  memoryStore,
-  useAssistant,
-} from "../../assistant";
+import { AssistantDock, assistantNames, useToolDock, useUndoNewest } from "../../assistant";
 import { counted, screenRun, type ScreenRunDeps } from "./core/screenRun";
 
 export interface HmiAssistProps {
@@ -47,14 +40,14 @@ const NOTHING_TO_LAY_OUT =
 export function HmiAssist({ appId, doc, plcTags, current, change, undo, generate }: HmiAssistProps) {
   const [mode, setMode] = useState<ScreenMode>("extend");
   // The document the assistant's last change made: its Undo works only while that is still the newest.
-  const [made, setMade] = useState<HmiApplication | null>(null);
+  const { record, undoProps } = useUndoNewest<HmiApplication>();
 
   const applyResult = (result: Pick<ScreenReply, "widgets" | "hmiTags" | "alarms" | "background">, how: ScreenMode) => {
     const now = current();
     if (now.screenId === null) return;
     const next = applyScreenResult(now.doc, now.screenId, result, how);
     change(() => next);
-    setMade(next);
+    record(next);
   };
 
   // Built afresh each render, so a run takes the mode chosen when it was sent.
@@ -68,12 +61,7 @@ export function HmiAssist({ appId, doc, plcTags, current, change, undo, generate
     apply: applyResult,
     resetMode: () => setMode("extend"),
   });
-  const assistant = useAssistant({
-    run,
-    modelsUrl: listAssistantModels,
-    memoryKey: `hmi:${appId}`,
-    store: memoryStore,
-  });
+  const { assistant, dock } = useToolDock({ toolId: "hmi", run, memoryKey: `hmi:${appId}` });
 
   const layOut = () => {
     const now = current();
@@ -99,24 +87,14 @@ export function HmiAssist({ appId, doc, plcTags, current, change, undo, generate
     );
   };
 
-  const canUndo = made !== null && made === doc;
   return (
     <AssistantDock
-      toolId="hmi"
+      {...dock}
       keepInside
       title={assistantNames.hmi}
       placeholder="A tank mimic with a level bar and a pump that turns green when it runs"
       suggestions={SUGGESTIONS}
-      {...dockProps(assistant)}
-      {...(canUndo
-        ? {
-            onUndo: () => {
-              setMade(null);
-              undo();
-              assistant.markUndone();
-            },
-          }
-        : {})}
+      {...undoProps(doc, assistant, undo)}
       controls={
         <div className="flex gap-1 text-xs" role="radiogroup" aria-label="How the result is applied">
           {(

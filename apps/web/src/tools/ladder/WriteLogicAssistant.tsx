@@ -4,7 +4,7 @@
 import { useCallback, useEffect, useRef } from "react";
 import type { GenerationServices } from "@kirv/ladder";
 import { aiComplete, settingsLoad } from "../../api/commands";
-import { AssistantDock, type RunContext, dockProps, listAssistantModels, useAssistant } from "../../assistant";
+import { AssistantDock, type RunContext, restartAction, useToolDock } from "../../assistant";
 import type { BottomDockProps } from "./LadderEditor";
 import { writeLogic } from "./writeLogicRun";
 
@@ -24,10 +24,10 @@ export function WriteLogicAssistant({ latest, load, projectId }: BottomDockProps
       writeLogic(text, context, () => editor.current.latest(), editor.current.load, services),
     [],
   );
-  const assistant = useAssistant({ run, modelsUrl: listAssistantModels, memoryKey: `ladder:${projectId}` });
+  const { assistant, dock } = useToolDock({ toolId: "ladder", run, memoryKey: `ladder:${projectId}` });
   return (
     <AssistantDock
-      toolId="ladder"
+      {...dock}
       keepInside
       startMode="minimised"
       title="KIRV AI, write logic"
@@ -37,15 +37,7 @@ export function WriteLogicAssistant({ latest, load, projectId }: BottomDockProps
         "Add a guard interlock that stops the motor",
         "A conveyor that runs for 10 seconds after the last bottle passes",
       ]}
-      {...dockProps(assistant)}
-      actions={[
-        {
-          id: "restart",
-          label: "Start the conversation again",
-          hint: "The program is untouched. Only the thread goes.",
-          onSelect: assistant.reset,
-        },
-      ]}
+      actions={[restartAction(assistant, "program")]}
       footnote="KIRV AI can make mistakes, and how good the result is depends heavily on the model. Simulate everything before it reaches a controller."
     />
   );

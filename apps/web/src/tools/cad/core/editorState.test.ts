@@ -1,21 +1,17 @@
 import { describe, expect, it } from "vitest";
 import { emptyDrawing, parseCoordinate, type CadDrawing, type CadEntity, type SelectionTransform } from "@kirv/cad";
 import {
-  answerRequest,
   chooseTool,
   createEditorState,
   drawingOf,
   escape,
-  finishShape,
-  placeTyped,
-  pointerDown,
-  pointerMove,
-  pointerUp,
   polarArraySelected,
   selectAll,
   transformSelected,
   type CadEditorState,
 } from "./editorState";
+import { answerRequest, finishShape, placeTyped } from "./placing";
+import { pointerDown, pointerMove, pointerUp } from "./pointer";
 import { canUndo } from "./history";
 import { clampScale, wheelZoom } from "./view";
 
