@@ -7,6 +7,7 @@ import type { Page } from "@playwright/test";
 import { test } from "../support/fixtures";
 import { WINDOW } from "../support/screens";
 import { generateProgram } from "../../packages/ladder/bench/generateProgram";
+import { openBenchProgram } from "./benchProgram";
 
 test.use({ viewport: WINDOW });
 
@@ -15,20 +16,7 @@ const pct = (list: number[], p: number) => sorted(list)[Math.min(list.length - 1
 const ms = (value: number) => `${value.toFixed(1)} ms`;
 
 async function open(page: Page, url: string, busy: boolean, tagsShown: boolean) {
-  const doc = JSON.stringify(generateProgram(1000, busy));
-  await page.goto(`${url}ladder`);
-  await page.evaluate(
-    (open) => localStorage.setItem("kirv-layout-v1", JSON.stringify({ io: { open, size: 272 } })),
-    tagsShown,
-  );
-  await page.evaluate(
-    (text) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Bench", doc: text }),
-    doc,
-  );
-  await page.reload();
-  await page.waitForFunction(() => document.querySelectorAll("section[data-rung]").length === 1000, null, {
-    timeout: 120_000,
-  });
+  await openBenchProgram(page, url, generateProgram(1000, busy), 1000, { io: { open: tagsShown, size: 272 } });
   await page.waitForTimeout(500);
 }
 

@@ -5,6 +5,7 @@ import type { Page } from "@playwright/test";
 import { test } from "../support/fixtures";
 import { WINDOW } from "../support/screens";
 import { generateProgram } from "../../packages/ladder/bench/generateProgram";
+import { storeBenchProgram } from "./benchProgram";
 
 test.use({ viewport: WINDOW });
 
@@ -12,11 +13,7 @@ const sorted = (list: number[]) => [...list].sort((a, b) => a - b);
 const median = (list: number[]) => sorted(list)[Math.floor(list.length / 2)]!;
 
 async function measure(page: Page, url: string, rungs: number) {
-  const doc = JSON.stringify(generateProgram(rungs));
-  await page.evaluate(
-    (text) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Bench", doc: text }),
-    doc,
-  );
+  await storeBenchProgram(page, JSON.stringify(generateProgram(rungs)));
   const opens: number[] = [];
   let cutShort = 0;
   while (opens.length < 5 && cutShort < 10) {

@@ -5,13 +5,14 @@
 import type { Page } from "@playwright/test";
 import { test } from "../support/fixtures";
 import { WINDOW } from "../support/screens";
+import { storeBenchProgram } from "./benchProgram";
 
 test.use({ viewport: WINDOW });
 
 const median = (list: number[]) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)]!;
 
 async function openTimes(page: Page, url: string, text: string): Promise<number[]> {
-  await page.evaluate((doc) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Bench", doc }), text);
+  await storeBenchProgram(page, text);
   const opens: number[] = [];
   for (let i = 0; i < 3; i++) {
     await page.goto(`${url}ladder`);
@@ -56,7 +57,7 @@ test("opening a 10,000-rung program, and a tree 800 deep on the monitor", async 
     );
   }
   const deep = `{"name":"Deep","tags":[{"name":"Start","type":"BOOL","value":0}],"rungs":[{"id":"r1","branches":[],"outputs":[],"logic":${deepTree(800)}}]}`;
-  await page.evaluate((doc) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Deep", doc }), deep);
+  await storeBenchProgram(page, deep, "Deep");
   const start = Date.now();
   await page.goto(`${devhost.url}monitor`);
   await page.getByRole("combobox", { name: "Program" }).waitFor({ timeout: 300_000 });

@@ -7,6 +7,7 @@ import { test } from "../support/fixtures";
 import { WINDOW } from "../support/screens";
 import { scanMsChoices } from "../../packages/ladder/src/model/program";
 import { generateProgram } from "../../packages/ladder/bench/generateProgram";
+import { openBenchProgram } from "./benchProgram";
 
 const launch = base.use?.launchOptions ?? {};
 test.use({
@@ -57,14 +58,7 @@ test("simulator with 1,000 rungs at the fastest scan rate", async ({ page, devho
     }) as typeof window.setInterval;
   }, scanMs);
 
-  await page.goto(devhost.url);
-  const doc = { ...generateProgram(1000, busy), name: "Bench", scanMs };
-  await page.evaluate(
-    (text) => window.__KIRV__!.invoke("ladder_save", { projectId: null, name: "Bench", doc: text }),
-    JSON.stringify(doc),
-  );
-  await page.goto(`${devhost.url}ladder`);
-  await page.locator("section[data-rung]").nth(999).waitFor({ state: "attached", timeout: 120_000 });
+  await openBenchProgram(page, devhost.url, { ...generateProgram(1000, busy), name: "Bench", scanMs }, 1000);
   await page.getByRole("button", { name: "Simulate" }).click();
   await page.getByTestId("sim-status").filter({ hasText: "RUN" }).waitFor({ timeout: 60_000 });
 

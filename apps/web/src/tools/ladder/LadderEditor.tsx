@@ -1,27 +1,12 @@
 // The ladder editor for one owner: loads the stored program (normalised), or starts
 // a new one, and then hands it to the editor proper.
-import { type ReactNode, useEffect, useState } from "react";
+import { useEffect, useState } from "react";
 import { Loader2 } from "lucide-react";
 import { type LadderProgram, newProgram, normaliseWithNotes, repairSummary } from "@kirv/ladder";
-import type { LadderStorage } from "./ladderStorage";
-import type { CrossLink } from "./Toolbar";
+import type { LadderEditorProps } from "./editor/editorProps";
 import { LoadedEditor } from "./LoadedEditor";
 
-/** What the editor gives the content under it: the program as drawn, the newest program now, and a way in. */
-export interface BottomDockProps {
-  program: LadderProgram;
-  latest: () => LadderProgram;
-  load: (program: LadderProgram) => void;
-}
-
-export interface LadderEditorProps {
-  projectId: string;
-  storage: LadderStorage;
-  onBack?: () => void;
-  bottomDock?: (dock: BottomDockProps) => ReactNode;
-  crossLinks: readonly CrossLink[];
-  navigate?: (href: string) => void;
-}
+export type { BottomDockProps, LadderEditorProps } from "./editor/editorProps";
 
 interface Opened {
   program: LadderProgram;

@@ -5,6 +5,7 @@ import { helpTopicTitle, scanMsChoices } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import { HelpTip } from "./HelpTip";
 import { SavePill, type SavePillState } from "./SavePill";
+import type { ActionButton } from "./actions/ladderActions";
 
 export interface CrossLink {
   label: string;
@@ -14,26 +15,18 @@ export interface CrossLink {
 
 export interface ToolbarProps {
   save: SavePillState;
-  onSave: () => void;
   crossLinks: readonly CrossLink[];
   onCrossLink: (link: CrossLink) => void;
-  onCompile: () => void;
-  onDownload: () => void;
-  onUpload: () => void;
+  /** A button's command, from the editor's table of actions. */
+  button: (id: string) => ActionButton;
   controllerLoaded: boolean;
   running: boolean;
   /** The scan count, drawn by a part that follows the scans so the bar does not. */
   scanCount: ReactNode;
-  onSimulate: () => void;
-  onStop: () => void;
-  onReset: () => void;
   scanMs: number;
   onScanMs: (ms: number) => void;
-  onTour?: () => void;
   /** The tour button is flagged until a tour has ended once. */
   tourFlagged?: boolean;
-  /** Back to the list of projects; without it there is no back button. */
-  onBack?: () => void;
   /** Opens the manual at a topic. */
   onHelp?: (topic: string) => void;
 }
@@ -41,7 +34,10 @@ export interface ToolbarProps {
 const tool = "inline-flex h-7 items-center gap-1.5 rounded px-2.5 text-[11.5px] font-medium";
 
 export function Toolbar(props: ToolbarProps) {
-  const { save, crossLinks, controllerLoaded, running, onHelp } = props;
+  const { save, crossLinks, controllerLoaded, running, onHelp, button } = props;
+  const [back, compile, download, upload] = [button("close"), button("compile"), button("download"), button("upload")];
+  const [simulate, stop, reset] = [button("simulate"), button("stop"), button("reset")];
+  const [tour, manual] = [button("tour"), button("manual")];
   const tip = (label: string, text: string, topic: string, control: ReactNode) => (
     <HelpTip label={label} text={text} topicTitle={helpTopicTitle(topic)} onOpenHelp={onHelp && (() => onHelp(topic))}>
       {control}
@@ -52,8 +48,8 @@ export function Toolbar(props: ToolbarProps) {
       data-tour="toolbar"
       className="flex min-h-11 flex-wrap items-center gap-1.5 border-b border-[#e2e8f0] bg-white px-2.5 py-1"
     >
-      <SavePill state={save} onSave={props.onSave} />
-      {props.onBack &&
+      <SavePill state={save} onSave={button("save").onClick} />
+      {!back.disabled &&
         tip(
           "Projects",
           "Back to your list of projects.",
@@ -61,7 +57,7 @@ export function Toolbar(props: ToolbarProps) {
           <button
             type="button"
             aria-label="Back to your projects"
-            onClick={props.onBack}
+            onClick={back.onClick}
             className={joinClasses(tool, "w-7 justify-center px-0 text-ink-700 hover:bg-ink-100")}
           >
             <ArrowLeft size={14} aria-hidden />
@@ -93,10 +89,10 @@ export function Toolbar(props: ToolbarProps) {
           "transfer",
           <button
             type="button"
-            onClick={props.onCompile}
+            onClick={compile.onClick}
             className={joinClasses(tool, "text-ink-700 hover:bg-ink-100")}
           >
-            Compile
+            {compile.label}
           </button>,
         )}
         {tip(
@@ -105,7 +101,7 @@ export function Toolbar(props: ToolbarProps) {
           "transfer",
           <button
             type="button"
-            onClick={props.onDownload}
+            onClick={download.onClick}
             className={joinClasses(tool, "bg-[#2891FF] text-white hover:bg-[#1d4ed8]")}
           >
             Download
@@ -119,8 +115,8 @@ export function Toolbar(props: ToolbarProps) {
           "transfer",
           <button
             type="button"
-            disabled={!controllerLoaded}
-            onClick={props.onUpload}
+            disabled={upload.disabled}
+            onClick={upload.onClick}
             className={joinClasses(tool, "text-ink-700 hover:bg-ink-100 disabled:opacity-35")}
           >
             Upload
@@ -153,18 +149,18 @@ export function Toolbar(props: ToolbarProps) {
         running ? (
           <button
             type="button"
-            onClick={props.onStop}
+            onClick={stop.onClick}
             className={joinClasses(tool, "border border-[#e9a69e] bg-[#fbeae8] text-[#b3382c]")}
           >
-            <Square size={12} aria-hidden /> Stop
+            <Square size={12} aria-hidden /> {stop.label}
           </button>
         ) : (
           <button
             type="button"
-            onClick={props.onSimulate}
+            onClick={simulate.onClick}
             className={joinClasses(tool, "bg-[#16a34a] text-white hover:bg-[#15803d]")}
           >
-            <Play size={12} aria-hidden /> Simulate
+            <Play size={12} aria-hidden /> {simulate.label}
           </button>
         ),
       )}
@@ -174,8 +170,8 @@ export function Toolbar(props: ToolbarProps) {
         "simulator",
         <button
           type="button"
-          aria-label="Reset"
-          onClick={props.onReset}
+          aria-label={reset.label}
+          onClick={reset.onClick}
           className={joinClasses(tool, "text-ink-700 hover:bg-ink-100")}
         >
           <RotateCcw size={12} aria-hidden />
@@ -205,16 +201,16 @@ export function Toolbar(props: ToolbarProps) {
         </span>
       )}
       <span className="ml-auto" />
-      {props.onTour &&
+      {!tour.disabled &&
         tip(
           "Take the tour",
           "A short guided walk through the editor. You can leave at any point.",
           "start",
           <button
             type="button"
-            aria-label="Take the guided tour"
+            aria-label={tour.label}
             data-flagged={props.tourFlagged ? "true" : undefined}
-            onClick={props.onTour}
+            onClick={tour.onClick}
             className={joinClasses(tool, "relative w-7 justify-center px-0 text-ink-700 hover:bg-ink-100")}
           >
             <Compass size={13} aria-hidden />
@@ -230,8 +226,8 @@ export function Toolbar(props: ToolbarProps) {
           "start",
           <button
             type="button"
-            aria-label="Open the manual"
-            onClick={() => onHelp("start")}
+            aria-label={manual.label}
+            onClick={manual.onClick}
             className={joinClasses(tool, "w-7 justify-center px-0 text-ink-700 hover:bg-ink-100")}
           >
             <BookOpen size={13} aria-hidden />

@@ -3,7 +3,7 @@
 
 import { useMemo, useRef, useState } from "react";
 import type { TransferKind } from "@kirv/ladder";
-import type { ControllerDialogs } from "./useEditorOperations";
+import type { ControllerDialogs } from "./operations/transferOperations";
 
 export function useControllerDialogs() {
   const [online, setOnline] = useState(false);

@@ -10,7 +10,6 @@ import {
   addLegToBranch,
   addNetwork,
   addNetworkBelow,
-  addRoutine,
   appendToNetwork,
   branchDeleteConfirm,
   branchDeletedLog,
@@ -61,14 +60,13 @@ interface MenusArgs {
   store: EditorStore;
   ops: ReturnType<typeof useEditorOperations>;
   setConfirm: (request: ConfirmRequest | null) => void;
-  save: () => void;
-  openTags: () => void;
-  exportPdf?: () => void;
+  /** Runs a command of the editor's table of actions by id. */
+  run: (actionId: string) => void;
 }
 
 type Edit = (p: LadderProgram, e: EditingState) => EditResult | ClipboardResult;
 
-export function useEditorMenus({ store, ops, setConfirm, save, openTags, exportPdf }: MenusArgs) {
+export function useEditorMenus({ store, ops, setConfirm, run: command }: MenusArgs) {
   const [menu, setMenu] = useState<OpenMenu | null>(null);
   const close = useCallback(() => setMenu(null), []);
   const run = (edit: Edit) => ops.apply(edit(store.latest(), store.getSnapshot().editing));
@@ -167,10 +165,10 @@ export function useEditorMenus({ store, ops, setConfirm, save, openTags, exportP
       case "tree": {
         const networks = routines.reduce((n, r) => n + r.rungs.length, 0);
         return treeMenu(store.getSnapshot().name, routines.length, networks, {
-          addRoutine: () => run(addRoutine),
-          openTags,
-          save,
-          exportPdf,
+          addRoutine: () => command("add-routine"),
+          openTags: () => command("tag-table"),
+          save: () => command("save"),
+          exportPdf: () => command("export-pdf"),
         });
       }
     }

@@ -8,7 +8,6 @@ import {
   type InsertionCaret,
   type LadderProgram,
   type LadderTag,
-  type Notice,
   type PaletteAction,
   addNetwork,
   clickGap,
@@ -20,12 +19,8 @@ import {
   deleteNetworkConfirm,
   deleteSelection,
   duplicateNetwork,
-  exportProjectFile,
   findRung,
-  importProjectFile,
-  initialEditing,
   networkHasContent,
-  normaliseLoaded,
   paletteTarget,
   paste,
   placeFromPalette,
@@ -50,47 +45,19 @@ import {
   addTag,
   removeTag,
   updateTag,
-  type TransferKind,
 } from "@kirv/ladder";
-import type { EditorStore } from "./core/editorStore";
-import { compileReport, holdsProgram } from "./core/controller";
-import type { ConfirmRequest } from "./ConfirmDialog";
 import type { useMessageLog } from "./useMessageLog";
 import { pageClipboard } from "./pageClipboard";
-import { downloadFile } from "./downloadFile";
-import type { useSimulation } from "./useSimulation";
+import { type TransferSources, transferOperations } from "./operations/transferOperations";
+import { fileOperations } from "./operations/fileOperations";
 
-type Simulation = ReturnType<typeof useSimulation>;
-
-interface OperationsArgs {
-  store: EditorStore;
-  sim: Simulation;
+interface OperationsArgs extends Omit<TransferSources, "addLog"> {
   messages: ReturnType<typeof useMessageLog>;
-  setNotice: (notice: Notice | null) => void;
   setStatus: (status: string | null) => void;
-  setConfirm: (request: ConfirmRequest | null) => void;
-  openPanel: (id: string) => void;
-  controller: ControllerDialogs;
 }
 
-/** The controller's timed dialogs and its fault mark, held by the editor. */
-export interface ControllerDialogs {
-  /** Shows the transfer overlay; `then` runs once it is done. */
-  showTransfer: (kind: TransferKind, then?: () => void) => void;
-  goOnline: () => void;
-  setProblems: (count: number) => void;
-}
-
-export function useEditorOperations({
-  store,
-  sim,
-  messages,
-  setNotice,
-  setStatus,
-  setConfirm,
-  openPanel,
-  controller,
-}: OperationsArgs) {
+export function useEditorOperations(args: OperationsArgs) {
+  const { store, sim, messages, setNotice, setStatus, setConfirm } = args;
   const { log, addLog } = messages;
 
   const program = () => store.latest();
@@ -210,110 +177,8 @@ export function useEditorOperations({
   const addTagRow = () => change((p) => ({ ...p, tags: addTag(p.tags) }));
   const removeTagRow = (index: number) => change((p) => ({ ...p, tags: removeTag(p.tags, index) }));
 
-  /** Puts the program on screen into the controller; `then` follows once the transfer is done. */
-  const downloadProgram = (then?: () => void) => {
-    openPanel("messages");
-    const held = program();
-    const report = compileReport(held);
-    controller.setProblems(report.problems.length);
-    report.lines.forEach(addLog);
-    controller.showTransfer("download", then);
-    sim.load(held);
-    sim.reset();
-    addLog({ level: "success", source: "download", text: "Program transferred into the controller." });
-  };
-
-  const transfer = {
-    compile: () => {
-      openPanel("messages");
-      addLog({ level: "info", source: "compile", text: `Compiling ${store.getSnapshot().name}…` });
-      const report = compileReport(program());
-      controller.setProblems(report.problems.length);
-      report.lines.forEach(addLog);
-      setNotice(report.notice);
-    },
-    download: () => {
-      downloadProgram();
-      setNotice({ tone: "ok", text: "Program downloaded to the controller. Press Simulate to run it." });
-    },
-    upload: () => {
-      const held = sim.state.controllerProgram;
-      if (!held) return;
-      setConfirm({
-        title: "Upload from the controller?",
-        body: "What is on screen will be replaced by the program held in the controller.",
-        confirmLabel: "Upload",
-        onConfirm: () => {
-          controller.showTransfer("upload");
-          store.dispatch({ type: "upload", program: held });
-          sim.stop();
-          addLog({ level: "info", source: "upload", text: "Read the program back from the controller." });
-          setNotice({ tone: "info", text: "Uploaded from the controller." });
-        },
-      });
-    },
-    /**
-     * Compiles, then goes online; the run starts when the going-online sequence completes.
-     * A controller holding an older program than the one on screen says so first, and
-     * offers to download what is on screen.
-     */
-    simulate: () => {
-      if (sim.state.running) return;
-      transfer.compile();
-      const held = sim.state.controllerProgram;
-      if (held === null || holdsProgram(held, program())) return controller.goOnline();
-      addLog({ level: "warning", source: "online", text: olderProgram.log });
-      setConfirm({
-        ...olderProgram.ask,
-        onConfirm: () => downloadProgram(controller.goOnline),
-        alternative: { label: "Run the older program", onChoose: controller.goOnline },
-      });
-    },
-    online: () => {
-      openPanel("sim");
-      sim.start();
-      addLog({ level: "info", source: "simulator", text: "Controller running." });
-    },
-    offline: () => addLog({ level: "info", source: "online", text: "Cancelled, the controller is still offline." }),
-    reset: () => sim.reset(),
-  };
-
-  const files = {
-    exportProject: () => {
-      const name = store.getSnapshot().name;
-      const file = exportProjectFile(program(), name);
-      downloadFile(file.text, file.filename, "application/json");
-      addLog({ level: "success", source: "export", text: `Exported “${name}”. This file does not expire.` });
-      setNotice({ tone: "ok", text: `Exported “${name}”. Keep the file, it does not expire.` });
-    },
-    importText: (text: string) => {
-      const read = importProjectFile(text);
-      if (!read.ok) {
-        addLog({ level: "error", source: "import", text: read.error });
-        setNotice({ tone: "warn", text: read.error });
-        return;
-      }
-      setConfirm({
-        title: "Replace this project?",
-        body: `“${read.name}” will replace everything currently in ${store.getSnapshot().name}. Export the current project first if you want to keep it.`,
-        confirmLabel: "Replace",
-        danger: true,
-        onConfirm: () => {
-          // Imported programs are normalised as loaded ones are: addresses, unique ids, outputs.
-          // The program and its name are one undo step.
-          store.dispatch({
-            type: "import",
-            program: normaliseLoaded(read.program),
-            name: read.name,
-            editing: { ...editing(), ...clearedPlacement },
-          });
-          const text = `Imported “${read.name}”.`;
-          addLog({ level: "success", source: "import", text });
-          setNotice({ tone: "ok", text });
-        },
-      });
-    },
-  };
+  const transfer = transferOperations({ ...args, addLog });
+  const files = fileOperations({ store, addLog, setNotice, setConfirm });
 
   return useMemo(
     () => ({
@@ -338,19 +203,3 @@ export function useEditorOperations({
     [log, sim.state.controllerProgram, sim.state.running],
   );
 }
-
-const olderProgram = {
-  log: "The controller holds an older program than the one on screen.",
-  ask: {
-    title: "The controller holds an older program",
-    body: "The program on screen has changed since it was downloaded. Download it to run what you see, or go online with the program the controller holds.",
-    confirmLabel: "Download and run",
-  },
-};
-
-const clearedPlacement: Partial<EditingState> = {
-  selection: initialEditing.selection,
-  selectedRung: null,
-  caret: null,
-  activeRoutineId: null,
-};

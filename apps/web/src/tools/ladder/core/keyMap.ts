@@ -1,58 +1,33 @@
-// The editor's key map: which command a key press asks for. Keys going to a text
-// field, a select or another form control ask for nothing.
+// Which action of a table a key press asks for. Keys going to a text field, a select
+// or another form control ask for nothing; while an editor or picker is open over
+// the canvas only Ctrl chords do. A chord the table does not hold is tried again
+// without Alt, then without Shift, so Ctrl+Shift+C still copies and Shift+A places.
 
-import type { PaletteAction } from "@kirv/ladder";
+import { type Action, type ActionTable, type KeyPress, actionForKey } from "../../../workbench";
 
-export type EditorCommand =
-  | { readonly kind: "zoom"; readonly step: "in" | "out" | "reset" }
-  | { readonly kind: "undo" }
-  | { readonly kind: "redo" }
-  | { readonly kind: "save" }
-  | { readonly kind: "copy" }
-  | { readonly kind: "cut" }
-  | { readonly kind: "paste" }
-  | { readonly kind: "duplicate" }
-  | { readonly kind: "delete" }
-  | { readonly kind: "escape" }
-  | { readonly kind: "open" }
-  | { readonly kind: "palette"; readonly action: PaletteAction };
+export type { KeyPress };
 
-export interface KeyPress {
-  readonly key: string;
-  readonly ctrlKey: boolean;
-  readonly metaKey: boolean;
-  readonly altKey: boolean;
-  readonly shiftKey: boolean;
+/** The action of a key press, enabled or not, or null. */
+export function keyAction<C>(
+  table: ActionTable<C>,
+  press: KeyPress,
+  inForm: boolean,
+  editorOpen: boolean,
+): Action<C> | null {
+  if (inForm) return null;
+  const chorded = press.ctrlKey || press.metaKey;
+  if (!chorded && (press.altKey || editorOpen)) return null;
+  // A keyboard event holds its keys on its prototype: copied into a plain press first.
+  const { key, ctrlKey, metaKey, altKey, shiftKey } = press;
+  const plain = { key, ctrlKey, metaKey, altKey, shiftKey };
+  for (const tried of [plain, { ...plain, altKey: false }, { ...plain, altKey: false, shiftKey: false }]) {
+    const action = actionForKey(table, tried);
+    if (action) return action;
+  }
+  return null;
 }
 
-const letters: Readonly<Record<string, PaletteAction>> = {
-  a: { kind: "instruction", type: "XIC" },
-  s: { kind: "instruction", type: "XIO" },
-  d: { kind: "instruction", type: "OTE" },
-  b: { kind: "branch" },
-  n: { kind: "rung" },
-};
-
-/** The command of a key press, or null; `inForm` says the focus is in a form control. */
-export function editorCommand(press: KeyPress, inForm: boolean, editorOpen: boolean): EditorCommand | null {
-  if (inForm) return null;
-  const key = press.key.toLowerCase();
-  if (press.ctrlKey || press.metaKey) {
-    if (key === "=" || key === "+") return { kind: "zoom", step: "in" };
-    if (key === "-" || key === "_") return { kind: "zoom", step: "out" };
-    if (key === "0") return { kind: "zoom", step: "reset" };
-    if (key === "z") return press.shiftKey ? { kind: "redo" } : { kind: "undo" };
-    if (key === "s") return { kind: "save" };
-    if (key === "c") return { kind: "copy" };
-    if (key === "x") return { kind: "cut" };
-    if (key === "v") return { kind: "paste" };
-    if (key === "d") return { kind: "duplicate" };
-    return null;
-  }
-  if (press.altKey || editorOpen) return null;
-  if (press.key === "Delete" || press.key === "Backspace") return { kind: "delete" };
-  if (press.key === "Escape") return { kind: "escape" };
-  if (press.key === "Enter") return { kind: "open" };
-  const action = letters[key];
-  return action ? { kind: "palette", action } : null;
+/** Escape on the canvas: not a command, the view mode steps back on the same key. */
+export function isCanvasEscape(press: KeyPress, inForm: boolean, editorOpen: boolean): boolean {
+  return !inForm && !editorOpen && !press.ctrlKey && !press.metaKey && !press.altKey && press.key === "Escape";
 }
