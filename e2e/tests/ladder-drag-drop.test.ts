@@ -3,6 +3,7 @@
 // the page becomes an instruction.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
+import { dragOnto } from "../support/drag";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
 test.use({ viewport: WINDOW });
@@ -64,13 +65,15 @@ for (const { label, steps } of zooms) {
 
     // Between A and B: the second gap of the top series.
     const between = network1.locator("[data-gap]").nth(1);
-    await palette.getByRole("button", { name: "Examine Off (XIO)", exact: true }).dragTo(between);
+    await dragOnto(page, palette.getByRole("button", { name: "Examine Off (XIO)", exact: true }), between);
     await expect.poll(() => cells(page, "Network 1")).toEqual(["XIC A", "XIO no tag", "XIC B", "OTE Motor"]);
 
     // A contact dropped over the output column still goes to the nearest gap.
-    await palette
-      .getByRole("button", { name: "Examine On (XIC)", exact: true })
-      .dragTo(network1.getByRole("group", { name: "Outputs" }));
+    await dragOnto(
+      page,
+      palette.getByRole("button", { name: "Examine On (XIC)", exact: true }),
+      network1.getByRole("group", { name: "Outputs" }),
+    );
     await expect
       .poll(() => cells(page, "Network 1"))
       .toEqual(["XIC A", "XIO no tag", "XIC B", "XIC no tag", "OTE Motor"]);
@@ -79,9 +82,11 @@ for (const { label, steps } of zooms) {
     // title bar both show, then dropped on that title bar, which stays put at every zoom.
     await network1.hover();
     await page.mouse.wheel(0, 80);
-    await network1
-      .getByRole("button", { name: "OTE Motor" })
-      .dragTo(page.getByRole("region", { name: "Network 2" }).locator("header"));
+    await dragOnto(
+      page,
+      network1.getByRole("button", { name: "OTE Motor" }),
+      page.getByRole("region", { name: "Network 2" }).locator("header"),
+    );
     await expect.poll(() => cells(page, "Network 2")).toEqual(["XIC C", "OTE Motor"]);
     await expect.poll(() => cells(page, "Network 1")).toEqual(["XIC A", "XIO no tag", "XIC B", "XIC no tag"]);
     await keepScreenshot(page, testInfo, `ladder-drag-drop-${label}`);
@@ -128,10 +133,11 @@ for (const { label, steps } of zooms) {
 
     // Another instruction goes onto the new leg by a drop on its gap: a seal-in.
     const legGap = branch.locator("[data-gap]").last();
-    await page
-      .locator('[data-tour="panel-instructions"]')
-      .getByRole("button", { name: "Examine On (XIC)", exact: true })
-      .dragTo(legGap);
+    await dragOnto(
+      page,
+      page.locator('[data-tour="panel-instructions"]').getByRole("button", { name: "Examine On (XIC)", exact: true }),
+      legGap,
+    );
     await expect(branch.locator("[data-el-id]")).toHaveCount(2);
     await keepScreenshot(page, testInfo, `ladder-gap-drag-branch-${label}`);
   });
@@ -154,9 +160,10 @@ test("a network's comment is renamed from its title and a collapsed network open
 
   await network.getByTitle("Collapse this network").click();
   await expect(network.locator("[data-el-id]")).toHaveCount(0);
-  await page
-    .locator('[data-tour="panel-instructions"]')
-    .getByRole("button", { name: "Examine Off (XIO)", exact: true })
-    .dragTo(network);
+  await dragOnto(
+    page,
+    page.locator('[data-tour="panel-instructions"]').getByRole("button", { name: "Examine Off (XIO)", exact: true }),
+    network,
+  );
   await expect.poll(() => cells(page, "Network 2")).toEqual(["XIO no tag", "XIC C"]);
 });

@@ -3,6 +3,7 @@
 // drawn by dragging from one gap to another, at 100 % and zoomed in.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
+import { dragOnto } from "../support/drag";
 import { openSeededLadder, pointerDrag } from "../support/ladder";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
@@ -52,9 +53,11 @@ test("a contact dragged from the palette is named and declared with the advice b
 }, testInfo) => {
   await openEmpty(page, devhost.url);
   const network = page.getByRole("region", { name: "Network 1" });
-  await palette(page)
-    .getByRole("button", { name: "Examine On (XIC)", exact: true })
-    .dragTo(network.locator("[data-gap]").first());
+  await dragOnto(
+    page,
+    palette(page).getByRole("button", { name: "Examine On (XIC)", exact: true }),
+    network.locator("[data-gap]").first(),
+  );
   const contact = network.getByRole("button", { name: "XIC no tag" });
   await expect(contact).toBeVisible();
   await contact.dblclick();
@@ -98,8 +101,9 @@ for (const { label, steps } of [
     await expect(page.getByTitle("Back to 100%  ·  Ctrl 0")).toHaveText(label);
     const network = page.getByRole("region", { name: "Network 1" });
     const gaps = network.locator("[data-gap]");
-    await palette(page).getByRole("button", { name: "Examine On (XIC)", exact: true }).dragTo(gaps.first());
-    await palette(page).getByRole("button", { name: "Examine Off (XIO)", exact: true }).dragTo(gaps.last());
+    await dragOnto(page, palette(page).getByRole("button", { name: "Examine On (XIC)", exact: true }), gaps.first());
+    await expect(network.locator("[data-el-id]")).toHaveCount(1);
+    await dragOnto(page, palette(page).getByRole("button", { name: "Examine Off (XIO)", exact: true }), gaps.last());
     await expect(network.locator("[data-el-id]")).toHaveCount(2);
 
     // From the gap before Start to the gap after it: Start alone is wrapped.
@@ -109,9 +113,11 @@ for (const { label, steps } of [
     await expect(network.getByRole("button", { name: "XIO no tag" })).toBeVisible();
     await expect(branch.getByRole("button", { name: "XIO no tag" })).toHaveCount(0);
 
-    await palette(page)
-      .getByRole("button", { name: "Examine On (XIC)", exact: true })
-      .dragTo(branch.locator("[data-gap]").last());
+    await dragOnto(
+      page,
+      palette(page).getByRole("button", { name: "Examine On (XIC)", exact: true }),
+      branch.locator("[data-gap]").last(),
+    );
     await expect(branch.locator("[data-el-id]")).toHaveCount(2);
     await keepScreenshot(page, testInfo, `ladder-seal-in-${label}`);
   });

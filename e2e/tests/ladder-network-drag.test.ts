@@ -2,6 +2,7 @@
 // instructions dropped on a cell's halves, and Ctrl+wheel zoom over the canvas.
 import type { Page } from "@playwright/test";
 import { expect, test } from "../support/fixtures";
+import { centreInView, dragOnto } from "../support/drag";
 import { openSeededLadder } from "../support/ladder";
 import { WINDOW, keepScreenshot } from "../support/screens";
 
@@ -74,7 +75,7 @@ test("a network dragged by its title bar onto a drop zone moves there; zones sho
   await page.mouse.move(barBox.x + barBox.width / 2, barBox.y + barBox.height / 2 + 20, { steps: 4 });
   await expect(zones(page)).toHaveCount(4);
   // The zone between networks 2 and 3, scrolled into the canvas (the window is short).
-  await zones(page).nth(2).scrollIntoViewIfNeeded();
+  await centreInView(zones(page).nth(2));
   const between = (await zones(page).nth(2).boundingBox())!;
   await page.mouse.move(between.x + 40, between.y + between.height / 2, { steps: 8 });
   // Drag-over comes with the next move inside the zone.
@@ -98,12 +99,12 @@ test("a palette contact dropped on a cell's left half goes before it, on its rig
   const palette = page.locator('[data-tour="panel-instructions"]');
   const cells = () =>
     network.locator("[data-el-id]").evaluateAll((els) => els.map((e) => e.getAttribute("aria-label")));
-  await palette.getByRole("button", { name: "Examine Off (XIO)", exact: true }).dragTo(target, {
+  await dragOnto(page, palette.getByRole("button", { name: "Examine Off (XIO)", exact: true }), target, {
     targetPosition: { x: box.width - 4, y: box.height / 2 },
   });
   // The second drag starts once the first drop has been taken and drawn.
   await expect.poll(cells).toEqual(["XIC In2", "XIO no tag"]);
-  await palette.getByRole("button", { name: "One Shot (ONS)", exact: true }).dragTo(target, {
+  await dragOnto(page, palette.getByRole("button", { name: "One Shot (ONS)", exact: true }), target, {
     targetPosition: { x: 4, y: box.height / 2 },
   });
   await expect.poll(cells).toEqual(["ONS no tag", "XIC In2", "XIO no tag"]);
