@@ -5,13 +5,14 @@ import { defineConfig } from "@playwright/test";
 // test with its own development host (see support/fixtures.ts). Playwright
 // starts the browser with a fresh temporary profile.
 //
-// A worker runs a browser and a host: one per two cores this process may use.
+// A worker runs a browser and a host: one per two cores this process may use, and
+// two on two cores, where a lone worker leaves the machine idle while it waits.
 // Waits follow the page; the limits only end a hang, however busy the machine.
 export default defineConfig({
   testDir: "tests",
   outputDir: "../test-results",
   fullyParallel: true,
-  workers: Math.max(1, Math.floor(availableParallelism() / 2)),
+  workers: Math.max(2, Math.floor(availableParallelism() / 2)),
   timeout: 180_000,
   expect: { timeout: 60_000 },
   reporter: "line",
