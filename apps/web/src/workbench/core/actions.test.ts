@@ -48,9 +48,14 @@ describe("an action table", () => {
     ["a sign without Shift", press("=", { ctrlKey: true }), "zoomIn"],
     ["a bare letter", press("a"), "contact"],
     ["a letter with Ctrl is another chord", press("a", { ctrlKey: true }), null],
-    ["a letter with Alt is another chord", press("a", { altKey: true }), null],
+    ["an unheld chord tried without Alt", press("a", { altKey: true }), "contact"],
+    ["an unheld chord tried without Shift", press("Delete", { shiftKey: true }), "delete"],
+    [
+      "an unheld chord tried without Alt and Shift",
+      press("Z", { ctrlKey: true, altKey: true, shiftKey: true }),
+      "redo",
+    ],
     ["a named key", press("Backspace"), "delete"],
-    ["Shift with a named key is another chord", press("Delete", { shiftKey: true }), null],
   ])("finds the action of %s", (_, key, id) => {
     expect(actionForKey(table, key)?.id ?? null).toBe(id);
   });

@@ -107,11 +107,20 @@ function normalChord(chord: string): string {
   return [...["Ctrl", "Alt", "Shift"].filter((m) => mods.has(m)), keyName(key)].join("+");
 }
 
-/** The action a key press asks for, enabled or not, or null when no action holds the chord. */
+/**
+ * The action a key press asks for, enabled or not, or null when no action holds the chord.
+ * A chord the table does not hold is tried again without Alt, then without Shift, so
+ * Ctrl+Shift+C still copies and Shift+Delete still deletes.
+ */
 export function actionForKey<C>(table: ActionTable<C>, press: KeyPress): Action<C> | null {
-  const chord = chordOf(press);
-  for (const action of table.values()) {
-    if (action.keys?.some((k) => normalChord(k) === chord)) return action;
+  // A keyboard event holds its keys on its prototype: copied into a plain press first.
+  const { key, ctrlKey, metaKey, altKey, shiftKey } = press;
+  const plain = { key, ctrlKey, metaKey, altKey, shiftKey };
+  for (const tried of [plain, { ...plain, altKey: false }, { ...plain, altKey: false, shiftKey: false }]) {
+    const chord = chordOf(tried);
+    for (const action of table.values()) {
+      if (action.keys?.some((k) => normalChord(k) === chord)) return action;
+    }
   }
   return null;
 }

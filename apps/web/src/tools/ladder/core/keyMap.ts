@@ -1,7 +1,6 @@
 // Which action of a table a key press asks for. Keys going to a text field, a select
 // or another form control ask for nothing; while an editor or picker is open over
-// the canvas only Ctrl chords do. A chord the table does not hold is tried again
-// without Alt, then without Shift, so Ctrl+Shift+C still copies and Shift+A places.
+// the canvas only Ctrl chords do.
 
 import { type Action, type ActionTable, type KeyPress, actionForKey } from "../../../workbench";
 
@@ -17,14 +16,7 @@ export function keyAction<C>(
   if (inForm) return null;
   const chorded = press.ctrlKey || press.metaKey;
   if (!chorded && (press.altKey || editorOpen)) return null;
-  // A keyboard event holds its keys on its prototype: copied into a plain press first.
-  const { key, ctrlKey, metaKey, altKey, shiftKey } = press;
-  const plain = { key, ctrlKey, metaKey, altKey, shiftKey };
-  for (const tried of [plain, { ...plain, altKey: false }, { ...plain, altKey: false, shiftKey: false }]) {
-    const action = actionForKey(table, tried);
-    if (action) return action;
-  }
-  return null;
+  return actionForKey(table, press);
 }
 
 /** Escape on the canvas: not a command, the view mode steps back on the same key. */
