@@ -13,6 +13,8 @@ export interface ScriptedReply {
   model?: string;
   delayMs?: number;
   hangUpAfter?: number;
+  /** Sends this many chunks, then waits for release(); an ascending list stops at each. */
+  holdAfter?: number | number[];
   repeat?: boolean;
 }
 
@@ -28,6 +30,8 @@ export interface ModelServer {
   port: number;
   queue(...replies: ScriptedReply[]): Promise<void>;
   requests(): Promise<RecordedRequest[]>;
+  /** Lets every held reply past its next stop; resolves to how many replies that was. */
+  release(): Promise<number>;
   reset(): Promise<void>;
   stop(): Promise<void>;
 }
@@ -52,6 +56,10 @@ export async function startModelServer(): Promise<ModelServer> {
     },
     async requests() {
       return (await (await control("/script/requests")).json()) as RecordedRequest[];
+    },
+    async release() {
+      const res = await control("/script/release", { method: "POST" });
+      return ((await res.json()) as { released: number }).released;
     },
     async reset() {
       await control("/script/reset", { method: "POST" });

@@ -40,7 +40,8 @@ test("a reply streams in piece by piece, its ST fails the check and Auto-fix rep
 }, testInfo) => {
   await modelServer.queue(tagsReply([MODEL]));
   const pieces = ["Here is ", "the routine", ":\n\n```st\n", "Motor := BAD;\n", "```\n", "Check the **stop** wiring."];
-  await modelServer.queue({ path: "/api/chat", chat: pieces, delayMs: 300 });
+  // The reply stops after pieces 1, 2 and 4 until the test lets it go on.
+  await modelServer.queue({ path: "/api/chat", chat: pieces, holdAfter: [1, 2, 4] });
   await page.goto(`${devhost.url}chat`);
   // Every text the reply shows on its way, read from the page itself.
   await page.evaluate(() => {
@@ -55,6 +56,12 @@ test("a reply streams in piece by piece, its ST fails the check and Auto-fix rep
   await page.keyboard.press("Enter");
 
   const reply = page.getByTestId("assistant-message");
+  // Each stop shows on the page with the rest still to come.
+  for (const shown of ["Here is", "Here is the routine", "Motor := BAD;"]) {
+    await expect(reply).toContainText(shown);
+    await expect(reply).not.toContainText("stop wiring");
+    expect(await modelServer.release()).toBe(1);
+  }
   await expect(reply).toContainText("Check the stop wiring.");
   const seen = await page.evaluate(() => (window as unknown as { seen: string[] }).seen);
   expect(seen.some((text) => text.includes("Here is the routine") && !text.includes("stop wiring"))).toBe(true);
@@ -109,7 +116,8 @@ test("Stop ends the reply on screen at once; a reload shows the reply the back e
 }) => {
   await modelServer.queue(tagsReply([MODEL]));
   const pieces = Array.from({ length: 12 }, (_, i) => `part${i} `);
-  await modelServer.queue({ path: "/api/chat", chat: pieces, delayMs: 400 });
+  // The reply waits after part2 until Stop has been pressed.
+  await modelServer.queue({ path: "/api/chat", chat: pieces, holdAfter: 3 });
   await send(page, devhost, "Tell me a long story");
 
   const reply = page.getByTestId("assistant-message");
@@ -117,10 +125,12 @@ test("Stop ends the reply on screen at once; a reload shows the reply the back e
   await page.getByRole("button", { name: "Stop" }).click();
   const shown = await reply.innerText();
   await expect(page.getByRole("button", { name: "Send" })).toBeVisible();
-  expect(shown).not.toContain("part11");
+  expect(shown).toContain("part2");
+  expect(shown).not.toContain("part3");
   await expect(page.getByRole("alert")).toHaveCount(0);
 
   // The back end finishes the reply on its own and stores it whole; the page shows none of the rest.
+  expect(await modelServer.release()).toBe(1);
   const conversation = await page.evaluate(() => window.__KIRV__!.invoke("ensure_conversation", { projectId: null }));
   const whole = pieces.join("");
   await expect
@@ -147,7 +157,8 @@ test("a question sent straight after Stop is stored after the stopped reply, so 
 }) => {
   await modelServer.queue(tagsReply([MODEL]));
   const pieces = Array.from({ length: 8 }, (_, i) => `slow${i} `);
-  await modelServer.queue({ path: "/api/chat", chat: pieces, delayMs: 250 });
+  // The first reply waits after slow1 until the second question has reached the back end.
+  await modelServer.queue({ path: "/api/chat", chat: pieces, holdAfter: 2 });
   await modelServer.queue({ path: "/api/chat", chat: ["Second answer."] });
   await send(page, devhost, "First question");
 
@@ -155,7 +166,13 @@ test("a question sent straight after Stop is stored after the stopped reply, so 
   await expect(replies.first()).toContainText("slow1");
   await page.getByRole("button", { name: "Stop" }).click();
   await page.getByRole("textbox", { name: "Message" }).fill("Second question");
+  const secondTaken = page.waitForResponse(
+    (response) =>
+      response.url().endsWith("/__kirv/invoke") && (response.request().postData() ?? "").includes("Second question"),
+  );
   await page.keyboard.press("Enter");
+  expect((await secondTaken).status()).toBe(202);
+  expect(await modelServer.release()).toBe(1);
   await expect(replies.nth(1)).toContainText("Second answer.");
 
   const thread = page.locator("[data-testid=user-message], [data-testid=assistant-message]");

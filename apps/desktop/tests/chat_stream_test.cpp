@@ -197,11 +197,12 @@ TEST_F(ChatStreamCommand, StoresAndAuditsAReplyThatBrokeOffAndAnswersNull) {
                                                    "user|ollama_chat_stream_completed|model=llama3:8b, chars=3"}));
 }
 
-// The page stops reading a slow reply and sends the next question at once; the
-// back end still finishes the first reply. Whatever the timing, the stored
-// thread reads in the order the page showed it.
+// The page stops reading a reply and sends the next question at once; the back
+// end still finishes the first reply. The stored thread reads in the order the
+// page showed it.
 TEST_F(ChatStreamCommand, StoresAStoppedReplyBeforeTheNextTurnBegins) {
-    h.queue(Json::array({{{"path", "/api/chat"}, {"chat", {"slow ", "answer ", "to A"}}, {"delayMs", 150}},
+    // A's reply is held after its first piece until B has been asked.
+    h.queue(Json::array({{{"path", "/api/chat"}, {"chat", {"slow ", "answer ", "to A"}}, {"holdAfter", 1}},
                          {{"path", "/api/chat"}, {"chat", {"answer to B"}}}}));
     std::optional<std::string> first, second;
     const auto answered = [](std::optional<std::string>& into) {
@@ -222,6 +223,7 @@ TEST_F(ChatStreamCommand, StoresAStoppedReplyBeforeTheNextTurnBegins) {
         "ollama_chat_stream",
         args(history({{"user", "A"}, {"assistant", "slow "}, {"user", "B"}}), {{"channelId", "c-b"}}),
         answered(second)));
+    EXPECT_EQ(h.server->release().value(), 1u);
     ASSERT_TRUE(h.shell->drain_until([&] { return first && second; }, std::chrono::seconds(30)));
 
     EXPECT_EQ(*first, "null");
@@ -290,29 +292,35 @@ TEST_F(ChatStreamCommand, SendsNoEventOnABadChannelOrBadArgumentsButStillWorks) 
 }
 
 TEST_F(ChatStreamCommand, EmitsEachDeltaAsItArrivesAndKeepsConcurrentChannelsApart) {
-    h.queue({{"path", "/api/chat"}, {"chat", {"a", "b", "c"}}, {"delayMs", 400}, {"repeat", true}});
+    // Each reply is held after its first piece: both first deltas reach the page
+    // while both replies are still open. Two conversations, so neither waits.
+    h.queue({{"path", "/api/chat"}, {"chat", {"a", "b", "c"}}, {"holdAfter", 1}, {"repeat", true}});
+    const std::vector<Json> conversations{conversation, h.value("create_conversation", Json::object())["id"]};
     std::vector<std::optional<Result<Json>>> answers(2);
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(h.dispatcher->invoke(
             "ollama_chat_stream",
-            Json::parse(to_json_text(args(history({{"user", "go"}}), {{"channelId", "ch" + std::to_string(i)}}))),
+            Json::parse(to_json_text(args(history({{"user", "go"}}), {{"channelId", "ch" + std::to_string(i)},
+                                                                      {"conversationId", conversations[i]}}))),
             [&answers, i](Result<Json> r) { answers[i] = std::move(r); }));
     }
-    ASSERT_TRUE(h.shell->drain_until([&] { return answers[0] && answers[1]; }, std::chrono::seconds(20)));
-    for (int i = 0; i < 2; ++i) {
-        const std::string channel = "ch" + std::to_string(i);
-        std::vector<std::string> mine;
+    const auto mine = [&](const std::string& channel) {
+        std::vector<std::string> events;
         for (const auto& [name, payload] : h.shell->events) {
             if (name.ends_with(":" + channel))
-                mine.push_back(name.substr(0, name.find(':')) + " " + to_json_text(payload));
+                events.push_back(name.substr(0, name.find(':')) + " " + to_json_text(payload));
         }
-        EXPECT_EQ(mine, (std::vector<std::string>{"chat-stream \"a\"", "chat-stream \"b\"", "chat-stream \"c\"",
-                                                  "chat-stream-end null"}));
-    }
-    // Both replies took four pauses of 400 ms; each first delta left at the first pause.
-    auto emitted = h.shell->emitted_at();
-    ASSERT_EQ(emitted.size(), 8u);
-    EXPECT_GE(emitted.back() - emitted.front(), std::chrono::milliseconds(1000));
+        return events;
+    };
+    ASSERT_TRUE(h.shell->drain_until([&] { return mine("ch0").size() == 1 && mine("ch1").size() == 1; },
+                                     std::chrono::seconds(30)));
+    EXPECT_FALSE(answers[0] || answers[1]);
+    EXPECT_EQ(h.server->release().value(), 2u);
+    ASSERT_TRUE(h.shell->drain_until([&] { return answers[0] && answers[1]; }, std::chrono::seconds(30)));
+    for (const char* channel : {"ch0", "ch1"})
+        EXPECT_EQ(mine(channel), (std::vector<std::string>{"chat-stream \"a\"", "chat-stream \"b\"",
+                                                           "chat-stream \"c\"", "chat-stream-end null"}))
+            << channel;
 }
 
 // A shell whose event delivery fails.

@@ -99,8 +99,8 @@ TEST(OllamaCommands, PassOnTheClientsErrorTexts) {
 
 TEST(OllamaCommands, GiveUpAfterThreeSecondsAndWhenNothingListens) {
     AiHarness h;
-    // A body that takes 4 seconds in all: the state client stops at 3.
-    h.queue({{"path", "/api/tags"}, {"lines", {{{"models", Json::array()}}, "", "", ""}}, {"delayMs", 1000}});
+    // A body that never ends (held, never released): the state client stops at 3 seconds.
+    h.queue({{"path", "/api/tags"}, {"lines", {{{"models", Json::array()}}, ""}}, {"holdAfter", 1}});
     const auto start = std::chrono::steady_clock::now();
     const Json status = h.value("ollama_status", Json::object());
     const auto took = std::chrono::steady_clock::now() - start;

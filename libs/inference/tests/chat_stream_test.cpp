@@ -24,7 +24,6 @@ namespace {
 
 using fixtures::ScriptedModelServer;
 using validator::testing::ScopedEnv;
-using Clock = std::chrono::steady_clock;
 
 std::string show(const StreamItem& item) {
     if (const auto* error = std::get_if<InferenceError>(&item))
@@ -170,26 +169,25 @@ TEST_F(ChatStreamAgainstModelServer, GoesOnAfterAJsonErrorAndEndsWithTheBodyWhen
 }
 
 TEST_F(ChatStreamAgainstModelServer, YieldsEachItemAsItArrivesWithNoTimeLimit) {
-    // Five pieces 700 ms apart: longer than any short time-out, and the first
-    // comes long before the last.
-    queue({{"path", "/api/chat"}, {"chat", {"1", "2", "3", "4"}}, {"delayMs", 700}});
-    const auto start = Clock::now();
+    // The server holds the reply after its first piece: that piece is handed out
+    // while the rest has not been sent.
+    queue({{"path", "/api/chat"}, {"chat", {"1", "2", "3", "4"}}, {"holdAfter", 1}});
     auto stream = chat_stream(*provider, hello_request());
     ASSERT_TRUE(stream.ok()) << stream.error().message;
-    std::vector<std::chrono::milliseconds> arrivals;
-    std::string text;
+    auto first = stream.value().next();
+    ASSERT_TRUE(first);
+    std::string text = std::get<ChatChunk>(*first).delta;
+    EXPECT_EQ(text, "1");
+    // A pause longer than any short time-out; it can only make the test slower.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+    EXPECT_EQ(server->release().value(), 1u);
+    std::size_t items = 1;
     while (auto item = stream.value().next()) {
-        arrivals.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
+        ++items;
         text += std::get<ChatChunk>(*item).delta;
     }
     EXPECT_EQ(text, "1234");
-    ASSERT_EQ(arrivals.size(), 5u);
-    // The server sleeps between pieces, so no load makes it send the fourth
-    // before 2,800 ms or the end before 3,500 ms: a first item before 2,800 ms
-    // shows that it was handed out as it arrived, with seconds to spare on a
-    // busy machine.
-    EXPECT_LT(arrivals[0].count(), 2800);
-    EXPECT_GE(arrivals[4].count(), 3400);
+    EXPECT_EQ(items, 5u);
 }
 
 TEST_F(ChatStreamAgainstModelServer, NeverGoesThroughAConfiguredProxy) {
