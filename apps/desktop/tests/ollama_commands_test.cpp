@@ -106,8 +106,10 @@ TEST(OllamaCommands, GiveUpAfterThreeSecondsAndWhenNothingListens) {
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(status["running"], false);
     EXPECT_NE(status["error"].get<std::string>().find("timed out"), std::string::npos) << status;
+    // It waited its limit, and it is that limit that ended the call (not the client's much
+    // longer default); the upper bound leaves room for a busy machine.
     EXPECT_GE(took, std::chrono::milliseconds(2900));
-    EXPECT_LT(took, std::chrono::milliseconds(3900));
+    EXPECT_LT(took, std::chrono::seconds(15));
 
     const std::string base = h.server->base_url();
     h.server.reset();

@@ -247,10 +247,10 @@ TEST(Updater, KeepsCertificateChecksAndBoundsEveryWait) {
         HttpsTestServer gone;
         closed.endpoint = gone.url("/downloads/latest.json");
     }
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(show(Updater(closed).check()).starts_with("error: The update site could not be reached: "));
 
-    // A site that does not answer is given up on after the check's time-out.
+    // A site that does not answer is given up on after the check's time-out: had the check
+    // waited for the answer, its "{}" would have been refused as a manifest instead.
     site.server().routes().Get("/silent", [](const httplib::Request&, httplib::Response& res) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         res.set_content("{}", "application/json");
@@ -259,7 +259,6 @@ TEST(Updater, KeepsCertificateChecksAndBoundsEveryWait) {
     silent.endpoint = site.server().url("/silent");
     silent.check_timeout = std::chrono::milliseconds(500);
     EXPECT_TRUE(show(Updater(silent).check()).starts_with("error: The update site could not be reached: "));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2000));
 }
 
 TEST(Updater, IsOffWithoutAKeyAndSaysWhyAFolderCannotBeWritten) {
