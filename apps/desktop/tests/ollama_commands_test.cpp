@@ -6,6 +6,8 @@
 
 #include "scratch.h"
 
+#include <regex>
+
 namespace kirv {
 namespace {
 
@@ -115,7 +117,11 @@ TEST(OllamaCommands, GiveUpAfterThreeSecondsAndWhenNothingListens) {
     h.server.reset();
     const std::string error = h.value("ollama_status", Json::object())["error"].get<std::string>();
     EXPECT_TRUE(error.starts_with("error sending request for url (" + base + "/api/tags): ")) << error;
-    EXPECT_EQ(h.answer("ollama_models", Json::object()), "error: " + error);
+    // The same error from both calls; curl's own "after N ms" may differ by a millisecond.
+    const auto untimed = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("after [0-9]+ ms"), "after N ms");
+    };
+    EXPECT_EQ(untimed(h.answer("ollama_models", Json::object())), untimed("error: " + error));
 }
 
 TEST(OllamaCommands, NeverGoThroughAConfiguredProxy) {
