@@ -188,7 +188,9 @@ for (const size of sizes) {
       // Zoomed in, the plate takes room in the panel: the status row moves below it, and the body scrolls.
       const plate = sim.getByRole("img", { name: /front plate$/ });
       const plainHeight = (await box(plate)).height;
+      // Each step is taken before the next click: the panel's layout moves with the zoom.
       await sim.getByTitle("Zoom in").click();
+      await expect(sim.getByTitle("Back to 100%")).toHaveText("125%");
       await sim.getByTitle("Zoom in").click();
       await expect(sim.getByTitle("Back to 100%")).toHaveText("150%");
       const zoomed = await box(plate);
@@ -202,14 +204,18 @@ for (const size of sizes) {
       await expectUncovered(sim.getByTestId("sim-status"), "status");
       await keepScreenshot(page, testInfo, `ladder-front-plate-150-${at}`);
       await sim.getByTitle("Back to 100%").click();
+      await expect(sim.getByTitle("Back to 100%")).toHaveText("100%");
 
       // The wiring view fits across the panel with its labels at their size: every terminal,
       // inputs and outputs, lies inside the panel without scrolling sideways.
       await sim.getByRole("button", { name: "Wiring" }).click();
       const drawing = sim.getByRole("img", { name: "Wiring diagram" });
-      expect(await plateBody.evaluate(across), "wiring view fits across the panel").toBe(true);
-      const drawn = await box(drawing);
-      expect(drawn.x + drawn.width).toBeLessThanOrEqual(simBox.x + simBox.width + 0.5);
+      await expect.poll(() => plateBody.evaluate(across), "wiring view fits across the panel").toBe(true);
+      const drawnRight = async () => {
+        const drawn = await box(drawing);
+        return drawn.x + drawn.width;
+      };
+      await expect.poll(drawnRight).toBeLessThanOrEqual(simBox.x + simBox.width + 0.5);
       for (const label of ["I0.0", "I0.1", "I0.2", "IW64", "Q0.0", "Q0.1", "Start", "Motor", "Lamp", "M"]) {
         const text = drawing.getByText(label, { exact: true }).first();
         const at = await box(text);
