@@ -165,6 +165,18 @@ describe("ladder page", () => {
     expect(pill().textContent).toBe("Saved");
   });
 
+  it("an edit undone before the program is switched leaves no save behind to overwrite the program later", async () => {
+    const { bridge } = openLadder({ scratch: twoInputs });
+    await tagField("Address of Start");
+    vi.useFakeTimers();
+    fireEvent.keyDown(document.body, { key: "n" });
+    fireEvent.keyDown(document.body, { key: "z", ctrlKey: true });
+    expect(screen.getAllByRole("region", { name: /^Network/ })).toHaveLength(2);
+    fireEvent.change(screen.getByRole("combobox", { name: "Program for" }), { target: { value: "p-1" } });
+    await advance(2000);
+    expect(bridge.callsOf("ladder_save").filter((args) => args.projectId === null)).toEqual([]);
+  });
+
   it("switching the program right after an edit stores the edit first", async () => {
     const { saved } = openLadder({ scratch: twoInputs });
     await tagField("Address of Start");

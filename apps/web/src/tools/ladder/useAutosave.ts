@@ -107,8 +107,9 @@ export function useAutosave({ projectId, storage, latest, name, digest, running,
   const flush = useRef(() => {});
   useEffect(() => {
     flush.current = () => {
-      if (digestRef.current === null || digestRef.current === savedDigest.current) return;
+      // A pending save goes either way: written now, or not needed (an edit undone back to what is stored).
       cancelTimer();
+      if (digestRef.current === null || digestRef.current === savedDigest.current) return;
       const started = write();
       started?.done.catch(() => {});
       if (started) savedDigest.current = started.written;
