@@ -1,7 +1,7 @@
 // The ladder editor with its program loaded: a composition of the hooks that hold its
 // document and saving, zoom, windows, actions and keys, and the views around the canvas.
-import { useCallback, useMemo, useState } from "react";
-import { addNetwork, routinesOf } from "@kirv/ladder";
+import { useMemo, useState } from "react";
+import { routinesOf } from "@kirv/ladder";
 import { WorkbenchRoot, useViewMode } from "../../workbench";
 import { EditorWorkArea } from "./layout/EditorWorkArea";
 import { useEditorTour } from "./tour/useEditorTour";
@@ -45,13 +45,9 @@ export function LoadedEditor(props: LoadedProps) {
   });
   useEditorKeys(ctx, ops.escape);
 
-  const menus = useEditorMenus({ store, ops, setConfirm: session.setConfirm, run });
+  const menus = useEditorMenus({ store, run });
   const menuActions = useMemo(() => ({ ...ops.canvas, menu: menus.open }), [ops, menus.open]);
   const canvasActions = useInputDrive(menuActions, sim);
-  const addNetworkTo = useCallback(
-    (routineId: string) => ops.apply(addNetwork(store.latest(), store.getSnapshot().editing, routineId)),
-    [ops, store],
-  );
 
   const routines = routinesOf(program);
   const active = routines.find((r) => r.id === editing.activeRoutineId) ?? routines[0]!;
@@ -98,7 +94,6 @@ export function LoadedEditor(props: LoadedProps) {
         help={help}
         routines={routines}
         actions={canvasActions}
-        addNetworkTo={addNetworkTo}
         setFileInput={setFileInput}
       />
     </WorkbenchRoot>

@@ -6,7 +6,7 @@ import { ChevronDown, ChevronRight, Pencil, Plus, Trash2 } from "lucide-react";
 import type { LadderRoutine } from "@kirv/ladder";
 import { joinClasses } from "../../ui/joinClasses";
 import { PopOutButton } from "./layout/PopOutButton";
-import type { MenuTarget } from "./useEditorMenus";
+import type { MenuTarget } from "./actions/menuTarget";
 
 export interface ProjectTreeProps {
   projectName: string;

@@ -10,7 +10,7 @@ import type {
   InsertionCaret,
 } from "@kirv/ladder";
 import type { MouseEvent } from "react";
-import type { MenuTarget } from "./useEditorMenus";
+import type { MenuTarget } from "./actions/menuTarget";
 
 export interface CanvasView {
   editing: EditingState;

@@ -177,3 +177,53 @@ describe("an import is one undo step with its name", () => {
     expect(cards).toEqual(tagNames);
   });
 });
+
+describe("a right-click menu acts on the item under the pointer, not on the selection", () => {
+  const program = {
+    name: "Line",
+    tags,
+    rungs: [...mainRungs, { id: "m2", branches: [[{ id: "c", type: "XIC", tag: "B" }]], outputs: [] }],
+  };
+  const network = (n: number) => screen.getByRole("region", { name: `Network ${n}` });
+  const choose = (target: Element, entry: string) => {
+    fireEvent.contextMenu(target);
+    fireEvent.click(within(screen.getByRole("menu")).getByRole("menuitem", { name: new RegExp(`^${entry}`) }));
+  };
+
+  it.each<[string, () => void, string[][]]>([
+    [
+      "Delete this instruction on Start",
+      () => choose(within(network(1)).getByRole("button", { name: "XIC Start" }), "Delete this instruction"),
+      [["OTE Lamp"], ["XIC B"]],
+    ],
+    [
+      "Copy on Start, then Paste instruction here on network 2",
+      () => {
+        choose(within(network(1)).getByRole("button", { name: "XIC Start" }), "Copy");
+        choose(network(2).querySelector("header")!, "Paste instruction here");
+      },
+      [
+        ["XIC Start", "OTE Lamp"],
+        ["XIC B", "XIC Start"],
+      ],
+    ],
+    [
+      "Move up on network 2",
+      () => choose(network(2).querySelector("header")!, "Move up"),
+      [["XIC B"], ["XIC Start", "OTE Lamp"]],
+    ],
+    [
+      "Add a network below on network 1",
+      () => choose(network(1).querySelector("header")!, "Add a network below"),
+      [["XIC Start", "OTE Lamp"], []],
+    ],
+  ])("%s", async (_, act, expected) => {
+    openLadder({ scratch: program });
+    // Network 2's contact is selected the whole time.
+    fireEvent.click(
+      within(await screen.findByRole("region", { name: "Network 2" })).getByRole("button", { name: "XIC B" }),
+    );
+    act();
+    expect([instructions(network(1)), instructions(network(2))]).toEqual(expected);
+  });
+});

@@ -1,44 +1,11 @@
 // The menu bar read from the table of actions: every line the editor showed, with its
 // label, shortcut, separator and when it is off, and the command each line runs.
 import { describe, expect, it } from "vitest";
-import { type EditingState, initialEditing } from "@kirv/ladder";
-import type { DockLayout, MenuItem } from "../../workbench";
-import type { LadderActionContext, LadderCommands } from "./actions/ladderActions";
+import type { MenuItem } from "../../workbench";
+import { ladderActionContext } from "../../test/ladderActionContext";
 import { ladderMenus } from "./ladderMenus";
 
-type Call = [string, ...unknown[]];
-
-function context(over: {
-  editing?: Partial<EditingState>;
-  history?: { undo: number; redo: number };
-  controllerLoaded?: boolean;
-  simulatorFloating?: boolean;
-  close?: boolean;
-}) {
-  const calls: Call[] = [];
-  const record =
-    (name: string) =>
-    (...args: unknown[]) =>
-      void calls.push([name, ...args]);
-  const commands = new Proxy({} as LadderCommands, {
-    get: (_target, name: string) => (name === "close" && over.close === false ? undefined : record(name)),
-  });
-  const layout: DockLayout = {
-    tree: { open: true, size: 200 },
-    instructions: { open: true, size: 108 },
-    io: { open: false, size: 272 },
-    messages: { open: true, size: 150 },
-  };
-  const ctx: LadderActionContext = {
-    editing: { ...initialEditing, ...over.editing },
-    history: over.history ?? { undo: 0, redo: 0 },
-    controllerLoaded: over.controllerLoaded ?? false,
-    layout,
-    simulatorFloating: over.simulatorFloating ?? false,
-    commands,
-  };
-  return { ctx, calls };
-}
+const context = ladderActionContext;
 
 const line = ({ label, shortcut, separator, disabled }: MenuItem) =>
   [label, shortcut ?? "", separator ? "|" : "", disabled ? "off" : "on"].join(" · ");
@@ -159,7 +126,7 @@ describe("ladder menu bar", () => {
     expect(run("File", "Close project")).toEqual([["close"]]);
     expect(run("Edit", "Undo")).toEqual([["undo"]]);
     expect(run("Edit", "Redo")).toEqual([["redo"]]);
-    expect(run("Edit", "Delete selection")).toEqual([["deleteSelection"]]);
+    expect(run("Edit", "Delete selection")).toEqual([["deleteSubject", { kind: "element", elementId: "e1" }]]);
     expect(run("Edit", "Add network")).toEqual([["place", { kind: "rung" }]]);
     expect(run("Edit", "Branch around selection")).toEqual([["place", { kind: "branch" }]]);
     expect(run("View", "✓ Project")).toEqual([["togglePanel", "tree", false]]);

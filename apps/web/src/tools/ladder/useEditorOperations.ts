@@ -30,7 +30,6 @@ import {
   renameNetwork,
   toggleCollapsed,
   dragBranch,
-  primarySelection,
   removeInstruction,
   routinesOf,
   elementsOf,
@@ -50,6 +49,8 @@ import type { useMessageLog } from "./useMessageLog";
 import { pageClipboard } from "./pageClipboard";
 import { type TransferSources, transferOperations } from "./operations/transferOperations";
 import { fileOperations } from "./operations/fileOperations";
+import { itemOperations } from "./operations/itemOperations";
+import type { MenuTarget, Subject } from "./actions/menuTarget";
 
 interface OperationsArgs extends Omit<TransferSources, "addLog"> {
   messages: ReturnType<typeof useMessageLog>;
@@ -127,29 +128,30 @@ export function useEditorOperations(args: OperationsArgs) {
   const place = (action: PaletteAction) => apply(placeFromPalette(program(), editing(), action));
 
   type Take = (p: LadderProgram, e: EditingState, id: string) => ClipboardResult;
-  /** Copy or cut the primary selection, else the selected network; false when neither. */
-  const take = (instruction: Take, network: Take): boolean => {
-    const primary = primarySelection(editing());
-    const rungId = editing().selectedRung;
-    if (primary !== undefined) apply(instruction(program(), editing(), primary));
-    else if (rungId) apply(network(program(), editing(), rungId));
-    else return false;
-    return true;
+  const take = (subject: Subject, instruction: Take, network: Take) =>
+    apply(
+      subject.kind === "element"
+        ? instruction(program(), editing(), subject.elementId)
+        : network(program(), editing(), subject.rungId),
+    );
+
+  const pasteInto = (target: MenuTarget | null) => {
+    const clip = pageClipboard.get();
+    if (target?.kind === "routine") {
+      return apply(paste(program(), { ...editing(), activeRoutineId: target.routineId }, clip));
+    }
+    const rungId =
+      target && "rungId" in target
+        ? target.rungId
+        : (editing().selectedRung ?? paletteTarget(program(), editing())?.id ?? undefined);
+    apply(paste(program(), editing(), clip, rungId));
   };
 
   const clipboard = {
-    copy: () => take(copyInstruction, copyNetwork),
-    cut: () => take(cutInstruction, cutNetwork),
-    paste: () => {
-      const target = editing().selectedRung ?? paletteTarget(program(), editing())?.id;
-      apply(paste(program(), editing(), pageClipboard.get(), target ?? undefined));
-    },
-    duplicate: (): boolean => {
-      const rungId = editing().selectedRung;
-      if (!rungId) return false;
-      apply(duplicateNetwork(program(), editing(), rungId));
-      return true;
-    },
+    copy: (subject: Subject) => take(subject, copyInstruction, copyNetwork),
+    cut: (subject: Subject) => take(subject, cutInstruction, cutNetwork),
+    paste: pasteInto,
+    duplicate: (rungId: string) => apply(duplicateNetwork(program(), editing(), rungId)),
   };
 
   const deleteKey = () => {
@@ -158,13 +160,11 @@ export function useEditorOperations(args: OperationsArgs) {
     if (rungId) askDeleteNetwork(rungId);
   };
 
-  /** Edit > "Delete selection": the primary selection with everything in it, else the selected network. */
-  const deleteFromMenu = () => {
-    const primary = primarySelection(editing());
-    if (primary !== undefined) return apply(removeInstruction(program(), editing(), primary));
-    const rungId = editing().selectedRung;
-    if (rungId) askDeleteNetwork(rungId);
-  };
+  /** An instruction with everything in it, or a network, asking first when it holds anything. */
+  const deleteSubject = (subject: Subject) =>
+    subject.kind === "element"
+      ? apply(removeInstruction(program(), editing(), subject.elementId))
+      : askDeleteNetwork(subject.rungId);
 
   const escape = () => {
     setEditing((e) => ({ ...e, selection: [], selectedRung: null, branchAnchor: null, caret: null }));
@@ -179,6 +179,7 @@ export function useEditorOperations(args: OperationsArgs) {
 
   const transfer = transferOperations({ ...args, addLog });
   const files = fileOperations({ store, addLog, setNotice, setConfirm });
+  const items = itemOperations({ store, apply, addLog, setConfirm });
 
   return useMemo(
     () => ({
@@ -189,7 +190,7 @@ export function useEditorOperations(args: OperationsArgs) {
       place,
       clipboard,
       deleteKey,
-      deleteFromMenu,
+      deleteSubject,
       escape,
       change,
       changeTag,
@@ -197,6 +198,7 @@ export function useEditorOperations(args: OperationsArgs) {
       removeTag: removeTagRow,
       transfer,
       files,
+      items,
     }),
     // Every operation reads the store when it runs; only the log is state.
     // eslint-disable-next-line react-hooks/exhaustive-deps

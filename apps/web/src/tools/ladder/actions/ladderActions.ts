@@ -1,12 +1,14 @@
 // Every command of the ladder editor, written once: its label, its keys, when it
-// applies and what it does. The menu bar, the toolbar, the keys and the project
-// tree's menu read this table.
-import { type EditingState, type PaletteAction, primarySelection } from "@kirv/ladder";
+// applies and what it does. The menu bar, the toolbar, the keys and the right-click
+// menus read this table; a right-click menu hands it the item it was opened on.
+import type { EditingState, PaletteAction } from "@kirv/ladder";
 import { type Action, type DockLayout, defineActions, isClosed, menuItem } from "../../../workbench";
 import { ladderPanels } from "../ladderPanels";
+import { type ItemCommands, type ItemContext, itemActions } from "./itemActions";
+import { type MenuTarget, type Subject, networkOf, subjectOf } from "./menuTarget";
 
 /** What the editor does when a command runs. */
-export interface LadderCommands {
+export interface LadderCommands extends ItemCommands {
   save: () => void;
   download: () => void;
   upload: () => void;
@@ -22,15 +24,16 @@ export interface LadderCommands {
   undo: () => void;
   redo: () => void;
   clearHistory: () => void;
-  /** Edit > "Delete selection": the primary selection with everything in it, else the selected network. */
-  deleteSelection: () => void;
+  /** An instruction with everything in it, or a network (asking first when it holds anything). */
+  deleteSubject: (subject: Subject) => void;
   /** The Delete key: every selected instruction, else the selected network. */
   deleteKey: () => void;
   place: (action: PaletteAction) => void;
-  copy: () => void;
-  cut: () => void;
-  paste: () => void;
-  duplicate: () => void;
+  copy: (subject: Subject) => void;
+  cut: (subject: Subject) => void;
+  /** Into the network of the item right-clicked, to the end of its routine, else where the selection points. */
+  paste: (target: MenuTarget | null) => void;
+  duplicate: (rungId: string) => void;
   open: (elementId: string) => void;
   zoom: (step: "in" | "out" | "reset") => void;
   togglePanel: (id: string, open: boolean) => void;
@@ -46,8 +49,11 @@ export interface LadderCommands {
   help: (topic: string) => void;
 }
 
-/** What the table reads when it is asked: the editor's state and its commands. */
-export interface LadderActionContext {
+/**
+ * What the table reads when it is asked: the editor's state and its commands, and the
+ * item a right-click menu was opened on (none for the menu bar, the toolbar and the keys).
+ */
+export interface LadderActionContext extends ItemContext {
   readonly editing: EditingState;
   readonly history: { readonly undo: number; readonly redo: number };
   readonly controllerLoaded: boolean;
@@ -59,8 +65,20 @@ export interface LadderActionContext {
 type LadderAction = Action<LadderActionContext>;
 
 const plural = (n: number, word: string) => `${n} ${word}${n === 1 ? "" : "s"}`;
-const hasSelection = ({ editing }: LadderActionContext) =>
-  primarySelection(editing) !== undefined || editing.selectedRung !== null;
+const subject = (ctx: LadderActionContext) => subjectOf(ctx.target, ctx.editing);
+const network = (ctx: LadderActionContext) => networkOf(ctx.target, ctx.editing);
+const hasSubject = (ctx: LadderActionContext) => subject(ctx) !== null;
+const elementOf = (ctx: LadderActionContext) =>
+  ctx.target ? (ctx.target.kind === "element" ? ctx.target.elementId : undefined) : ctx.editing.selection.at(-1);
+
+/** "Add network" places one where the selection points; on a routine it goes to that routine's end. */
+function addNetwork(ctx: LadderActionContext) {
+  const target = ctx.target;
+  if (target?.kind !== "routine" && target?.kind !== "routineRow") return ctx.commands.place({ kind: "rung" });
+  if (target.kind === "routineRow") ctx.commands.openRoutine(target.routineId);
+  ctx.commands.addNetworkTo(target.routineId);
+}
+
 const never = () => false;
 const nothing = () => undefined;
 
@@ -135,31 +153,37 @@ export const ladderActions = defineActions<LadderActionContext>([
     id: "delete-selection",
     label: "Delete selection",
     shortcut: "Del",
-    enabled: (ctx) => ctx.editing.selection.length > 0 || ctx.editing.selectedRung !== null,
-    perform: (ctx) => ctx.commands.deleteSelection(),
+    enabled: hasSubject,
+    perform: (ctx) => ctx.commands.deleteSubject(subject(ctx)!),
   },
   { id: "delete", label: "Delete", keys: ["Delete", "Backspace"], perform: (ctx) => ctx.commands.deleteKey() },
-  placing("add-network", "Add network", "N", { kind: "rung" }),
+  { id: "add-network", label: "Add network", keys: ["N"], perform: addNetwork },
   placing("branch", "Branch around selection", "B", { kind: "branch" }),
   placing("place-xic", "Place a normally open contact", "A", { kind: "instruction", type: "XIC" }),
   placing("place-xio", "Place a normally closed contact", "S", { kind: "instruction", type: "XIO" }),
   placing("place-ote", "Place a coil", "D", { kind: "instruction", type: "OTE" }),
-  { id: "copy", label: "Copy", keys: ["Ctrl+C"], enabled: hasSelection, perform: (ctx) => ctx.commands.copy() },
-  { id: "cut", label: "Cut", keys: ["Ctrl+X"], enabled: hasSelection, perform: (ctx) => ctx.commands.cut() },
-  { id: "paste", label: "Paste", keys: ["Ctrl+V"], perform: (ctx) => ctx.commands.paste() },
+  {
+    id: "copy",
+    label: "Copy",
+    keys: ["Ctrl+C"],
+    enabled: hasSubject,
+    perform: (ctx) => ctx.commands.copy(subject(ctx)!),
+  },
+  { id: "cut", label: "Cut", keys: ["Ctrl+X"], enabled: hasSubject, perform: (ctx) => ctx.commands.cut(subject(ctx)!) },
+  { id: "paste", label: "Paste", keys: ["Ctrl+V"], perform: (ctx) => ctx.commands.paste(ctx.target) },
   {
     id: "duplicate",
     label: "Duplicate network",
     keys: ["Ctrl+D"],
-    enabled: (ctx) => ctx.editing.selectedRung !== null,
-    perform: (ctx) => ctx.commands.duplicate(),
+    enabled: (ctx) => network(ctx) !== null,
+    perform: (ctx) => ctx.commands.duplicate(network(ctx)!),
   },
   {
     id: "open",
     label: "Edit the instruction",
     keys: ["Enter"],
-    enabled: (ctx) => ctx.editing.selection.length > 0,
-    perform: (ctx) => ctx.commands.open(ctx.editing.selection.at(-1)!),
+    enabled: (ctx) => elementOf(ctx) !== undefined,
+    perform: (ctx) => ctx.commands.open(elementOf(ctx)!),
   },
   // View
   { id: "zoom-in", label: "Zoom in", keys: ["Ctrl++", "Ctrl+="], perform: (ctx) => ctx.commands.zoom("in") },
@@ -188,6 +212,7 @@ export const ladderActions = defineActions<LadderActionContext>([
   { id: "manual", label: "Open the manual", shortcut: "F1", perform: (ctx) => ctx.commands.help("start") },
   { id: "tour", label: "Take the guided tour", perform: (ctx) => ctx.commands.tour() },
   ...helpTopics.map(([id, label, topic]): LadderAction => ({ id, label, perform: (ctx) => ctx.commands.help(topic) })),
+  ...itemActions,
 ]);
 
 /** The ids of the View menu's panel lines, in the panels' order. */

@@ -29,7 +29,6 @@ interface EditorDialogsProps {
   help: ReturnType<typeof useHelpDialog>;
   routines: readonly LadderRoutine[];
   actions: CanvasActions;
-  addNetworkTo: (routineId: string) => void;
   setFileInput: (input: HTMLInputElement | null) => void;
 }
 
@@ -55,7 +54,7 @@ export function EditorDialogs(props: EditorDialogsProps) {
             running={sim.state.running}
             power={sim.live}
             actions={actions}
-            addNetwork={props.addNetworkTo}
+            addNetwork={ops.items.addNetworkTo}
           />
         )}
         onDockRoutine={(id) =>

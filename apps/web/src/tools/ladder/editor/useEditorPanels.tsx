@@ -2,7 +2,7 @@
 // it), the instructions, the I/O, Messages and the simulator; and the simulator's
 // pop-out button in its title bar.
 import { useCallback, useMemo } from "react";
-import { type LadderRoutine, openRoutine, paletteHint } from "@kirv/ladder";
+import { type LadderRoutine, paletteHint } from "@kirv/ladder";
 import { InstructionPalette } from "../InstructionPalette";
 import { IoPanel } from "../IoPanel";
 import { PopOutButton } from "../layout/PopOutButton";
@@ -27,7 +27,7 @@ export interface PanelSources {
 
 /** The editor's panels: each panel's content, its title bar buttons, and the views also shown in windows. */
 export function useEditorPanels({ session, floating, menus, routines, active, run, help }: PanelSources) {
-  const { store, doc, program, editing, sim, ops, messages, layout, controller, simPowered, setEditing } = session;
+  const { doc, program, editing, sim, ops, messages, layout, controller, simPowered, setEditing } = session;
   const { toggle, hold, setValue } = sim;
   const inputs = useMemo(() => ({ toggle, hold, setValue }), [toggle, hold, setValue]);
   // The tag table opening under the tree is scrolled into the tree panel's view, once.
@@ -35,8 +35,7 @@ export function useEditorPanels({ session, floating, menus, routines, active, ru
     (table: HTMLElement | null) => table?.scrollIntoView?.({ block: "nearest", inline: "nearest" }),
     [],
   );
-  const openRoutineTab = (id: string) =>
-    store.dispatch({ type: "editing", editing: openRoutine(store.getSnapshot().editing, id) });
+  const openRoutineTab = ops.items.openRoutine;
 
   const tagTable = (inWindow: boolean) => (
     <Live store={sim.live}>
@@ -86,8 +85,8 @@ export function useEditorPanels({ session, floating, menus, routines, active, ru
       simulatorOpen={simPowered}
       onOpen={openRoutineTab}
       onAdd={() => run("add-routine")}
-      onRename={menus.askRename}
-      onDelete={menus.askDeleteRoutine}
+      onRename={ops.items.renameRoutine}
+      onDelete={ops.items.deleteRoutine}
       onTags={() => setEditing({ treeView: "tags" })}
       onSimulator={() => {
         setEditing({ treeView: "sim" });

@@ -1,9 +1,11 @@
 // The editor's side of its table of actions: the state the table reads and the
-// commands it runs, handed out fresh each drawing, and a way to run one by id.
+// commands it runs, handed out fresh each drawing, and a way to run one by id
+// (on the selection, or on the item a right-click menu was opened on).
 import { useCallback, useEffect, useRef } from "react";
 import { addRoutine } from "@kirv/ladder";
 import { perform } from "../../../workbench";
 import { type LadderActionContext, type LadderCommands, ladderActions } from "../actions/ladderActions";
+import type { MenuTarget } from "../actions/menuTarget";
 import type { useEditorTour } from "../tour/useEditorTour";
 import type { useHelpDialog } from "../useHelpDialog";
 import type { EditorSaving } from "./useEditorSaving";
@@ -25,6 +27,7 @@ interface ActionSources {
 export function useLadderActions({ session, saving, zoom, floating, tour, help, importProject, close }: ActionSources) {
   const { store, doc, sim, ops, layout, openPanel, setEditing } = session;
   const commands: LadderCommands = {
+    ...ops.items,
     save: saving.saveNow,
     download: ops.transfer.download,
     upload: ops.transfer.upload,
@@ -40,7 +43,7 @@ export function useLadderActions({ session, saving, zoom, floating, tour, help, 
     undo: () => store.dispatch({ type: "undo" }),
     redo: () => store.dispatch({ type: "redo" }),
     clearHistory: () => store.dispatch({ type: "clearHistory" }),
-    deleteSelection: ops.deleteFromMenu,
+    deleteSubject: ops.deleteSubject,
     deleteKey: ops.deleteKey,
     place: ops.place,
     copy: ops.clipboard.copy,
@@ -65,6 +68,7 @@ export function useLadderActions({ session, saving, zoom, floating, tour, help, 
     help: help.open,
   };
   const ctx: LadderActionContext = {
+    target: null,
     editing: doc.editing,
     history: { undo: doc.history.undo.length, redo: doc.history.redo.length },
     controllerLoaded: sim.state.controllerProgram !== null,
@@ -78,6 +82,11 @@ export function useLadderActions({ session, saving, zoom, floating, tour, help, 
   useEffect(() => {
     latest.current = ctx;
   });
-  const run = useCallback((id: string) => perform(ladderActions, id, latest.current), []);
+  /** Runs an action by id, on the item a right-click menu was opened on when one is given. */
+  const run = useCallback(
+    (id: string, target: MenuTarget | null = null, instruction?: LadderActionContext["instruction"]) =>
+      perform(ladderActions, id, { ...latest.current, target, instruction }),
+    [],
+  );
   return { ctx, run };
 }
