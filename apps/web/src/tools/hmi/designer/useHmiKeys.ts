@@ -1,6 +1,6 @@
 // The designer's window-wide keys: commands come from the action table; Save works from a
 // text field too, every other key there belongs to the field. Escape closes the context menu.
-import { useEffect, useRef } from "react";
+import { useEffect, useLayoutEffect, useRef } from "react";
 import { actionEnabled, actionForKey } from "../../../workbench";
 import { hmiActions, type HmiActionContext } from "../core/hmiActions";
 import { isTyping } from "../core/keys";
@@ -20,7 +20,8 @@ export function handleHmiKey(e: KeyboardEvent, ctx: HmiActionContext, onEscape: 
 
 export function useHmiKeys(ctx: HmiActionContext, onEscape: () => void): void {
   const keys = useRef<(e: KeyboardEvent) => void>(() => {});
-  useEffect(() => {
+  // Set while the render commits, so a key pressed before the effects run reads this render's state.
+  useLayoutEffect(() => {
     keys.current = (e) => handleHmiKey(e, ctx, onEscape);
   });
   useEffect(() => {
