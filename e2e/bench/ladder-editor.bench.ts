@@ -2,7 +2,7 @@
 // floor of this machine: time to the editor's first paint, DOM nodes, and key press
 // to paint for placing a contact. Prints figures only.
 import type { Page } from "@playwright/test";
-import { test } from "../support/fixtures";
+import { expect, test } from "../support/fixtures";
 import { WINDOW } from "../support/screens";
 import { generateProgram } from "../../packages/ladder/bench/generateProgram";
 import { storeBenchProgram } from "./benchProgram";
@@ -54,6 +54,9 @@ async function measure(page: Page, url: string, rungs: number) {
       ),
     );
   }
+  // The contacts placed are saved before the next pass stores its program, or leaving
+  // the page would store them over it.
+  await expect(page.getByTestId("save-state")).toHaveText("Saved");
   return `${opened}
   key "a" to paint, median of 20     ${median(keys).toFixed(1)} ms, worst ${sorted(keys).at(-1)!.toFixed(1)} ms`;
 }
