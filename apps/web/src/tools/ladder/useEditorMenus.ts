@@ -19,6 +19,7 @@ import {
   toLogicTree,
   treeMenu,
 } from "@kirv/ladder";
+import type { ItemContext } from "./actions/itemActions";
 import type { MenuTarget } from "./actions/menuTarget";
 import type { EditorStore } from "./core/editorStore";
 import type { OpenMenu } from "./ContextMenu";
@@ -27,7 +28,7 @@ import { pageClipboard } from "./pageClipboard";
 interface MenusArgs {
   store: EditorStore;
   /** Runs an action of the editor's table by id, on an item when one is given. */
-  run: (actionId: string, target?: MenuTarget | null, instruction?: { type: string; side?: Beside }) => void;
+  run: (actionId: string, target?: MenuTarget | null, instruction?: ItemContext["instruction"]) => void;
 }
 
 export function useEditorMenus({ store, run }: MenusArgs) {

@@ -56,7 +56,7 @@ function onItem<K extends MenuTargetKind>(
 }
 
 /** An item action that places an instruction; off without one to place. */
-function placing<K extends MenuTargetKind>(
+function placingOnItem<K extends MenuTargetKind>(
   id: string,
   label: string,
   kinds: readonly K[],
@@ -67,13 +67,13 @@ function placing<K extends MenuTargetKind>(
 }
 
 export const itemActions: readonly Action<ItemContext>[] = [
-  placing("insert-beside", "Insert an instruction beside this one", ["element"], (t, { type, side }, ctx) =>
+  placingOnItem("insert-beside", "Insert an instruction beside this one", ["element"], (t, { type, side }, ctx) =>
     ctx.commands.insertBeside(t.rungId, t.elementId, type, side ?? "after"),
   ),
-  placing("add-coil", "Add a coil to this network", ["element", "network"], (t, { type }, ctx) =>
+  placingOnItem("add-coil", "Add a coil to this network", ["element", "network"], (t, { type }, ctx) =>
     ctx.commands.addCoil(t.rungId, type),
   ),
-  placing("append-to-network", "Add a contact to this network", ["network"], (t, { type }, ctx) =>
+  placingOnItem("append-to-network", "Add a contact to this network", ["network"], (t, { type }, ctx) =>
     ctx.commands.appendToNetwork(t.rungId, type),
   ),
   onItem("add-network-below", "Add a network below", ["network"], (t, ctx) => ctx.commands.addNetworkBelow(t.rungId)),
